@@ -1,0 +1,69 @@
+# Helpers shared by every folder of the suite: warnings, programs, module tests, golden cases.
+
+# Puts the suite's warning flags on one target.
+function(testbed_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(TESTBED_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# add_testbed_library(<name> SOURCES ... [LIBRARIES ...])
+# A static library of a folder's modules, so the program and its tests compile them once.
+function(add_testbed_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC io_utility ${ARG_LIBRARIES})
+  testbed_warnings(${name})
+endfunction()
+
+# add_testbed_program(<Name> SOURCES ... [LIBRARIES ...])
+# One of the suite's executables: lands in build/bin, is installed, and runs every golden case
+# found in the folder's tests/golden/.
+function(add_testbed_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE io_utility ${ARG_LIBRARIES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  testbed_warnings(${name})
+  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  add_golden_cases(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden)
+endfunction()
+
+# add_module_tests(<name> SOURCES ... [LIBRARIES ...])
+# One GoogleTest executable per folder; CTest lists each test by name. Tests may include
+# "Test_Support.h" (standard output capture, typed input, scratch files).
+function(add_module_tests name)
+  if(NOT TESTBED_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
+                                             ${PROJECT_SOURCE_DIR}/io_utility/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  testbed_warnings(${name})
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
+endfunction()
+
+# add_golden_cases(<program target> <cases folder>)
+# Every sub-folder of the cases folder is one case, run by tools/run_golden_case.sh.
+function(add_golden_cases program cases_dir)
+  if(NOT TESTBED_TESTS OR NOT IS_DIRECTORY ${cases_dir})
+    return()
+  endif()
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS ${cases_dir}/*)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${entry})
+      get_filename_component(case_name ${entry} NAME)
+      add_test(NAME golden.${program}.${case_name}
+               COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run_golden_case.sh
+                       $<TARGET_FILE:${program}> ${entry})
+      set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS golden TIMEOUT 120)
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Runs every program that has been built on the sample data, each in a fresh copy of data/,
+# answering the prompts of the interactive ones from data/answers/.
+#
+#   run_all.sh BIN_DIR
+set -u
+bin=$(realpath "${1:-build/bin}")
+top=$(cd "$(dirname "$0")/.." && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cp -R "$top/data/." "$scratch/"
+cd "$scratch" || exit 1
+
+# Fixed seed so the random parts (filler letters, priorities) repeat from run to run.
+export TESTBED_SEED=${TESTBED_SEED:-2026}
+
+# run_one PROGRAM [ARGS...]: one heading line, then the program with its typed answers.
+run_one() {
+  local name=$1
+  shift
+  [ -x "$bin/$name" ] || return 0
+  local answers=/dev/null
+  [ -f "answers/$name.txt" ] && answers="answers/$name.txt"
+  echo "===== $name $* ====="
+  "$bin/$name" "$@" <"$answers"
+  local status=$?
+  echo
+  echo "===== $name ended with status $status ====="
+  echo
+}
+
+run_one CipherBed
+run_one SquareSortBed
+run_one LogSortBed
+run_one RoomFitBed
+run_one ArrayListBed
+run_one LinkedListBed
+run_one BstBed
+run_one RbTreeBed
+run_one HeapBed StudentData.txt
+run_one HeapBed StudentData.txt -v
+run_one HashBed
