@@ -1,0 +1,71 @@
+// CipherBed: hides a typed text in a square matrix along its anti-diagonals, shows the matrix as
+// numbers and as characters, decrypts it, writes it to a file and reads a matrix back from a file.
+//
+// Run: CipherBed (no arguments). It asks for the text, then for the file name to write the
+// matrix to, then for the file name to read a matrix from; both may name the same file. The
+// matrix file holds the side on its first line and then one line per row, each cell as a decimal
+// code of at least three digits followed by a space, for instance for the text Hi:
+//
+//   2
+//   088 127
+//   105 072
+//
+// The filler letters after the end marker are random; set TESTBED_SEED to a decimal number to
+// make a run repeat exactly. A file that cannot be read back is reported and the run goes on to
+// its end; the exit status is always 0.
+
+#include <cstdio>
+
+#include "Console_IO_Utility.h"
+#include "EncryptionUtility.h"
+#include "Random_Seed_Utility.h"
+
+int main() {
+  char inputText[DECRYPTED_TEXT_SIZE];
+  char decryptedText[DECRYPTED_TEXT_SIZE];
+  char uploadedText[DECRYPTED_TEXT_SIZE];
+  char fileName[MAX_INPUT_LINE_LENGTH + 1];
+
+  seedLetterGenerator(getRunSeed());
+
+  std::printf("\nEncryption Program\n");
+  std::printf("==================\n\n");
+
+  promptForString("Enter string to be encrypted: ", inputText);
+  ArrayType* encrypted = encryptData(inputText);
+
+  std::printf("\nDisplay encryption as values:\n");
+  displayArray(*encrypted, VALUE_DISPLAY);
+
+  std::printf("\nDisplay encryption as characters:\n");
+  displayArray(*encrypted, CHARACTER_DISPLAY);
+
+  std::printf("\nDecrypting the input string\n");
+  decryptData(decryptedText, encrypted);
+  std::printf("\nDecrypted string: %s\n", decryptedText);
+
+  std::printf("\nDownloading encryption\n");
+  promptForString("\nEnter file name for download: ", fileName);
+  downloadData(fileName, *encrypted);
+
+  std::printf("\nUploading encryption\n");
+  promptForString("\nEnter file name for upload: ", fileName);
+  ArrayType* uploaded = uploadData(fileName);
+
+  if (uploaded == nullptr) {
+    std::printf("\nUpload failure: no matrix could be read from %s\n", fileName);
+  } else {
+    std::printf("\nDisplay uploaded data:\n");
+    displayArray(*uploaded, VALUE_DISPLAY);
+
+    std::printf("\nDecrypting the uploaded string\n");
+    decryptData(uploadedText, uploaded);
+    std::printf("\nUploaded string: %s\n", uploadedText);
+  }
+
+  encrypted = clearArrayType(encrypted);
+  uploaded = clearArrayType(uploaded);
+
+  std::printf("\nProgram End\n");
+  return 0;
+}
