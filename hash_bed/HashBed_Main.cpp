@@ -1,0 +1,135 @@
+// HashBed: loads state temperature records into a hash table of 67 bins, shows every bin and a
+// status report, finds three states, removes six, and shows the table again.
+//
+//   HashBed            (arguments are ignored)
+//
+// It reads inData.csv from the working folder: one state a line, no header,
+//   name,average,low,high        for example   Iowa,47.8,-2.5,90.25
+// Names longer than 63 characters are cut to 63. Quebec, on the removal list, is not a state, so
+// its removal fails on the sample data. When inData.csv cannot be opened, only the title and the
+// closing line are printed. The exit status is always 0.
+
+#include <cstdio>
+
+#include "File_Input_Utility.h"
+#include "GeneralUtility.h"
+#include "HashUtility.h"
+#include "StateDataUtility.h"
+
+// Sets node to a query record: the name, three zero temperatures, not in use.
+void getQueryObject(DataNodeType* node, const char* name);
+
+// Creates a table of binCount bins and loads fileName into it, printing every record read.
+// Returns nullptr, printing nothing, when the file cannot be opened.
+HashTableType* uploadData(const char* fileName, int binCount, int auxValue);
+
+namespace {
+
+constexpr int NUM_BINS = 67;
+constexpr int AUX_VALUE = 202;
+constexpr char FIELD_DELIMITER = ',';
+
+// Room for one text read from the file or one name of the script.
+constexpr int TEXT_BUFFER_SIZE = MAX_FILE_TEXT_LENGTH + 1;
+
+const char* const FIND_NAMES[] = {"Arizona", "Iowa", "Minnesota"};
+const char* const REMOVE_NAMES[] = {"Texas",    "New Mexico", "Washington",
+                                    "Maryland", "Florida",    "Quebec"};
+
+// Reads the next name into name, cut to STATE_NAME_SIZE - 1 characters.
+void readName(char* name) {
+  char text[TEXT_BUFFER_SIZE];
+  readStringToDelimiterFromFile(FIELD_DELIMITER, text);
+  privateCopyString(name, text, STATE_NAME_SIZE);
+}
+
+// Reads the temperatures after a name, prints the record line and adds the record.
+void readPrintAndAddState(HashTableType* table, const char* name) {
+  const double avgTemp = readDoubleFromFile();
+  readCharacterFromFile();
+  const double lowTemp = readDoubleFromFile();
+  readCharacterFromFile();
+  const double highTemp = readDoubleFromFile();
+  std::printf("State Name: %s | ", name);
+  std::printf("Average Temp: %5.2f | ", avgTemp);
+  std::printf("Lowest Temp: %5.2f | ", lowTemp);
+  std::printf("Highest Temp: %5.2f\n", highTemp);
+  addItemFromData(table, name, avgTemp, lowTemp, highTemp);
+}
+
+void showTable(HashTableType* table) {
+  displayHashTable(table);
+  showHashTableStatus(*table);
+}
+
+void findStates(HashTableType* table) {
+  char name[TEXT_BUFFER_SIZE];
+  char text[STATE_TEXT_SIZE];
+  DataNodeType query;
+  std::printf("\n\nFinding Selected States ----------------------------------\n");
+  for (const char* stateName : FIND_NAMES) {
+    privateCopyString(name, stateName, TEXT_BUFFER_SIZE);
+    getQueryObject(&query, name);
+    stateDataToString(text, findItem(table, query));
+    std::printf("Found: %s\n", text);
+  }
+}
+
+void removeStates(HashTableType* table) {
+  char name[TEXT_BUFFER_SIZE];
+  char text[STATE_TEXT_SIZE];
+  DataNodeType query;
+  DataNodeType removed;
+  std::printf("\n\nRemoving Selected States ----------------------------------\n");
+  for (const char* stateName : REMOVE_NAMES) {
+    privateCopyString(name, stateName, TEXT_BUFFER_SIZE);
+    getQueryObject(&query, name);
+    if (removeState(&removed, *table, query)) {
+      stateDataToString(text, removed);
+      std::printf("---Removed: %s\n", text);
+    } else {
+      std::printf("---Failed to remove %s\n", name);
+    }
+  }
+}
+
+}  // namespace
+
+void getQueryObject(DataNodeType* node, const char* name) {
+  setDataNodeFromData(node, name, 0.0, 0.0, 0.0, false);
+}
+
+HashTableType* uploadData(const char* fileName, int binCount, int auxValue) {
+  int recordCount = 0;
+  HashTableType* table = initializeHashTable(binCount, auxValue);
+  if (!openInputFile(fileName)) {
+    return clearHashTable(table);
+  }
+  std::printf("\n     ----- Verbose: Begin Loading Data From File\n");
+  char name[STATE_NAME_SIZE];
+  readName(name);
+  while (!checkForEndOfInputFile()) {
+    readPrintAndAddState(table, name);
+    readName(name);
+    recordCount++;
+  }
+  std::printf("\n     ----- Verbose: Items found in file: %d\n", recordCount);
+  std::printf("     ----- Verbose: End Loading Data From File\n\n");
+  closeInputFile();
+  return table;
+}
+
+int main() {
+  std::printf("\nHASH TABLE TEST PROGRAM\n");
+  std::printf("=======================\n");
+  HashTableType* table = uploadData("inData.csv", NUM_BINS, AUX_VALUE);
+  if (table != nullptr) {
+    showTable(table);
+    findStates(table);
+    removeStates(table);
+    showTable(table);
+    table = clearHashTable(table);
+  }
+  std::printf("\nEnd Program\n");
+  return 0;
+}

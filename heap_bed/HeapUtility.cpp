@@ -1,0 +1,172 @@
+#include "HeapUtility.h"
+
+#include <cstdio>
+
+#include "GeneralUtility.h"
+
+namespace {
+
+int parentOf(int position) { return (position - 1) / 2; }
+
+void swapRecords(HeapType* heap, int first, int second) {
+  StudentDataType kept;
+  deepCopyStudentData(&kept, heap->array[first]);
+  deepCopyStudentData(&heap->array[first], heap->array[second]);
+  deepCopyStudentData(&heap->array[second], kept);
+}
+
+// Prints the format with the text of one record in place of its %s.
+void printRecord(const char* format, StudentDataType record) {
+  char text[STUDENT_TEXT_SIZE];
+  studentDataToString(text, record);
+  std::printf(format, text);
+}
+
+// Returns the child of position to swap with, or -1 when no child outranks it.
+int chooseChild(const HeapType* heap, int position) {
+  const int left = 2 * position + 1;
+  const int right = 2 * position + 2;
+  const int priority = heap->array[position].priority;
+  const bool leftQualifies = left < heap->size && heap->array[left].priority > priority;
+  const bool rightQualifies = right < heap->size && heap->array[right].priority > priority;
+  if (leftQualifies && rightQualifies) {
+    return heap->array[left].priority > heap->array[right].priority ? left : right;
+  }
+  if (leftQualifies) {
+    return left;
+  }
+  return rightQualifies ? right : -1;
+}
+
+}  // namespace
+
+HeapType* createHeapType(int capacity) {
+  HeapType* heap = new HeapType;
+  heap->capacity = capacity > 0 ? capacity : 0;
+  heap->size = 0;
+  heap->array = new StudentDataType[heap->capacity > 0 ? heap->capacity : 1];
+  privateGenUniqueRandom(heap->capacity, INIT_RANDOM_ARRAY);
+  return heap;
+}
+
+HeapType* clearHeapType(HeapType* heap) {
+  if (heap == nullptr) {
+    return nullptr;
+  }
+  delete[] heap->array;
+  privateGenUniqueRandom(heap->capacity, CLEAR_RANDOM_ARRAY);
+  delete heap;
+  return nullptr;
+}
+
+bool isEmpty(HeapType heap) { return heap.size == 0; }
+
+bool addStudentWithData(HeapType* heap, const char* name, int studentId, char gender, double gpa,
+                        bool verboseFlag) {
+  if (heap->size >= heap->capacity) {
+    return false;
+  }
+  const int priority = privateGenUniqueRandom(heap->capacity, GET_UNIQUE_RANDOM);
+  if (priority == NO_PRIORITY) {
+    return false;
+  }
+  StudentDataType* record = &heap->array[heap->size];
+  privateCopyString(record->name, name, STUDENT_NAME_SIZE);
+  record->studentId = studentId;
+  record->gender = gender;
+  record->gpa = gpa;
+  record->priority = priority;
+  if (verboseFlag) {
+    printRecord("\nAdding new student: %s\n", *record);
+  }
+  privateBubbleUp(heap, heap->size, verboseFlag);
+  heap->size++;
+  return true;
+}
+
+bool addStudentFromElement(HeapType* heap, StudentDataType student, bool verboseFlag) {
+  return addStudentWithData(heap, student.name, student.studentId, student.gender, student.gpa,
+                            verboseFlag);
+}
+
+void removeItem(StudentDataType* removed, HeapType* heap, bool verboseFlag) {
+  if (heap->size <= 0) {
+    return;
+  }
+  deepCopyStudentData(removed, heap->array[0]);
+  deepCopyStudentData(&heap->array[0], heap->array[heap->size - 1]);
+  heap->size--;
+  char text[STUDENT_TEXT_SIZE];
+  studentDataToString(text, *removed);
+  if (verboseFlag) {
+    std::printf("\nRemoving student: %s\n", text);
+  }
+  privateTrickleDown(heap, 0, verboseFlag);
+  if (verboseFlag) {
+    std::printf("%s removed\n", text);
+  }
+}
+
+int findTreeHeight(int count) {
+  if (count < 2) {
+    return 0;
+  }
+  return 1 + findTreeHeight(count / 2);
+}
+
+void privateBubbleUp(HeapType* heap, int position, bool verboseFlag) {
+  if (position <= 0 || position >= heap->capacity) {
+    return;
+  }
+  const int parent = parentOf(position);
+  if (heap->array[parent].priority >= heap->array[position].priority) {
+    return;
+  }
+  swapRecords(heap, parent, position);
+  if (verboseFlag) {
+    std::printf("   - Bubble up swap:\n");
+    printRecord("     - moving up child: %s", heap->array[parent]);
+    printRecord("     - moving down parent: %s\n", heap->array[position]);
+  }
+  privateBubbleUp(heap, parent, verboseFlag);
+}
+
+void privateTrickleDown(HeapType* heap, int position, bool verboseFlag) {
+  if (position < 0 || position >= heap->size) {
+    return;
+  }
+  const int child = chooseChild(heap, position);
+  if (child < 0) {
+    return;
+  }
+  if (verboseFlag) {
+    std::printf("   - Trickle down swap:\n");
+    printRecord("     - moving down parent:%s", heap->array[position]);
+    printRecord(child == 2 * position + 1 ? "     - moving up left child:%s\n"
+                                          : "     - moving up right child:%s\n",
+                heap->array[child]);
+  }
+  swapRecords(heap, position, child);
+  privateTrickleDown(heap, child, verboseFlag);
+}
+
+bool checkHeapInvariant(const HeapType* heap) {
+  if (heap->size < 0 || heap->size > heap->capacity) {
+    return false;
+  }
+  for (int position = 0; position < heap->size; position++) {
+    const int priority = heap->array[position].priority;
+    if (priority < MIN_PRIORITY || priority > MAX_PRIORITY) {
+      return false;
+    }
+    if (position > 0 && heap->array[parentOf(position)].priority < priority) {
+      return false;
+    }
+    for (int other = 0; other < position; other++) {
+      if (heap->array[other].priority == priority) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
