@@ -1,0 +1,120 @@
+// BstBed: loads state temperature records into a binary search tree and runs a fixed script over
+// it: an in-order display, a deep copy and its display, then three removals (North Carolina,
+// Alabama, Wyoming), each followed by a preorder, postorder or in-order display.
+//
+// Run it with no arguments in a folder that holds "StateTempData.csv". That file starts with a
+// header line, which is ignored; every further line is one state:
+//   name,average temperature,lowest temperature,highest temperature
+//   Alabama,62.8,-27,112
+// A name longer than 31 characters is cut to 31. A state named twice keeps its later data.
+// A missing file, or one with no record, ends the run after an error line. The exit status is 0.
+
+#include <cstdio>
+
+#include "BST_Utility.h"
+#include "File_Input_Utility.h"
+
+// Size of the buffer that holds the data file's name.
+constexpr int FILE_NAME_SIZE = 64;
+
+// Reads every record of fileName into the tree, printing one line per record. Returns the number
+// of record lines read (a repeated state counts each time); 0 when the file cannot be opened.
+static int getDataFromFile(const char* fileName, StateNodeType** rootPtr) {
+  const bool verbose = true;
+  char text[MAX_FILE_TEXT_LENGTH + 1];
+  StateNodeType record;
+  int count = 0;
+  setStateNodeToEmpty(&record);
+  if (!openInputFile(fileName)) {
+    return 0;
+  }
+  if (verbose) {
+    std::printf("\nBegin Loading Data From File\n");
+  }
+  readStringToLineEndFromFile(text);
+  readStringToDelimiterFromFile(',', text);
+  privateCopyString(record.name, text);
+  while (!checkForEndOfInputFile()) {
+    record.avgTemp = readDoubleFromFile();
+    readCharacterFromFile();
+    record.lowTemp = readDoubleFromFile();
+    readCharacterFromFile();
+    record.highTemp = readDoubleFromFile();
+    *rootPtr = insert(*rootPtr, record);
+    if (verbose) {
+      std::printf("%2d) State name: %s, ", count + 1, record.name);
+      std::printf("Avg Temp: %5.2f, ", record.avgTemp);
+      std::printf("Low Temp: %5.2f, ", record.lowTemp);
+      std::printf("High Temp: %5.2f\n", record.highTemp);
+    }
+    readStringToDelimiterFromFile(',', text);
+    privateCopyString(record.name, text);
+    ++count;
+  }
+  if (verbose) {
+    std::printf("End Loading Data From File\n\n");
+  }
+  closeInputFile();
+  return count;
+}
+
+// Removes stateName from the tree and prints what was removed. The receiving record starts
+// empty, so a state that is not in the tree shows as the empty record.
+static void removeAndShow(StateNodeType** rootPtr, const char* stateName) {
+  StateNodeType key;
+  StateNodeType removed;
+  char text[STATE_TEXT_SIZE];
+  setStateNodeToEmpty(&key);
+  setStateNodeToEmpty(&removed);
+  std::printf("\nRemoving %s\n", stateName);
+  privateCopyString(key.name, stateName);
+  removeItem(rootPtr, &removed, key);
+  stateDataToString(text, removed);
+  std::printf("Removed from Tree: %s\n", text);
+}
+
+int main() {
+  char fileName[FILE_NAME_SIZE] = "StateTempData.csv";
+  StateNodeType* tree = nullptr;
+  StateNodeType* copy = nullptr;
+  int counter = 0;
+
+  std::printf("\nBinary Search Tree Test Program\n");
+  std::printf("===============================\n");
+  initializeBST(&tree);
+  initializeBST(&copy);
+
+  if (getDataFromFile(fileName, &tree) <= 0) {
+    std::printf("\nERROR: Data not found - program aborted\n");
+  } else {
+    std::printf("\nIn order traversal: \n");
+    counter = 0;
+    displayInOrder(tree, &counter);
+
+    std::printf("\nCreating duplicate tree\n");
+    copy = copyTree(tree);
+    std::printf("\nInorder Display of copied tree:\n");
+    counter = 0;
+    displayInOrder(copy, &counter);
+
+    removeAndShow(&tree, "North Carolina");
+    std::printf("\nPreorder Display:\n");
+    counter = 0;
+    displayPreOrder(tree, &counter);
+
+    removeAndShow(&tree, "Alabama");
+    std::printf("\nPostorder Display:\n");
+    counter = 0;
+    displayPostOrder(tree, &counter);
+
+    removeAndShow(&tree, "Wyoming");
+    std::printf("\nInorder Display:\n");
+    counter = 0;
+    displayInOrder(tree, &counter);
+  }
+
+  tree = clearTree(tree);
+  copy = clearTree(copy);
+  std::printf("\nEnd Program\n");
+  return 0;
+}
