@@ -7,7 +7,7 @@ FUZZ_SECONDS ?= 60
 VALGRIND = valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
 	--errors-for-leak-kinds=all
 
-.PHONY: all build build-asan build-fuzz run test test-normal test-asan fuzz memcheck format format-check \
+.PHONY: all build build-asan build-fuzz run test test-normal test-asan fuzz memcheck bench bench-smoke format format-check \
 	install clean
 
 all: build
@@ -31,6 +31,14 @@ fuzz: build-fuzz
 # Every golden case under valgrind: any error, and any lost or still-reachable block, fails.
 memcheck: build
 	GOLDEN_WRAPPER="$(VALGRIND)" GOLDEN_TIMEOUT=900 ctest --preset default -L golden
+
+# The benchmarks beside their standard-library peers, the summary table and the growth picture.
+bench: build
+	bash tools/run_bench.sh build
+
+# One quick pass at tiny sizes, so the benchmarks cannot rot (CI).
+bench-smoke: build
+	bash tools/run_bench.sh build --short
 
 run: build
 	bash tools/run_all.sh build/bin

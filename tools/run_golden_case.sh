@@ -10,6 +10,9 @@
 #   stdin           optional: the typed input (standard input is empty without it)
 #   env             optional: NAME=VALUE lines added to the environment (TESTBED_SEED, ...)
 #   expected_stdout the exact standard output
+#   check.sh        optional, for outputs too large to keep: run in the scratch folder with the
+#                   path of the standard output as its argument; it must exit 0. A case needs
+#                   expected_stdout, check.sh, or both.
 #   expected_status optional: the exit status (0 without it)
 #   expected_files/ optional: files the run must leave in the scratch folder, byte for byte
 #
@@ -55,7 +58,8 @@ compare() {
 }
 
 [ -x "$program" ] || fail "program $program is missing"
-[ -f "$case_dir/expected_stdout" ] || fail "expected_stdout is missing"
+[ -f "$case_dir/expected_stdout" ] || [ -f "$case_dir/check.sh" ] ||
+  fail "neither expected_stdout nor check.sh is present"
 
 if [ -d "$case_dir/input" ]; then
   cp -R "$case_dir/input/." "$work/"
@@ -97,7 +101,15 @@ if [ "$status" != "$expected_status" ]; then
   echo "FAIL [$case_name]: exit status $status, expected $expected_status"
   ok=0
 fi
-compare "$case_dir/expected_stdout" "$root/stdout" "standard output" || ok=0
+if [ -f "$case_dir/expected_stdout" ]; then
+  compare "$case_dir/expected_stdout" "$root/stdout" "standard output" || ok=0
+fi
+if [ -f "$case_dir/check.sh" ]; then
+  if ! (cd "$work" && bash "$case_dir/check.sh" "$root/stdout"); then
+    echo "FAIL [$case_name]: check.sh rejected the standard output"
+    ok=0
+  fi
+fi
 if [ -d "$case_dir/expected_files" ]; then
   while IFS= read -r -d '' expected; do
     rel=${expected#"$case_dir/expected_files/"}

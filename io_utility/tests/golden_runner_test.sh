@@ -42,6 +42,13 @@ cp -R "$cases/no_arguments" "$scratch/status_case"
 echo 0 >"$scratch/status_case/expected_status"
 expect_fail "$scratch/status_case" "exit status 2, expected 0"
 
+cp -R "$cases/records" "$scratch/check_case"
+rm "$scratch/check_case/expected_stdout"
+printf '[ "$(wc -l <"$1")" -eq 2 ]\n' >"$scratch/check_case/check.sh"
+expect_pass "$scratch/check_case"
+printf '[ "$(wc -l <"$1")" -eq 3 ]\n' >"$scratch/check_case/check.sh"
+expect_fail "$scratch/check_case" "check.sh rejected"
+
 printf '#!/bin/sh\nsleep 10\nexec "$@"\n' >"$scratch/slow.sh"
 chmod +x "$scratch/slow.sh"
 GOLDEN_TIMEOUT=1 GOLDEN_WRAPPER="$scratch/slow.sh" expect_fail "$cases/records" "timed out"
