@@ -21,7 +21,7 @@ run_one() {
   [ -x "$bin/$name" ] || return 0
   local answers=/dev/null
   [ -f "answers/$name.txt" ] && answers="answers/$name.txt"
-  echo "===== $name $* ====="
+  echo "===== $name${*:+ $*} ====="
   "$bin/$name" "$@" <"$answers"
   local status=$?
   echo

@@ -1,0 +1,51 @@
+// LogSortBed: loads a file of state records of any length into a table that grows as needed,
+// shows it, sorts it by name with a merge sort, by population with a quick sort, reverses it, and
+// shows the table after each step.
+//
+// Run it with no arguments and type the data file's name at the prompt:
+//
+//   $ LogSortBed
+//   Enter file name: StateData.csv
+//
+// The file starts with one header line, which is skipped; then one state a line, four fields
+// separated by commas: name, population, growth as a fraction, majority letter.
+//
+//   State,Population,Growth,Majority
+//   Missouri,6154913,0.028,R
+//
+// The exit status is always 0.
+
+#include <cstdio>
+
+#include "Console_IO_Utility.h"
+#include "StateUtilities_LogN.h"
+
+// Capacity of the table when it is created; it doubles whenever it fills up.
+constexpr int INITIAL_NUM_STATES = 10;
+
+// Sorts and reverses the table, showing it after each step.
+static void showSortedTables(StateArrayType* table) {
+  displayData(*table, "Original data after upload");
+  runMergeSortByName(table);
+  displayData(*table, "Full list sorted by name using merge sort");
+  runQuickSortByPopulation(table);
+  displayData(*table, "Full list sorted by population using quick sort - lowest to highest");
+  reverseArray(table);
+  displayData(*table, "Full list reversed to show population sorted highest to lowest");
+}
+
+int main() {
+  showTitle();
+  StateArrayType* table = createStateArrayType(INITIAL_NUM_STATES);
+  char fileName[MAX_INPUT_LINE_LENGTH + 1];
+
+  promptForString("Enter file name: ", fileName);
+  if (!uploadStateData(table, fileName)) {
+    std::printf("\nData upload failed - program aborted\n");
+  } else {
+    showSortedTables(table);
+  }
+  std::printf("\nProgram End\n");
+  table = clearStateArrayType(table);
+  return 0;
+}

@@ -1,0 +1,491 @@
+#include "StateUtilities_LogN.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Test_Support.h"
+
+using test_support::captureStdout;
+using test_support::writeTempFile;
+
+namespace {
+
+// One record as the tests write it; the majority letter doubles as the record's tag.
+struct Row {
+  std::string name;
+  int population;
+  double growth;
+  char tag;
+};
+
+// A table made with createStateArrayType and filled with rows; released when the test ends.
+class Table {
+ public:
+  explicit Table(const std::vector<Row>& rows, int capacity = 10)
+      : table_(createStateArrayType(capacity)) {
+    for (const Row& row : rows) {
+      addElementFromData(table_, row.name.c_str(), row.population, row.growth, row.tag);
+    }
+  }
+  ~Table() { table_ = clearStateArrayType(table_); }
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  StateArrayType* get() { return table_; }
+  const StateDataType& at(int index) const { return table_->array[index]; }
+
+  // The tags of the records in use, in order.
+  std::string tags() const {
+    std::string text;
+    for (int index = 0; index < table_->size; index++) {
+      text.push_back(table_->array[index].majority);
+    }
+    return text;
+  }
+
+ private:
+  StateArrayType* table_;
+};
+
+void expectRecord(const StateDataType& record, const std::string& name, int population,
+                  double growth, char majority) {
+  EXPECT_EQ(std::string(record.name), name);
+  EXPECT_EQ(record.population, population);
+  EXPECT_DOUBLE_EQ(record.growth, growth);
+  EXPECT_EQ(record.majority, majority);
+}
+
+// Rows named "S0", "S1", ... with populations equal to their number.
+std::vector<Row> numberedRows(int count) {
+  std::vector<Row> rows;
+  for (int number = 0; number < count; number++) {
+    rows.push_back({"S" + std::to_string(number), number, number / 100.0, 'R'});
+  }
+  return rows;
+}
+
+const char* const kHeader = "State,Population,Growth,Majority\n";
+
+TEST(StateArrayTypeTest, CreateAndClear) {
+  StateArrayType* table = createStateArrayType(10);
+  EXPECT_EQ(table->size, 0);
+  EXPECT_EQ(table->capacity, 10);
+  table = clearStateArrayType(table);
+  EXPECT_EQ(table, nullptr);
+  EXPECT_EQ(clearStateArrayType(nullptr), nullptr);
+}
+
+struct GrowthCase {
+  int initialCapacity;
+  int additions;
+  int expectedCapacity;
+};
+
+class GrowthTest : public ::testing::TestWithParam<GrowthCase> {};
+
+TEST_P(GrowthTest, DoublesWhenFullAndKeepsEveryRecord) {
+  const GrowthCase& c = GetParam();
+  Table table(numberedRows(c.additions), c.initialCapacity);
+  EXPECT_EQ(table.get()->size, c.additions);
+  EXPECT_EQ(table.get()->capacity, c.expectedCapacity);
+  for (int index = 0; index < c.additions; index++) {
+    SCOPED_TRACE(index);
+    expectRecord(table.at(index), "S" + std::to_string(index), index, index / 100.0, 'R');
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GrowthTest,
+                         ::testing::Values(GrowthCase{10, 0, 10}, GrowthCase{10, 10, 10},
+                                           GrowthCase{10, 11, 20}, GrowthCase{10, 20, 20},
+                                           GrowthCase{10, 21, 40}, GrowthCase{10, 41, 80},
+                                           GrowthCase{1, 5, 8}, GrowthCase{0, 1, 1},
+                                           GrowthCase{0, 3, 4}));
+
+TEST(CheckForResizeTest, OnlyAFullTableGrows) {
+  Table table(numberedRows(3), 4);
+  checkForResize(table.get());
+  EXPECT_EQ(table.get()->capacity, 4);
+  addElementFromData(table.get(), "S3", 3, 0.03, 'R');
+  checkForResize(table.get());
+  EXPECT_EQ(table.get()->capacity, 8);
+  EXPECT_EQ(table.get()->size, 4);
+}
+
+TEST(AddElementTest, NameIsCutTo63CharactersAndTheRecordKept) {
+  StateDataType element;
+  setEmptyElementData(element);
+  Table table({{std::string(63, 'a'), 1, 0.5, 'A'}, {std::string(64, 'b'), 2, 0.5, 'B'}});
+  std::snprintf(element.name, sizeof element.name, "%s", "Ohio");
+  element.majority = 'C';
+  addElementFromElement(table.get(), element);
+  expectRecord(table.at(0), std::string(63, 'a'), 1, 0.5, 'A');
+  expectRecord(table.at(1), std::string(63, 'b'), 2, 0.5, 'B');
+  expectRecord(table.at(2), "Ohio", 0, 0.0, 'C');
+}
+
+TEST(RecordTest, EmptyRecordDeepCopyAndSwap) {
+  StateDataType record;
+  setEmptyElementData(record);
+  expectRecord(record, "", 0, 0.0, 'x');
+  Table table({{"Iowa", 1, 0.1, 'A'}, {"Ohio", 2, 0.2, 'B'}});
+  deepCopy(record, table.at(1));
+  expectRecord(record, "Ohio", 2, 0.2, 'B');
+  swapElements(table.get()->array, 0, 1);
+  EXPECT_EQ(table.tags(), "BA");
+  swapElements(table.get()->array, 1, 1);
+  expectRecord(table.at(1), "Iowa", 1, 0.1, 'A');
+}
+
+TEST(CopyArrayTypeTest, CopiesIntoATableWithRoom) {
+  Table source(numberedRows(3), 4);
+  Table dest({{"old", 9, 0.9, 'X'}}, 8);
+  copyArrayType(dest.get(), *source.get());
+  EXPECT_EQ(dest.get()->size, 3);
+  EXPECT_EQ(dest.get()->capacity, 4);
+  expectRecord(dest.at(2), "S2", 2, 0.02, 'R');
+}
+
+TEST(CopyArrayTypeTest, TableWithTooLittleRoomGetsALargerArray) {
+  Table source(numberedRows(11), 10);  // capacity 20
+  Table dest({}, 2);
+  copyArrayType(dest.get(), *source.get());
+  EXPECT_EQ(dest.get()->size, 11);
+  EXPECT_EQ(dest.get()->capacity, 20);
+  expectRecord(dest.at(10), "S10", 10, 0.1, 'R');
+  for (int number = 11; number < 20; number++) {  // the claimed room is real
+    addElementFromData(dest.get(), "More", number, 0.0, 'M');
+  }
+  EXPECT_EQ(dest.get()->capacity, 20);
+  EXPECT_EQ(dest.at(19).population, 19);
+}
+
+// Upload of a file's content; expected holds the records that must arrive.
+struct UploadCase {
+  const char* label;
+  std::string content;
+  std::vector<Row> expected;
+  int expectedCapacity;
+};
+
+class UploadTest : public ::testing::TestWithParam<UploadCase> {};
+
+TEST_P(UploadTest, LoadsEveryRecordAfterTheHeader) {
+  const UploadCase& c = GetParam();
+  std::string path = writeTempFile(c.content);
+  Table table({});
+  bool answer = false;
+  std::string printed = captureStdout([&] { answer = uploadStateData(table.get(), path.c_str()); });
+  std::remove(path.c_str());
+  EXPECT_TRUE(answer);
+  EXPECT_EQ(printed, "");
+  ASSERT_EQ(table.get()->size, static_cast<int>(c.expected.size()));
+  EXPECT_EQ(table.get()->capacity, c.expectedCapacity);
+  for (std::size_t index = 0; index < c.expected.size(); index++) {
+    const Row& row = c.expected[index];
+    SCOPED_TRACE(index);
+    expectRecord(table.at(static_cast<int>(index)), row.name, row.population, row.growth, row.tag);
+  }
+}
+
+std::string recordLines(int count) {
+  std::string text;
+  for (int number = 0; number < count; number++) {
+    text += "S" + std::to_string(number) + "," + std::to_string(number) + "," +
+            std::to_string(number / 100.0) + ",R\n";
+  }
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UploadTest,
+    ::testing::Values(UploadCase{"empty", "", {}, 10}, UploadCase{"header_only", kHeader, {}, 10},
+                      UploadCase{"eleven_records", kHeader + recordLines(11), numberedRows(11), 20},
+                      UploadCase{"crlf_and_blank_lines",
+                                 "State\r\n\r\nIowa,3190369,0.047,R\r\n\r\n  Ohio,1,2,D\r\n",
+                                 {{"Iowa", 3190369, 0.047, 'R'}, {"Ohio", 1, 2.0, 'D'}},
+                                 10},
+                      UploadCase{"no_final_line_break",
+                                 std::string(kHeader) + "Iowa,1,0.5,R\nOhio,2,0.25,D",
+                                 {{"Iowa", 1, 0.5, 'R'}, {"Ohio", 2, 0.25, 'D'}},
+                                 10},
+                      UploadCase{"last_record_cut_short",
+                                 std::string(kHeader) + "Iowa,1,0.5,R\nUtah",
+                                 {{"Iowa", 1, 0.5, 'R'}, {"Utah", 0, 0.0, '0'}},
+                                 10},
+                      UploadCase{"letters_in_a_number",
+                                 std::string(kHeader) + "Texas,abc,0.159,R\n",
+                                 {{"Texas", 0, 0.0, 'c'}, {"", 0, 159.0, 'R'}},
+                                 10},
+                      UploadCase{"name_longer_than_its_field",
+                                 std::string(kHeader) + std::string(127, 'L') +
+                                     ",42,0.5,X\nIowa,1,0.5,R\n",
+                                 {{std::string(63, 'L'), 42, 0.5, 'X'}, {"Iowa", 1, 0.5, 'R'}},
+                                 10}),
+    [](const ::testing::TestParamInfo<UploadCase>& info) { return info.param.label; });
+
+TEST(UploadFileTest, MissingFileAnswersFalseAndPrintsNothing) {
+  Table table({});
+  bool answer = true;
+  std::string printed = captureStdout(
+      [&] { answer = uploadStateData(table.get(), "/nonexistent/folder/states.csv"); });
+  EXPECT_FALSE(answer);
+  EXPECT_EQ(printed, "");
+  EXPECT_EQ(table.get()->size, 0);
+}
+
+TEST(DisplayDataTest, PrintsTheJustifiedTable) {
+  Table table({{"Wyoming", 576851, 0.023, 'R'}, {"District of Columbia", 689545, -0.005, 'D'}});
+  std::string expected =
+      "\n"
+      "Display Data - Test title\n"
+      "\n"
+      "| Item |   State Name   | Population |  Growth  | Majority |\n"
+      "|======+================+============+==========+==========|\n"
+      "|     1|Wyoming         |      576851|    2.30% |     R    |\n"
+      "|------+----------------+------------+----------+----------|\n"
+      "|     2|District of Columbia|      689545|   -0.50% |     D    |\n"
+      "|------+----------------+------------+----------+----------|\n";
+  EXPECT_EQ(captureStdout([&] { displayData(*table.get(), "Test title"); }), expected);
+}
+
+TEST(DisplayDataTest, EmptyTableIsOneLine) {
+  Table table({});
+  EXPECT_EQ(captureStdout([&] { displayData(*table.get(), "Nothing"); }),
+            "Data not found - Display aborted\n");
+}
+
+TEST(ShowTitleTest, TitleAndRule) {
+  EXPECT_EQ(captureStdout([] { showTitle(); }),
+            "Data Management with Log N Sorting\n"
+            "==================================\n");
+}
+
+// An operation on the whole table, the records before it and the order of their tags after it.
+struct OrderCase {
+  const char* label;
+  void (*operation)(StateArrayType*);
+  std::vector<Row> rows;
+  const char* expectedTags;
+};
+
+class OrderTest : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(OrderTest, LeavesTheStatedOrder) {
+  const OrderCase& c = GetParam();
+  Table table(c.rows);
+  c.operation(table.get());
+  EXPECT_EQ(table.tags(), c.expectedTags);
+  EXPECT_EQ(table.get()->size, static_cast<int>(c.rows.size()));
+}
+
+const std::vector<Row> kRising = {
+    {"Alabama", 1, 0, 'A'}, {"Alaska", 2, 0, 'B'}, {"Arizona", 3, 0, 'C'}, {"Iowa", 4, 0, 'D'}};
+const std::vector<Row> kFalling = {
+    {"Iowa", 4, 0, 'D'}, {"Arizona", 3, 0, 'C'}, {"Alaska", 2, 0, 'B'}, {"Alabama", 1, 0, 'A'}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, OrderTest,
+    ::testing::Values(OrderCase{"merge_empty", runMergeSortByName, {}, ""},
+                      OrderCase{"merge_one", runMergeSortByName, {{"Iowa", 1, 0, 'A'}}, "A"},
+                      OrderCase{"merge_sorted", runMergeSortByName, kRising, "ABCD"},
+                      OrderCase{"merge_reversed", runMergeSortByName, kFalling, "ABCD"},
+                      OrderCase{"merge_equal_names_keep_order",
+                                runMergeSortByName,
+                                {{"Ohio", 1, 0, 'A'},
+                                 {"Iowa", 2, 0, 'B'},
+                                 {"Ohio", 3, 0, 'C'},
+                                 {"Iowa", 4, 0, 'D'},
+                                 {"Ohio", 5, 0, 'E'}},
+                                "BDACE"},
+                      OrderCase{"merge_byte_order",
+                                runMergeSortByName,
+                                {{"newark", 0, 0, 'A'},
+                                 {"\xC3\x89tat", 0, 0, 'B'},
+                                 {"Newark", 0, 0, 'C'},
+                                 {"New York", 0, 0, 'D'},
+                                 {"New", 0, 0, 'E'},
+                                 {"", 0, 0, 'F'}},
+                                "FEDCAB"},
+                      OrderCase{"quick_empty", runQuickSortByPopulation, {}, ""},
+                      OrderCase{"quick_one", runQuickSortByPopulation, {{"Iowa", 1, 0, 'A'}}, "A"},
+                      OrderCase{"quick_sorted", runQuickSortByPopulation, kRising, "ABCD"},
+                      OrderCase{"quick_reversed", runQuickSortByPopulation, kFalling, "ABCD"},
+                      OrderCase{"quick_negative_and_extreme",
+                                runQuickSortByPopulation,
+                                {{"a", 0, 0, 'C'},
+                                 {"b", 2147483647, 0, 'E'},
+                                 {"c", -2147483647 - 1, 0, 'A'},
+                                 {"d", -5, 0, 'B'},
+                                 {"e", 7, 0, 'D'}},
+                                "ABCDE"},
+                      OrderCase{"reverse_empty", reverseArray, {}, ""},
+                      OrderCase{"reverse_one", reverseArray, {{"Iowa", 1, 0, 'A'}}, "A"},
+                      OrderCase{
+                          "reverse_two", reverseArray, {{"a", 1, 0, 'A'}, {"b", 1, 0, 'B'}}, "BA"},
+                      OrderCase{"reverse_odd_keeps_middle",
+                                reverseArray,
+                                {{"a", 1, 0, 'A'},
+                                 {"b", 1, 0, 'B'},
+                                 {"c", 1, 0, 'C'},
+                                 {"d", 1, 0, 'D'},
+                                 {"e", 1, 0, 'E'}},
+                                "EDCBA"},
+                      OrderCase{"reverse_even", reverseArray, kRising, "DCBA"}),
+    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.label; });
+
+// Rows with pseudo-random names drawn from a few letters (many ties) and populations.
+std::vector<Row> randomRows(int count, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::vector<Row> rows;
+  for (int index = 0; index < count; index++) {
+    std::string name(1 + generator() % 3, 'a');
+    for (char& letter : name) {
+      letter = static_cast<char>('a' + generator() % 3);
+    }
+    rows.push_back({name, static_cast<int>(generator() % 50), index / 1000.0, 'R'});
+  }
+  return rows;
+}
+
+TEST(MergeSortTest, MatchesAStableSortOnManyTies) {
+  for (int count : {2, 3, 17, 1000}) {
+    std::vector<Row> rows = randomRows(count, 7u + static_cast<unsigned>(count));
+    Table table(rows);
+    runMergeSortByName(table.get());
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& left, const Row& right) {
+      return std::strcmp(left.name.c_str(), right.name.c_str()) < 0;
+    });
+    for (int index = 0; index < count; index++) {
+      SCOPED_TRACE(testing::Message() << count << " records, index " << index);
+      // the growth tells the records apart, so equal names must keep their file order
+      expectRecord(table.at(index), rows[index].name, rows[index].population, rows[index].growth,
+                   'R');
+    }
+  }
+}
+
+TEST(MergeSortTest, HelperAndMergeWorkOnTheirRangeOnly) {
+  Table table({{"z", 0, 0, 'A'},
+               {"d", 0, 0, 'B'},
+               {"b", 0, 0, 'C'},
+               {"c", 0, 0, 'D'},
+               {"a", 0, 0, 'E'},
+               {"y", 0, 0, 'F'}});
+  runMergeSortHelper(table.get(), 1, 4);
+  EXPECT_EQ(table.tags(), "AECDBF");
+  Table runs(
+      {{"b", 0, 0, 'A'}, {"d", 0, 0, 'B'}, {"a", 0, 0, 'C'}, {"d", 0, 0, 'D'}, {"e", 0, 0, 'E'}});
+  runMerge(runs.get(), 0, 1, 4);
+  EXPECT_EQ(runs.tags(), "CABDE");
+}
+
+TEST(QuickSortTest, SortsManyRecordsWithTiesKeepingEveryRecord) {
+  for (int count : {2, 3, 17, 1000}) {
+    std::vector<Row> rows = randomRows(count, 11u + static_cast<unsigned>(count));
+    Table table(rows);
+    runQuickSortByPopulation(table.get());
+    std::vector<double> seen;
+    for (int index = 0; index < count; index++) {
+      if (index > 0) {
+        EXPECT_LE(table.at(index - 1).population, table.at(index).population) << index;
+      }
+      const Row& original = rows[static_cast<std::size_t>(table.at(index).growth * 1000.0 + 0.5)];
+      EXPECT_EQ(std::string(table.at(index).name), original.name);  // the record stayed whole
+      EXPECT_EQ(table.at(index).population, original.population);
+      seen.push_back(table.at(index).growth);
+    }
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end()) << "a record was duplicated";
+  }
+}
+
+// A range, its populations, and where the first one must end up.
+struct PartitionCase {
+  std::vector<int> populations;
+  int lowIndex;
+  int highIndex;
+  int expectedPivotIndex;
+};
+
+class PartitionTest : public ::testing::TestWithParam<PartitionCase> {};
+
+TEST_P(PartitionTest, SmallerBeforeThePivotTheRestAfter) {
+  const PartitionCase& c = GetParam();
+  std::vector<Row> rows;
+  for (int population : c.populations) {
+    rows.push_back({"s", population, 0, 'R'});
+  }
+  Table table(rows);
+  int pivotPopulation = c.populations[static_cast<std::size_t>(c.lowIndex)];
+  int pivotIndex = runPartition(table.get(), c.lowIndex, c.highIndex);
+  ASSERT_EQ(pivotIndex, c.expectedPivotIndex);
+  EXPECT_EQ(table.at(pivotIndex).population, pivotPopulation);
+  for (int index = c.lowIndex; index <= c.highIndex; index++) {
+    if (index < pivotIndex) {
+      EXPECT_LT(table.at(index).population, pivotPopulation) << index;
+    } else if (index > pivotIndex) {
+      EXPECT_GE(table.at(index).population, pivotPopulation) << index;
+    }
+  }
+  for (int index = 0; index < static_cast<int>(rows.size()); index++) {
+    if (index < c.lowIndex || index > c.highIndex) {
+      EXPECT_EQ(table.at(index).population, c.populations[static_cast<std::size_t>(index)]);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, PartitionTest,
+                         ::testing::Values(PartitionCase{{5}, 0, 0, 0},
+                                           PartitionCase{{5, 1, 9, 3, 5, 7}, 0, 5, 2},
+                                           PartitionCase{{1, 2, 3, 4}, 0, 3, 0},
+                                           PartitionCase{{4, 3, 2, 1}, 0, 3, 3},
+                                           PartitionCase{{5, 5, 5, 5}, 0, 3, 0},
+                                           PartitionCase{{9, 6, 2, 8, 4, 0}, 1, 4, 3}));
+
+// Quick-sorts the table handed over in argument on a thread of its own.
+void* quickSortOnThread(void* argument) {
+  runQuickSortByPopulation(static_cast<StateArrayType*>(argument));
+  return nullptr;
+}
+
+// On a range already in order every partition leaves one side empty; a sort that recursed into
+// both sides would go 4,000 calls deep and overflow this thread's 64 KB stack.
+TEST(QuickSortTest, LongSortedRunNeedsLittleStack) {
+  for (bool descending : {false, true}) {
+    std::vector<Row> rows = numberedRows(4000);
+    if (descending) {
+      std::reverse(rows.begin(), rows.end());
+    }
+    Table table(rows, 4000);
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, 64 * 1024), 0);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &attributes, quickSortOnThread, table.get()), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+    for (int index = 0; index < 4000; index++) {
+      ASSERT_EQ(table.at(index).population, index);
+    }
+  }
+}
+
+TEST(ReverseArrayTest, AfterQuickSortGivesHighestPopulationFirst) {
+  Table table({{"a", 30, 0, 'C'},
+               {"b", 10, 0, 'A'},
+               {"c", 50, 0, 'E'},
+               {"d", 20, 0, 'B'},
+               {"e", 40, 0, 'D'}});
+  runQuickSortByPopulation(table.get());
+  reverseArray(table.get());
+  EXPECT_EQ(table.tags(), "EDCBA");
+}
+
+}  // namespace
