@@ -1,0 +1,243 @@
+// HashBed's table beside std::unordered_map<std::string, ...>: adding, finding a stored name and
+// looking for a name that is not stored, at loads 0.5, 0.75 and 0.9 of a table of plan.hashBins
+// bins. The map gets the same number of buckets, so its chains have the same mean length. The
+// summary also gives the mean number of bins a search looks at, beside what linear probing
+// should give at that load (Knuth: (1 + 1/(1 - a)) / 2 when the name is found,
+// (1 + 1/(1 - a)^2) / 2 when it is not).
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Bench_Main.h"
+#include "Bench_Support.h"
+
+namespace hash_bed {
+#include "hash_bed/HashUtility.h"
+}  // namespace hash_bed
+
+namespace {
+
+using hash_bed::DataNodeType;
+using hash_bed::HashTableType;
+
+struct Temperatures {
+  double avgTemp;
+  double lowTemp;
+  double highTemp;
+};
+
+// The names stored at one load, and as many names that are not stored.
+struct HashCaseData {
+  std::vector<std::string> stored;
+  std::vector<std::string> absent;
+};
+
+HashCaseData hashCaseData(int items) {
+  HashCaseData data;
+  data.stored = makeDistinctNames(items, 4000U + static_cast<unsigned>(items), {});
+  data.absent = makeDistinctNames(items, 5000U + static_cast<unsigned>(items), data.stored);
+  return data;
+}
+
+std::vector<DataNodeType> queriesFor(const std::vector<std::string>& names) {
+  std::vector<DataNodeType> queries(names.size());
+  for (std::size_t index = 0; index < names.size(); index++) {
+    hash_bed::setDataNodeFromData(&queries[index], names[index].c_str(), 0.0, 0.0, 0.0, false);
+  }
+  return queries;
+}
+
+// Adds every name; returns false when one was refused.
+bool fillTable(HashTableType* table, const std::vector<std::string>& names) {
+  bool added = true;
+  for (std::size_t index = 0; index < names.size(); index++) {
+    added = hash_bed::addItemFromData(table, names[index].c_str(), 50.0 + index % 20, -10.0,
+                                      100.0) != hash_bed::NO_BIN &&
+            added;
+  }
+  return added;
+}
+
+void timeTableAdds(benchmark::State& state, int bins, const HashCaseData& data) {
+  for (auto _ : state) {
+    HashTableType* table = hash_bed::initializeHashTable(bins, 0);
+    bool added = true;
+    state.SetIterationTime(measureSeconds([&] { added = fillTable(table, data.stored); }));
+    table = hash_bed::clearHashTable(table);
+    if (!added) {
+      state.SkipWithError("the table refused a name");
+      break;
+    }
+  }
+}
+
+// Times one findItem for every name of names; expectFound tells what every search must give.
+void timeTableFinds(benchmark::State& state, int bins, const HashCaseData& data,
+                    const std::vector<std::string>& names, bool expectFound) {
+  HashTableType* table = hash_bed::initializeHashTable(bins, 0);
+  fillTable(table, data.stored);
+  const std::vector<DataNodeType> queries = queriesFor(names);
+  for (auto _ : state) {
+    std::size_t found = 0;
+    state.SetIterationTime(measureSeconds([&] {
+      for (const DataNodeType& query : queries) {
+        found += hash_bed::findItem(table, query).inUse ? 1 : 0;
+      }
+    }));
+    if (found != (expectFound ? queries.size() : 0)) {
+      state.SkipWithError("a search gave the wrong answer");
+      break;
+    }
+  }
+  table = hash_bed::clearHashTable(table);
+}
+
+using NameMap = std::unordered_map<std::string, Temperatures>;
+
+void fillMap(NameMap& map, int bins, const std::vector<std::string>& names) {
+  map.rehash(bins);
+  for (std::size_t index = 0; index < names.size(); index++) {
+    map.emplace(names[index], Temperatures{50.0 + index % 20, -10.0, 100.0});
+  }
+}
+
+void timeMapAdds(benchmark::State& state, int bins, const HashCaseData& data) {
+  for (auto _ : state) {
+    NameMap map;
+    map.rehash(bins);
+    state.SetIterationTime(measureSeconds([&] {
+      for (std::size_t index = 0; index < data.stored.size(); index++) {
+        map.emplace(data.stored[index], Temperatures{50.0 + index % 20, -10.0, 100.0});
+      }
+    }));
+    benchmark::DoNotOptimize(map.size());
+  }
+}
+
+void timeMapFinds(benchmark::State& state, int bins, const HashCaseData& data,
+                  const std::vector<std::string>& names, bool expectFound) {
+  NameMap map;
+  fillMap(map, bins, data.stored);
+  for (auto _ : state) {
+    std::size_t found = 0;
+    state.SetIterationTime(measureSeconds([&] {
+      for (const std::string& name : names) {
+        auto entry = map.find(name);
+        found += entry != map.end() ? 1 : 0;
+        benchmark::DoNotOptimize(entry);
+      }
+    }));
+    if (found != (expectFound ? names.size() : 0)) {
+      state.SkipWithError("a search gave the wrong answer");
+      break;
+    }
+  }
+}
+
+// Bins a search looks at for query in table, following the scheme of HashUtility: from the home
+// bin on, with wrap-around, up to the bin holding the name or the first empty bin.
+int probesFor(const HashTableType* table, const DataNodeType& query) {
+  int bin = hash_bed::getHashIndex(*table, query);
+  for (int probes = 1; probes <= table->capacity; probes++) {
+    const DataNodeType& current = table->array[bin];
+    const bool empty = !current.inUse && std::strcmp(current.name, hash_bed::EMPTY_BIN_NAME) == 0;
+    if (empty || (current.inUse && std::strcmp(current.name, query.name) == 0)) {
+      return probes;
+    }
+    bin = (bin + 1) % table->capacity;
+  }
+  return table->capacity;
+}
+
+double meanProbes(const HashTableType* table, const std::vector<std::string>& names) {
+  double total = 0.0;
+  for (const DataNodeType& query : queriesFor(names)) {
+    total += probesFor(table, query);
+  }
+  return total / static_cast<double>(names.size());
+}
+
+// Adds the line of measured and expected probe counts at one load to the summary, under a
+// heading the first time.
+void noteProbes(int bins, double load, const HashCaseData& data) {
+  static bool headingNoted = false;
+  if (!headingNoted) {
+    char heading[160];
+    std::snprintf(heading, sizeof heading,
+                  "\nHash table of %d bins, linear probing: mean bins looked at per search", bins);
+    addSummaryNote(heading);
+    addSummaryNote("load       items         found      expected     not found      expected");
+    headingNoted = true;
+  }
+  HashTableType* table = hash_bed::initializeHashTable(bins, 0);
+  fillTable(table, data.stored);
+  const double expectedHit = 0.5 * (1.0 + 1.0 / (1.0 - load));
+  const double expectedMiss = 0.5 * (1.0 + 1.0 / ((1.0 - load) * (1.0 - load)));
+  char line[160];
+  std::snprintf(line, sizeof line, "%-6.2f %9d %13.2f %13.2f %13.2f %13.2f", load,
+                static_cast<int>(data.stored.size()), meanProbes(table, data.stored), expectedHit,
+                meanProbes(table, data.absent), expectedMiss);
+  addSummaryNote(line);
+  table = hash_bed::clearHashTable(table);
+}
+
+// The names of one load, made (and their probe counts noted) when a case of that load first runs.
+class HashLoadCase {
+ public:
+  HashLoadCase(int bins, double load) : bins_(bins), load_(load) {}
+
+  const HashCaseData& data() {
+    if (!made_) {
+      data_ = hashCaseData(static_cast<int>(load_ * bins_));
+      noteProbes(bins_, load_, data_);
+      made_ = true;
+    }
+    return data_;
+  }
+
+ private:
+  int bins_;
+  double load_;
+  bool made_ = false;
+  HashCaseData data_;
+};
+
+}  // namespace
+
+void registerHashBenchmarks(const BenchPlan& plan) {
+  const int bins = plan.hashBins;
+  for (double load : {0.5, 0.75, 0.9}) {
+    const int items = static_cast<int>(load * bins);
+    const auto shared = std::make_shared<HashLoadCase>(bins, load);
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ", load %.2f", load);
+    const std::string at = suffix;
+    registerCase(plan, "hash add" + at, items, [bins, shared](benchmark::State& state) {
+      timeTableAdds(state, bins, shared->data());
+    });
+    registerCase(plan, "hash find hit" + at, items, [bins, shared](benchmark::State& state) {
+      timeTableFinds(state, bins, shared->data(), shared->data().stored, true);
+    });
+    registerCase(plan, "hash find miss" + at, items, [bins, shared](benchmark::State& state) {
+      timeTableFinds(state, bins, shared->data(), shared->data().absent, false);
+    });
+    registerCase(
+        plan, "std::unordered_map emplace" + at, items,
+        [bins, shared](benchmark::State& state) { timeMapAdds(state, bins, shared->data()); });
+    registerCase(plan, "std::unordered_map find hit" + at, items,
+                 [bins, shared](benchmark::State& state) {
+                   timeMapFinds(state, bins, shared->data(), shared->data().stored, true);
+                 });
+    registerCase(plan, "std::unordered_map find miss" + at, items,
+                 [bins, shared](benchmark::State& state) {
+                   timeMapFinds(state, bins, shared->data(), shared->data().absent, false);
+                 });
+    addComparison("hash add" + at, "std::unordered_map emplace" + at);
+    addComparison("hash find hit" + at, "std::unordered_map find hit" + at);
+    addComparison("hash find miss" + at, "std::unordered_map find miss" + at);
+  }
+}

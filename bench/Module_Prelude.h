@@ -1,0 +1,28 @@
+// Every header that the measured modules include from the standard library and from io_utility,
+// included here at global scope. A module source compiled inside a namespace (see modules/)
+// includes this first, so that its own #include lines of these headers find their guards already
+// set and add nothing inside the namespace. A module that starts to include a header missing here
+// fails to compile in the benchmark until the header is added to this list.
+
+#ifndef BENCH_MODULE_PRELUDE_H_
+#define BENCH_MODULE_PRELUDE_H_
+
+#include <sys/stat.h>
+
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Console_IO_Utility.h"
+#include "File_Input_Utility.h"
+#include "File_Output_Utility.h"
+#include "Random_Seed_Utility.h"
+
+#endif  // BENCH_MODULE_PRELUDE_H_

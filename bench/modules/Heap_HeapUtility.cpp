@@ -1,0 +1,7 @@
+// HeapBed's HeapUtility, compiled inside namespace heap_bed. Its helpers in GeneralUtility share
+// names with HashBed's and BstBed's.
+#include "Module_Prelude.h"
+
+namespace heap_bed {
+#include "heap_bed/HeapUtility.cpp"
+}  // namespace heap_bed
