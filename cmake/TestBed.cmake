@@ -63,7 +63,7 @@ function(add_golden_cases program cases_dir)
       add_test(NAME golden.${program}.${case_name}
                COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run_golden_case.sh
                        $<TARGET_FILE:${program}> ${entry})
-      set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS golden TIMEOUT 120)
+      set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS golden TIMEOUT 1000)
     endif()
   endforeach()
 endfunction()

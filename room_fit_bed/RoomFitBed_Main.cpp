@@ -117,9 +117,47 @@ static void privatePrintFallBack(const CourseArrayType* courses, int level) {
   printSpaces(2);
 }
 
+// Returns the number of available courses with fewer students than capacity.
+static int privateCountFittingCourses(const CourseArrayType* courses, int capacity) {
+  int count = 0;
+  for (int index = 0; index < courses->size; ++index) {
+    const CourseType& course = courses->array[index];
+    if (course.available && course.courseSize < capacity) {
+      ++count;
+    }
+  }
+  return count;
+}
+
+// Returns true when the rooms from level on can each still get a different available course.
+// A course that fits a room fits every room with more seats, so it is enough to check, for each
+// of these rooms, that the rooms with at most its seats are no more than the courses that fit it.
+static bool privateRoomsCanBeFilled(const CourseArrayType* courses, const RoomArrayType* rooms,
+                                    int level) {
+  for (int index = level; index < rooms->size; ++index) {
+    const int capacity = rooms->array[index].roomCapacity;
+    int roomsNoLarger = 0;
+    for (int other = level; other < rooms->size; ++other) {
+      if (rooms->array[other].roomCapacity <= capacity) {
+        ++roomsNoLarger;
+      }
+    }
+    if (roomsNoLarger > privateCountFittingCourses(courses, capacity)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool fitClassRooms(CourseArrayType* courses, RoomArrayType* rooms, int level, bool verboseFlag) {
   if (level >= rooms->size) {
     return true;
+  }
+  // The quiet search skips a level that cannot be completed: trying it would find nothing and
+  // change nothing, but would take a time that grows factorially with the lists. The verbose
+  // search still prints every trial.
+  if (!verboseFlag && !privateRoomsCanBeFilled(courses, rooms, level)) {
+    return false;
   }
   RoomType& room = rooms->array[level];
   char roomText[ROOM_TEXT_SIZE];

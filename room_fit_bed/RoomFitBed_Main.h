@@ -18,7 +18,8 @@ bool uploadData(const char* fileName, CourseArrayType* courses, RoomArrayType* r
 // Places one course in every room from level on, rooms and courses taken in list order, a course
 // fitting only while available and smaller than the room's capacity. Returns true with the
 // placement in the lists, or false with every room from level on at NO_CLASS and the courses as
-// they were. With verboseFlag every trial is printed.
+// they were. With verboseFlag every trial is printed; without it a level that cannot be completed
+// is given up at once, which finds the same placement without an exhaustive walk.
 bool fitClassRooms(CourseArrayType* courses, RoomArrayType* rooms, int level, bool verboseFlag);
 
 #endif  // ROOM_FIT_BED_ROOMFITBED_MAIN_H_

@@ -333,6 +333,82 @@ TEST_F(FitSearch, DisplayListShowsEachRoomWithItsCourse) {
                 " - Course Name: Bio, Course Size:  15\n");
 }
 
+// Full lists where the only placement puts the one small course in the last, smallest room:
+// every walk that gives it to an earlier room fails only at the last level.
+TEST_F(FitSearch, QuietSearchOfFullListsFindsTheOnePlacementAtOnce) {
+  for (int number = 1; number < MAX_NUM_ROOMS; ++number) {
+    addRoom("Hall", number, 100);
+  }
+  addRoom("Closet", MAX_NUM_ROOMS, 11);
+  addCourse("Small", 10);
+  for (int index = 1; index < MAX_NUM_COURSES; ++index) {
+    addCourse("Big", 50);
+  }
+  EXPECT_EQ(captureStdout([this] { found_ = fitClassRooms(courses_, rooms_, 0, false); }), "");
+  ASSERT_TRUE(found_);
+  for (int index = 0; index < MAX_NUM_ROOMS - 1; ++index) {
+    EXPECT_EQ(rooms_->array[index].courseIndex, index + 1) << index;
+  }
+  EXPECT_EQ(rooms_->array[MAX_NUM_ROOMS - 1].courseIndex, 0);
+}
+
+// Full lists without any placement: the last room is smaller than every course.
+TEST_F(FitSearch, QuietSearchOfFullListsWithoutPlacementEndsAtOnce) {
+  for (int number = 1; number < MAX_NUM_ROOMS; ++number) {
+    addRoom("Hall", number, 50);
+  }
+  addRoom("Closet", MAX_NUM_ROOMS, 1);
+  for (int index = 0; index < MAX_NUM_COURSES; ++index) {
+    addCourse("Course", 10);
+  }
+  EXPECT_EQ(captureStdout([this] { found_ = fitClassRooms(courses_, rooms_, 0, false); }), "");
+  EXPECT_FALSE(found_);
+  expectNothingPlaced();
+}
+
+// The quiet search, which skips levels that cannot be completed, finds exactly the placement of
+// the verbose search, which tries everything, on many small random lists with ties.
+TEST_F(FitSearch, QuietSearchFindsWhatTheExhaustiveSearchFinds) {
+  unsigned state = 12345U;
+  const auto next = [&state](int bound) {
+    state = state * 1103515245U + 12345U;
+    return static_cast<int>((state >> 16) % static_cast<unsigned>(bound));
+  };
+  for (int round = 0; round < 400; ++round) {
+    rooms_->size = 0;
+    courses_->size = 0;
+    const int roomCount = next(6);
+    const int courseCount = next(8);
+    for (int index = 0; index < roomCount; ++index) {
+      addRoom("R", index, 1 + next(6));
+    }
+    for (int index = 0; index < courseCount; ++index) {
+      addCourse("C", next(6));
+    }
+    runVerbose();
+    const bool exhaustiveFound = found_;
+    int exhaustivePlacement[MAX_NUM_ROOMS];
+    for (int index = 0; index < roomCount; ++index) {
+      exhaustivePlacement[index] = rooms_->array[index].courseIndex;
+      rooms_->array[index].courseIndex = NO_CLASS;
+    }
+    for (int index = 0; index < courseCount; ++index) {
+      courses_->array[index].available = true;
+    }
+    ASSERT_EQ(fitClassRooms(courses_, rooms_, 0, false), exhaustiveFound) << round;
+    for (int index = 0; index < roomCount; ++index) {
+      ASSERT_EQ(rooms_->array[index].courseIndex, exhaustivePlacement[index]) << round;
+    }
+    for (int index = 0; index < courseCount; ++index) {
+      bool placed = false;
+      for (int room = 0; room < roomCount; ++room) {
+        placed = placed || rooms_->array[room].courseIndex == index;
+      }
+      ASSERT_EQ(courses_->array[index].available, !placed) << round;
+    }
+  }
+}
+
 // The loader, on small files; the whole run is covered by the golden cases.
 class Loader : public FitSearch {
  protected:

@@ -1,0 +1,2 @@
+# The data file name names a folder.
+mkdir StateData.csv

@@ -1,0 +1,5 @@
+# Appends one line holding every byte from 0x00 to 0xFF, then a line break, and the rest.
+for code in $(seq 0 255); do printf "\\$(printf '%03o' "$code")"; done >>StateTempData.csv
+printf '\n' >>StateTempData.csv
+cat tail.csv >>StateTempData.csv
+rm tail.csv

@@ -1,0 +1,2 @@
+# The upload file name names a folder.
+mkdir dir.txt

@@ -1,0 +1,5 @@
+# Appends one line holding every byte from 0x00 to 0xFF, then a line break, and the rest.
+for code in $(seq 0 255); do printf "\\$(printf '%03o' "$code")"; done >>inData.csv
+printf '\n' >>inData.csv
+cat tail.csv >>inData.csv
+rm tail.csv

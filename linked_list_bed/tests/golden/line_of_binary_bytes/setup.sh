@@ -1,0 +1,5 @@
+# Appends one line holding every byte from 0x00 to 0xFF, then a line break, and the rest.
+for code in $(seq 0 255); do printf "\\$(printf '%03o' "$code")"; done >>StateData.csv
+printf '\n' >>StateData.csv
+cat tail.csv >>StateData.csv
+rm tail.csv
