@@ -1,15 +1,13 @@
 #include "ArrayDataEngine.h"
 
 #include <cstdio>
+#include <cstring>
 
 // Copies source into the name field destination, terminator included, never past the field.
 static void privateCopyString(char* destination, const char* source) {
-  int index = 0;
-  while (index < STATE_NAME_SIZE - 1 && source[index] != '\0') {
-    destination[index] = source[index];
-    index++;
-  }
-  destination[index] = '\0';
+  const std::size_t length = strnlen(source, STATE_NAME_SIZE - 1);
+  std::memcpy(destination, source, length);
+  destination[length] = '\0';
 }
 
 // Doubles the capacity when the list is full, keeping every record in its slot.
@@ -18,7 +16,7 @@ static void privateCheckForResize(DataStructureType* dataStructure) {
     return;
   }
   int newCapacity = dataStructure->capacity * 2;
-  StateDataType* newItems = new StateDataType[newCapacity]();
+  StateDataType* newItems = new StateDataType[newCapacity];
   for (int index = 0; index < dataStructure->size; index++) {
     deepCopyData(newItems[index], dataStructure->items[index]);
   }
@@ -32,7 +30,7 @@ DataStructureType* createDataStructure(int capacity) {
     capacity = 1;
   }
   DataStructureType* dataStructure = new DataStructureType;
-  dataStructure->items = new StateDataType[capacity]();
+  dataStructure->items = new StateDataType[capacity];
   dataStructure->size = 0;
   dataStructure->capacity = capacity;
   return dataStructure;

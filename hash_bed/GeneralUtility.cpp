@@ -3,16 +3,16 @@
 #include <cstdint>
 
 int privateCompareStrings(const char* left, const char* right) {
-  const int leftLength = privateGetStringLength(left);
-  const int rightLength = privateGetStringLength(right);
-  for (int index = 0; index < leftLength && index < rightLength; index++) {
+  int index = 0;
+  for (; left[index] != '\0' && right[index] != '\0'; index++) {
     const int difference =
         static_cast<signed char>(left[index]) - static_cast<signed char>(right[index]);
     if (difference != 0) {
       return difference;
     }
   }
-  return leftLength - rightLength;
+  // one text ends at index: the difference of the lengths is what is left of the other
+  return privateGetStringLength(left + index) - privateGetStringLength(right + index);
 }
 
 void privateCopyString(char* destination, const char* source, int destinationSize) {

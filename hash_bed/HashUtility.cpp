@@ -17,7 +17,8 @@ bool holdsName(const DataNodeType& bin, const char* name) {
   return bin.inUse && privateCompareStrings(bin.name, name) == 0;
 }
 
-int nextBin(const HashTableType& table, int bin) { return (bin + 1) % table.capacity; }
+// The bin after bin, the last one wrapping to the first.
+int nextBin(const HashTableType& table, int bin) { return bin + 1 < table.capacity ? bin + 1 : 0; }
 
 // Counts the bins in use.
 int countItems(const HashTableType& table) {

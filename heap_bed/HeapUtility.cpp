@@ -96,15 +96,16 @@ void removeItem(StudentDataType* removed, HeapType* heap, bool verboseFlag) {
   deepCopyStudentData(removed, heap->array[0]);
   deepCopyStudentData(&heap->array[0], heap->array[heap->size - 1]);
   heap->size--;
+  if (!verboseFlag) {
+    privateTrickleDown(heap, 0, false);
+    return;
+  }
+  // the trace text is made only when it is printed
   char text[STUDENT_TEXT_SIZE];
   studentDataToString(text, *removed);
-  if (verboseFlag) {
-    std::printf("\nRemoving student: %s\n", text);
-  }
-  privateTrickleDown(heap, 0, verboseFlag);
-  if (verboseFlag) {
-    std::printf("%s removed\n", text);
-  }
+  std::printf("\nRemoving student: %s\n", text);
+  privateTrickleDown(heap, 0, true);
+  std::printf("%s removed\n", text);
 }
 
 int findTreeHeight(int count) {

@@ -1,15 +1,13 @@
 #include "LLDataEngine.h"
 
 #include <cstdio>
+#include <cstring>
 
 // Copies source into the name field destination, terminator included, never past the field.
 static void privateCopyString(char* destination, const char* source) {
-  int index = 0;
-  while (index < STATE_NAME_SIZE - 1 && source[index] != '\0') {
-    destination[index] = source[index];
-    index++;
-  }
-  destination[index] = '\0';
+  const std::size_t length = strnlen(source, STATE_NAME_SIZE - 1);
+  std::memcpy(destination, source, length);
+  destination[length] = '\0';
 }
 
 // Returns a new unlinked node holding a copy of name (cut to 63 characters) and the three values.

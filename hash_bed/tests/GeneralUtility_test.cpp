@@ -17,6 +17,8 @@ TEST(CompareStringsTest, OrdersLikeTheTextsDo) {
                         {"Iowb", "Iowa", 1},
                         {"", "", 0},
                         {"Ohio", "", 4},
+                        {"Io", "Iowa", -2},
+                        {"Iowa City", "Iowa", 5},
                         {"iowa", "Iowa", 'i' - 'I'},
                         {"\xe9", "a", static_cast<signed char>('\xe9') - 'a'}};
   for (const Case& c : cases) {
