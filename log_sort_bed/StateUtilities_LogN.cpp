@@ -86,6 +86,17 @@ static void privateReplaceArray(StateArrayType* table, int newCapacity) {
   table->capacity = newCapacity;
 }
 
+// Returns the last position, up to highIndex, of the run of records right after pivotIndex whose
+// population equals the pivot's (pivotIndex itself when there is none).
+static int privateLastOfEqualRun(const StateArrayType* table, int pivotIndex, int highIndex) {
+  const int pivotPopulation = table->array[pivotIndex].population;
+  int last = pivotIndex;
+  while (last < highIndex && table->array[last + 1].population == pivotPopulation) {
+    last++;
+  }
+  return last;
+}
+
 StateArrayType* createStateArrayType(int capacity) {
   StateArrayType* table = new StateArrayType;
   table->array = new StateDataType[capacity];
@@ -207,9 +218,16 @@ void runMergeSortHelper(StateArrayType* table, int lowIndex, int highIndex) {
   runMerge(table, lowIndex, middleIndex, highIndex);
 }
 
+// Merges of up to this many records go through an array on the stack (2.5 KB), longer ones
+// through one allocated for the merge: most merges of a sort are short.
+constexpr int LOCAL_MERGE_RECORDS = 32;
+
 void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highIndex) {
   StateDataType* records = table->array;
-  StateDataType* merged = new StateDataType[highIndex - lowIndex + 1];
+  const int rangeSize = highIndex - lowIndex + 1;
+  StateDataType localMerged[LOCAL_MERGE_RECORDS];
+  StateDataType* merged =
+      rangeSize <= LOCAL_MERGE_RECORDS ? localMerged : new StateDataType[rangeSize];
   int left = lowIndex;
   int right = middleIndex + 1;
   int count = 0;
@@ -230,7 +248,9 @@ void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highInde
   for (int index = 0; index < count; index++) {
     deepCopy(records[lowIndex + index], merged[index]);
   }
-  delete[] merged;
+  if (merged != localMerged) {
+    delete[] merged;
+  }
 }
 
 void runQuickSortByPopulation(StateArrayType* table) {
@@ -240,12 +260,14 @@ void runQuickSortByPopulation(StateArrayType* table) {
 void runQuickSortHelper(StateArrayType* table, int lowIndex, int highIndex) {
   while (lowIndex < highIndex) {
     int pivotIndex = runPartition(table, lowIndex, highIndex);
+    // the records equal to the pivot stand right after it, already in place
+    int equalEnd = privateLastOfEqualRun(table, pivotIndex, highIndex);
     // recurse into the smaller side, go on with the larger one here
-    if (pivotIndex - lowIndex < highIndex - pivotIndex) {
+    if (pivotIndex - lowIndex < highIndex - equalEnd) {
       runQuickSortHelper(table, lowIndex, pivotIndex - 1);
-      lowIndex = pivotIndex + 1;
+      lowIndex = equalEnd + 1;
     } else {
-      runQuickSortHelper(table, pivotIndex + 1, highIndex);
+      runQuickSortHelper(table, equalEnd + 1, highIndex);
       highIndex = pivotIndex - 1;
     }
   }
@@ -261,6 +283,14 @@ int runPartition(StateArrayType* table, int lowIndex, int highIndex) {
     }
   }
   swapElements(table->array, lowIndex, lastSmaller);
+  // gather the records equal to the pivot right after it, so that the sort passes over them
+  int lastEqual = lastSmaller;
+  for (int index = lastSmaller + 1; index <= highIndex; index++) {
+    if (table->array[index].population == pivotPopulation) {
+      lastEqual++;
+      swapElements(table->array, lastEqual, index);
+    }
+  }
   return lastSmaller;
 }
 

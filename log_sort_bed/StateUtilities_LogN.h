@@ -9,9 +9,11 @@
 // deepCopy. Names compare byte by byte as unsigned codes (upper case before lower case). The
 // merge sort keeps records with equal names in their former order; the quick sort takes the
 // first record of each range as its pivot, recurses into the smaller side and loops over the
-// larger, so its stack stays shallow even on a long run that is already in order (such a run,
-// or one of equal populations, still takes quadratic time). Nothing here prints on its own
-// account except the displays, and nothing stops the program.
+// larger, so its stack stays shallow even on a long run that is already in order (such a run
+// still takes quadratic time). Records equal to the pivot are gathered right after it and
+// passed over, so a run of equal populations (every population that failed to read is 0) takes
+// linear time. Nothing here prints on its own account except the displays, and nothing stops
+// the program.
 
 #ifndef LOG_SORT_BED_STATEUTILITIES_LOGN_H_
 #define LOG_SORT_BED_STATEUTILITIES_LOGN_H_
@@ -103,7 +105,8 @@ void runQuickSortByPopulation(StateArrayType* table);
 void runQuickSortHelper(StateArrayType* table, int lowIndex, int highIndex);
 
 // Takes the record at lowIndex as pivot, puts every record of the range with a smaller
-// population before it and every other record after it; returns the pivot's final position.
+// population before it and every other record after it, those equal to the pivot first; returns
+// the pivot's final position.
 int runPartition(StateArrayType* table, int lowIndex, int highIndex);
 
 // Reverses the order of the records; with an odd size the middle one stays.

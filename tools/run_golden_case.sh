@@ -15,8 +15,10 @@
 #                   expected_stdout, check.sh, or both.
 #   expected_status optional: the exit status (0 without it)
 #   expected_files/ optional: files the run must leave in the scratch folder, byte for byte
+#   timeout         optional: the time limit in seconds for this case (default 30)
 #
-# GOLDEN_TIMEOUT (seconds, default 30) bounds the run; GOLDEN_WRAPPER, when set, is a command put
+# GOLDEN_TIMEOUT (seconds), when set, bounds the run in place of the case's own limit;
+# GOLDEN_WRAPPER, when set, is a command put
 # before the program (valgrind, for instance). Exits 0 when everything matches, 1 otherwise.
 set -u
 
@@ -83,15 +85,19 @@ if [ -n "${GOLDEN_WRAPPER:-}" ]; then
   read -r -a wrapper <<<"$GOLDEN_WRAPPER"
 fi
 
+limit=30
+[ -f "$case_dir/timeout" ] && limit=$(tr -d '[:space:]' <"$case_dir/timeout")
+limit=${GOLDEN_TIMEOUT:-$limit}
+
 status=0
 (
   cd "$work" &&
     exec env -u TESTBED_SEED LC_ALL=C "${env_vars[@]}" \
-      timeout --kill-after=5 "${GOLDEN_TIMEOUT:-30}" "${wrapper[@]}" "$program" "${args[@]}"
+      timeout --kill-after=5 "$limit" "${wrapper[@]}" "$program" "${args[@]}"
 ) <"$stdin_file" >"$root/stdout" 2>"$root/stderr" || status=$?
 
 if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-  fail "timed out after ${GOLDEN_TIMEOUT:-30} s"
+  fail "timed out after $limit s"
 fi
 
 ok=1

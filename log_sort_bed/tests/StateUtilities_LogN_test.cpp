@@ -355,7 +355,8 @@ std::vector<Row> randomRows(int count, unsigned seed) {
 }
 
 TEST(MergeSortTest, MatchesAStableSortOnManyTies) {
-  for (int count : {2, 3, 17, 1000}) {
+  // 32 and 33 records: the last merge just fits the local array, and just does not
+  for (int count : {2, 3, 17, 32, 33, 1000}) {
     std::vector<Row> rows = randomRows(count, 7u + static_cast<unsigned>(count));
     Table table(rows);
     runMergeSortByName(table.get());
@@ -427,11 +428,16 @@ TEST_P(PartitionTest, SmallerBeforeThePivotTheRestAfter) {
   int pivotIndex = runPartition(table.get(), c.lowIndex, c.highIndex);
   ASSERT_EQ(pivotIndex, c.expectedPivotIndex);
   EXPECT_EQ(table.at(pivotIndex).population, pivotPopulation);
+  int equalCount =
+      static_cast<int>(std::count(c.populations.begin() + c.lowIndex,
+                                  c.populations.begin() + c.highIndex + 1, pivotPopulation));
   for (int index = c.lowIndex; index <= c.highIndex; index++) {
     if (index < pivotIndex) {
       EXPECT_LT(table.at(index).population, pivotPopulation) << index;
-    } else if (index > pivotIndex) {
-      EXPECT_GE(table.at(index).population, pivotPopulation) << index;
+    } else if (index < pivotIndex + equalCount) {
+      EXPECT_EQ(table.at(index).population, pivotPopulation) << index;  // equal ones come first
+    } else {
+      EXPECT_GT(table.at(index).population, pivotPopulation) << index;
     }
   }
   for (int index = 0; index < static_cast<int>(rows.size()); index++) {
@@ -447,6 +453,7 @@ INSTANTIATE_TEST_SUITE_P(Ranges, PartitionTest,
                                            PartitionCase{{1, 2, 3, 4}, 0, 3, 0},
                                            PartitionCase{{4, 3, 2, 1}, 0, 3, 3},
                                            PartitionCase{{5, 5, 5, 5}, 0, 3, 0},
+                                           PartitionCase{{5, 7, 5, 1, 9, 5, 3}, 0, 6, 2},
                                            PartitionCase{{9, 6, 2, 8, 4, 0}, 1, 4, 3}));
 
 // Quick-sorts the table handed over in argument on a thread of its own.
@@ -475,6 +482,32 @@ TEST(QuickSortTest, LongSortedRunNeedsLittleStack) {
       ASSERT_EQ(table.at(index).population, index);
     }
   }
+}
+
+// Every population that fails to read is 0, so a long file of bad lines gives one long run of
+// equal keys. The sort passes over the records equal to each pivot: 300,000 of them take one
+// partition, where taking them one pivot at a time made some 45 billion comparisons and ran
+// for some ten minutes, far past this test's time limit.
+TEST(QuickSortTest, LongRunOfEqualPopulationsIsOnePartition) {
+  const int count = 300000;
+  Table table({}, count);
+  for (int index = 0; index < count; index++) {
+    int population = (index % 1000 == 999) ? index : 0;  // a few larger records among them
+    addElementFromData(table.get(), "s", population, index, 'R');
+  }
+  runQuickSortByPopulation(table.get());
+  std::vector<char> seen(count, 0);
+  for (int index = 0; index < count; index++) {
+    if (index > 0) {
+      ASSERT_LE(table.at(index - 1).population, table.at(index).population) << index;
+    }
+    seen[static_cast<std::size_t>(table.at(index).growth)] = 1;
+  }
+  EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), count) << "a record was lost";
+  EXPECT_EQ(table.at(0).population, 0);
+  EXPECT_EQ(table.at(count - 301).population, 0);
+  EXPECT_EQ(table.at(count - 300).population, 999);
+  EXPECT_EQ(table.at(count - 1).population, count - 1);
 }
 
 TEST(ReverseArrayTest, AfterQuickSortGivesHighestPopulationFirst) {

@@ -1,0 +1,2 @@
+# The typed name belongs to a folder, not a file.
+mkdir states.csv
