@@ -28,9 +28,10 @@ build-fuzz:
 fuzz: build-fuzz
 	bash tools/run_fuzz.sh build-fuzz/fuzz/bin $(FUZZ_SECONDS)
 
-# Every golden case under valgrind: any error, and any lost or still-reachable block, fails.
+# Every golden case under valgrind (but those labelled large): any error, and any lost or
+# still-reachable block, fails.
 memcheck: build
-	GOLDEN_WRAPPER="$(VALGRIND)" GOLDEN_TIMEOUT=900 ctest --preset default -L golden
+	GOLDEN_WRAPPER="$(VALGRIND)" GOLDEN_TIMEOUT=900 ctest --preset default -L golden -LE large
 
 # The benchmarks beside their standard-library peers, the summary table and the growth picture.
 bench: build

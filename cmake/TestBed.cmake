@@ -51,7 +51,8 @@ function(add_module_tests name)
 endfunction()
 
 # add_golden_cases(<program target> <cases folder>)
-# Every sub-folder of the cases folder is one case, run by tools/run_golden_case.sh.
+# Every sub-folder of the cases folder is one case, run by tools/run_golden_case.sh. A case folder
+# holding a file named large gets the label large as well, and make memcheck leaves it out.
 function(add_golden_cases program cases_dir)
   if(NOT TESTBED_TESTS OR NOT IS_DIRECTORY ${cases_dir})
     return()
@@ -63,7 +64,11 @@ function(add_golden_cases program cases_dir)
       add_test(NAME golden.${program}.${case_name}
                COMMAND bash ${PROJECT_SOURCE_DIR}/tools/run_golden_case.sh
                        $<TARGET_FILE:${program}> ${entry})
-      set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS golden TIMEOUT 1000)
+      set(labels golden)
+      if(EXISTS ${entry}/large)  # a case too slow for valgrind says why in this file
+        list(APPEND labels large)
+      endif()
+      set_tests_properties(golden.${program}.${case_name} PROPERTIES LABELS "${labels}" TIMEOUT 1000)
     endif()
   endforeach()
 endfunction()
