@@ -8,6 +8,18 @@
 //   Alabama,62.8,-27,112
 // A name longer than 31 characters is cut to 31. A state named twice keeps its later data.
 // A missing file, or one with no record, ends the run after an error line. The exit status is 0.
+//
+// Part of a run (on the sample data), from tests/golden/sample_file/expected_stdout:
+//
+//   |
+//   | Binary Search Tree Test Program
+//   | ===============================
+//   |
+//   | Begin Loading Data From File
+//   |  1) State name: Missouri, Avg Temp: 54.50, Low Temp: -40.00, High Temp: 118.00
+//   |  2) State name: Georgia, Avg Temp: 63.50, Low Temp: -17.00, High Temp: 112.00
+
+#include "BstBed_Main.h"
 
 #include <cstdio>
 
@@ -17,9 +29,7 @@
 // Size of the buffer that holds the data file's name.
 constexpr int FILE_NAME_SIZE = 64;
 
-// Reads every record of fileName into the tree, printing one line per record. Returns the number
-// of record lines read (a repeated state counts each time); 0 when the file cannot be opened.
-static int getDataFromFile(const char* fileName, StateNodeType** rootPtr) {
+int getDataFromFile(const char* fileName, StateNodeType** rootPtr) {
   const bool verbose = true;
   char text[MAX_FILE_TEXT_LENGTH + 1];
   StateNodeType record;

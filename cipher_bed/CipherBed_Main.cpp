@@ -13,6 +13,18 @@
 // The filler letters after the end marker are random; set TESTBED_SEED to a decimal number to
 // make a run repeat exactly. A file that cannot be read back is reported and the run goes on to
 // its end; the exit status is always 0.
+//
+// Part of a run (typing Hi, then cipher.txt twice, with TESTBED_SEED=42), from
+// tests/golden/short_text_same_file/expected_stdout:
+//
+//   |
+//   | Encryption Program
+//   | ==================
+//   |
+//   | Enter string to be encrypted:
+//   | Display encryption as values:
+//   | 83 127
+//   | 105 72
 
 #include <cstdio>
 

@@ -120,14 +120,15 @@ inline void keepArgumentPaths(int* argc, char*** argv) {
   if (getcwd(start, sizeof start) == nullptr) {
     std::abort();
   }
+  static const std::string prefixFlag = "-artifact_prefix=";
   bool prefixGiven = false;
   for (int index = 0; index < *argc; ++index) {
     std::string arg = (*argv)[index];
-    prefixGiven = prefixGiven || arg.compare(0, 17, "-artifact_prefix=") == 0;
+    prefixGiven = prefixGiven || arg.compare(0, prefixFlag.size(), prefixFlag) == 0;
     texts.push_back(index == 0 ? arg : absoluteArgument(arg, start));
   }
   if (!prefixGiven) {
-    texts.push_back(std::string("-artifact_prefix=") + start + "/");
+    texts.push_back(prefixFlag + start + "/");
   }
   for (std::string& text : texts) {
     pointers.push_back(&text[0]);

@@ -1,12 +1,13 @@
 // Fuzzes a whole program that reads one data file of a fixed name and nothing typed: each run
-// writes the input under that name in the scratch folder and runs the program's main, which the
-// build renames. The build names both: FUZZ_DATA_FILE is the file name, FUZZ_PROGRAM_MAIN the
-// name its main carries. Every run must end with status 0 and with the data file closed again.
+// writes the input under that name in the scratch folder and runs the program's main. The build
+// names the three: FUZZ_DATA_FILE is the file name, FUZZ_PROGRAM_HEADER the main source's header
+// and FUZZ_PROGRAM_MAIN the name that header gives the program's main. Every run must end with
+// status 0 and with the data file closed again.
+
+#include FUZZ_PROGRAM_HEADER
 
 #include "File_Input_Utility.h"
 #include "Fuzz_Support.h"
-
-int FUZZ_PROGRAM_MAIN();
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   fuzz_support::silenceStdout();

@@ -1,5 +1,5 @@
 // Fuzzes RoomFitBed's loader: each run writes the input as InputFiles/in_6.txt, loads rooms and
-// courses with uploadData (compiled from the program's main source without its main), then runs
+// courses with uploadData (from the program's main source), then runs
 // the quiet placement search that the program runs and shows the lists. Both lists must stay
 // within their capacity with every name ended within its field, the file must be closed again,
 // and the search must leave a sound placement: on success every room holds its own course, one

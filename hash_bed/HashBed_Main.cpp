@@ -8,6 +8,15 @@
 // Names longer than 63 characters are cut to 63. Quebec, on the removal list, is not a state, so
 // its removal fails on the sample data. When inData.csv cannot be opened, only the title and the
 // closing line are printed. The exit status is always 0.
+//
+// Part of a run (on the sample data), from tests/golden/sample_file/expected_stdout:
+//
+//   | Finding Selected States ----------------------------------
+//   | Found: Arizona, Avg: 60.30, Low: 28.90, High: 95.80
+//   | Found: Iowa, Avg: 47.80, Low: 10.40, High: 84.90
+//   | Found: Minnesota, Avg: 41.20, Low: 2.60, High: 82.30
+
+#include "HashBed_Main.h"
 
 #include <cstdio>
 
@@ -15,13 +24,6 @@
 #include "GeneralUtility.h"
 #include "HashUtility.h"
 #include "StateDataUtility.h"
-
-// Sets node to a query record: the name, three zero temperatures, not in use.
-void getQueryObject(DataNodeType* node, const char* name);
-
-// Creates a table of binCount bins and loads fileName into it, printing every record read.
-// Returns nullptr, printing nothing, when the file cannot be opened.
-HashTableType* uploadData(const char* fileName, int binCount, int auxValue);
 
 namespace {
 

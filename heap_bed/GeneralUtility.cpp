@@ -9,8 +9,8 @@ namespace {
 
 // The priority table: every value drawn since the last INIT_RANDOM_ARRAY.
 int* randArray = nullptr;
-int size = 0;      // values drawn so far
-int capacity = 0;  // room in randArray
+int randCount = 0;     // values drawn so far
+int randCapacity = 0;  // room in randArray
 
 // The generator behind privateGetRandBetween, seeded by INIT_RANDOM_ARRAY.
 std::mt19937 generator;
@@ -21,30 +21,32 @@ constexpr int PRIORITY_COUNT = MAX_PRIORITY - MIN_PRIORITY + 1;
 void releaseTable() {
   delete[] randArray;
   randArray = nullptr;
-  size = 0;
-  capacity = 0;
+  randCount = 0;
+  randCapacity = 0;
 }
 
 void createTable(int tableLength) {
   releaseTable();
-  capacity = tableLength > 0 ? tableLength : 0;
-  randArray = new int[capacity > 0 ? capacity : 1];
+  randCapacity = tableLength > 0 ? tableLength : 0;
+  randArray = new int[randCapacity > 0 ? randCapacity : 1];
   generator.seed(getRunSeed());
 }
 
 // Returns true when a new value can still be drawn and stored.
-bool canDraw() { return randArray != nullptr && size < capacity && size < PRIORITY_COUNT; }
+bool canDraw() {
+  return randArray != nullptr && randCount < randCapacity && randCount < PRIORITY_COUNT;
+}
 
 int drawUnique() {
   if (!canDraw()) {
     return NO_PRIORITY;
   }
   int value = privateGetRandBetween(MIN_PRIORITY, MAX_PRIORITY);
-  while (privateIsInArray(randArray, size, value)) {
+  while (privateIsInArray(randArray, randCount, value)) {
     value = privateGetRandBetween(MIN_PRIORITY, MAX_PRIORITY);
   }
-  randArray[size] = value;
-  size++;
+  randArray[randCount] = value;
+  randCount++;
   return value;
 }
 

@@ -10,6 +10,21 @@
 // TESTBED_SEED when it is set (the same run every time), by the clock otherwise. Without a file
 // name the program prints an error and ends with status 1; otherwise it ends with status 0, even
 // when the file cannot be opened.
+//
+// Part of a run (HeapBed Students.txt, with TESTBED_SEED=2026), from
+// tests/golden/five_students/expected_stdout:
+//
+//   |
+//   | HEAP TYPE TEST
+//   | ==============
+//   |
+//   |   1) Uploading Ann Lee
+//   | Current count: 1, current tree height: 0
+//   |
+//   |   2) Uploading Bo Park
+//   | Current count: 2, current tree height: 1
+
+#include "HeapBed_Main.h"
 
 #include <cstdio>
 

@@ -14,6 +14,17 @@
 //   Missouri,6154913,0.028,R
 //
 // The exit status is always 0.
+//
+// Part of a run (on data/StateData.csv), from tests/golden/sample_50_states/expected_stdout:
+//
+//   | Data Management with Log N Sorting
+//   | ==================================
+//   | Enter file name:
+//   | Display Data - Original data after upload
+//   |
+//   | | Item |   State Name   | Population |  Growth  | Majority |
+//   | |======+================+============+==========+==========|
+//   | |     1|Missouri        |     6154913|    2.80% |     R    |
 
 #include <cstdio>
 

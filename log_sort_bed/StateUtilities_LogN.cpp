@@ -24,10 +24,11 @@ static void privateReadRecordFields(StateDataType& record) {
 
 // Prints one rule line of the table, with fill under every column and PLUS at the joints.
 static void privatePrintRule(char fill) {
-  const int widths[] = {ITEM_BLOCK_SIZE, NAME_BLOCK_SIZE, POPULATION_BLOCK_SIZE, GROWTH_BLOCK_SIZE,
-                        MAJORITY_BLOCK_SIZE};
+  constexpr int NUM_COLUMNS = 5;
+  const int widths[NUM_COLUMNS] = {ITEM_BLOCK_SIZE, NAME_BLOCK_SIZE, POPULATION_BLOCK_SIZE,
+                                   GROWTH_BLOCK_SIZE, MAJORITY_BLOCK_SIZE};
   printCharacter('|');
-  for (int column = 0; column < 5; column++) {
+  for (int column = 0; column < NUM_COLUMNS; column++) {
     if (column > 0) {
       printCharacter(PLUS);
     }

@@ -3,6 +3,21 @@
 // postorder and in preorder, copies it and draws the copy.
 //
 // Run it with no arguments; it reads no file and no keyboard input and always ends with status 0.
+//
+// Part of a run (the start of every run), from tests/golden/whole_run/expected_stdout:
+//
+//   |
+//   | Red Black Tree Test Program
+//   | ===========================
+//   |
+//   | Inserting M and resolving
+//   |    - Root color set to black
+//   |
+//   | Inserting G and resolving
+//   |     M
+//   |   G   -
+//   |  - -
+//   | --------
 
 #include <cstdio>
 

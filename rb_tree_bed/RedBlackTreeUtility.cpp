@@ -1,5 +1,6 @@
 #include "RedBlackTreeUtility.h"
 
+#include <climits>
 #include <cstdio>
 
 RedBlackNodeType* initializeRBT() { return nullptr; }
@@ -323,6 +324,10 @@ void displayPreOrder(const RedBlackNodeType* node, bool* heading) {
 
 // Returns the number of black nodes on every path from node down to an empty link (the empty
 // link counted), or -1 when node's subtree breaks a rule or lies outside (lower, upper).
+// Exclusive bounds that every letter, read as a signed character, lies between.
+constexpr int BELOW_EVERY_LETTER = SCHAR_MIN - 1;
+constexpr int ABOVE_EVERY_LETTER = SCHAR_MAX + 1;
+
 static int privateCheckSubtree(const RedBlackNodeType* node, const RedBlackNodeType* parent,
                                int lower, int upper) {
   if (node == nullptr) {
@@ -347,5 +352,5 @@ bool checkRBTInvariants(const RedBlackNodeType* tree) {
   if (tree != nullptr && tree->color != BLACK_COLOR) {
     return false;
   }
-  return privateCheckSubtree(tree, nullptr, -129, 128) > 0;
+  return privateCheckSubtree(tree, nullptr, BELOW_EVERY_LETTER, ABOVE_EVERY_LETTER) > 0;
 }

@@ -15,6 +15,15 @@
 // Rooms and courses are tried in file order; a course fits a room only when it has fewer students
 // than the room has seats. The program prints the records as it loads them, then the placement
 // found or a failure line; a missing file prints "Upload failure". The exit status is always 0.
+//
+// Part of a run (on the sample data), from tests/golden/sample_file/expected_stdout:
+//
+//   | Start Solution Search
+//   |
+//   | Fit Classroom Success: Solution Found.
+//   |
+//   | Classroom/Course Request Fit List
+//   | =================================
 
 #include "RoomFitBed_Main.h"
 
@@ -193,7 +202,6 @@ bool fitClassRooms(CourseArrayType* courses, RoomArrayType* rooms, int level, bo
   return false;
 }
 
-#ifndef ROOM_FIT_BED_NO_MAIN
 int main() {
   const bool verboseFlag = false;
 
@@ -220,4 +228,3 @@ int main() {
   std::printf("\nEnd Course/Classroom Fit Program\n");
   return 0;
 }
-#endif  // ROOM_FIT_BED_NO_MAIN

@@ -1,4 +1,6 @@
-// The loader and the placement search of RoomFitBed, shared by its driver and its tests.
+// What RoomFitBed's main source offers other code: its loader and its placement search, and its
+// main as a test or fuzz target calls it (the library that compiles the main source again names
+// it RoomFitBed_main).
 //
 // Rules: both work on lists that the caller owns. The loader reads one file through the
 // file-input module and closes it again; the search changes only the rooms' courseIndex and the
@@ -21,5 +23,8 @@ bool uploadData(const char* fileName, CourseArrayType* courses, RoomArrayType* r
 // they were. With verboseFlag every trial is printed; without it a level that cannot be completed
 // is given up at once, which finds the same placement without an exhaustive walk.
 bool fitClassRooms(CourseArrayType* courses, RoomArrayType* rooms, int level, bool verboseFlag);
+
+// The whole program over "InputFiles/in_6.txt" in the working folder; returns 0.
+int RoomFitBed_main();
 
 #endif  // ROOM_FIT_BED_ROOMFITBED_MAIN_H_

@@ -14,6 +14,17 @@
 //   Missouri,6154913,0.028,R
 //
 // Only the first 50 records are kept. The exit status is always 0.
+//
+// Part of a run (on data/StateData.csv), from tests/golden/sample_50_states/expected_stdout:
+//
+//   | |    50|Massachusetts   |     7029917|    7.40% |     D    |
+//   | |------+----------------+------------+----------+----------|
+//   |
+//   | Finding state: North Dakota
+//   | State found: North Dakota, 779094, 15.80%, R
+//   |
+//   | Removing state: Wyoming
+//   | State removed: Wyoming, 576851,  2.30%, R
 
 #include <cstdio>
 

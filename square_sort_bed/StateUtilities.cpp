@@ -34,10 +34,11 @@ static void privateReadRecordFields(StateDataType& record) {
 
 // Prints one rule line of the table, with fill under every column and PLUS at the joints.
 static void privatePrintRule(char fill) {
-  const int widths[] = {ITEM_BLOCK_SIZE, NAME_BLOCK_SIZE, POPULATION_BLOCK_SIZE, GROWTH_BLOCK_SIZE,
-                        MAJORITY_BLOCK_SIZE};
+  constexpr int NUM_COLUMNS = 5;
+  const int widths[NUM_COLUMNS] = {ITEM_BLOCK_SIZE, NAME_BLOCK_SIZE, POPULATION_BLOCK_SIZE,
+                                   GROWTH_BLOCK_SIZE, MAJORITY_BLOCK_SIZE};
   printCharacter('|');
-  for (int column = 0; column < 5; column++) {
+  for (int column = 0; column < NUM_COLUMNS; column++) {
     if (column > 0) {
       printCharacter(PLUS);
     }
@@ -190,10 +191,11 @@ bool findStateByName(StateDataType& result, const StateDataType* array, int size
 
 bool removeStateByName(StateDataType& result, StateDataType* array, int& size,
                        StateDataType searchElement) {
-  if (!findStateByName(result, array, size, searchElement)) {
+  const int removed = privateFindIndexByName(array, size, searchElement.name);
+  if (removed < 0) {
     return false;
   }
-  int removed = privateFindIndexByName(array, size, result.name);
+  deepCopy(result, array[removed]);
   for (int index = removed; index < size - 1; index++) {
     deepCopy(array[index], array[index + 1]);
   }

@@ -21,7 +21,7 @@ namespace {
 
 using test_support::captureStdout;
 using test_support::readFileText;
-using test_support::writeTempFile;
+using test_support::ScratchFile;
 
 // The matrix's cells as rows of values.
 std::vector<std::vector<int>> cellsOf(const ArrayType* matrix) {
@@ -220,22 +220,22 @@ TEST(DisplayArray, ValuesAndCharactersEachFollowedByASpace) {
 TEST(DownloadData, HiFileByteForByte) {
   seedLetterGenerator(42);  // first draw gives 'S' (83)
   ArrayType* matrix = encryptData("Hi");
-  const std::string path = tempPath("cipher_hi.txt");
+  const ScratchFile scratch = ScratchFile::unwritten("cipher_hi.txt");
+  const std::string& path = scratch.path();
   downloadData(path.c_str(), *matrix);
   EXPECT_EQ(readFileText(path), "2\n083 127 \n105 072 \n\n\n");
-  std::remove(path.c_str());
   matrix = clearArrayType(matrix);
 }
 
 TEST(DownloadData, LeadingZeroOnlyForTwoDigitValues) {
   ArrayType* matrix = matrixOf(3, {-5, 0, 7, 10, 99, 100, 127, -120, 1000});
-  const std::string path = tempPath("cipher_digits.txt");
+  const ScratchFile scratch = ScratchFile::unwritten("cipher_digits.txt");
+  const std::string& path = scratch.path();
   downloadData(path.c_str(), *matrix);
   EXPECT_EQ(readFileText(path), "3\n-5 0 7 \n010 099 100 \n127 -120 1000 \n\n\n");
   ArrayType* uploaded = uploadData(path.c_str());
   ASSERT_NE(uploaded, nullptr);
   EXPECT_EQ(cellsOf(uploaded), cellsOf(matrix));
-  std::remove(path.c_str());
   matrix = clearArrayType(matrix);
   uploaded = clearArrayType(uploaded);
 }
@@ -255,7 +255,8 @@ TEST(UploadData, RoundTripOfA128CharacterText) {
   }
   seedLetterGenerator(99);
   ArrayType* matrix = encryptData(text.c_str());
-  const std::string path = tempPath("cipher_long.txt");
+  const ScratchFile scratch = ScratchFile::unwritten("cipher_long.txt");
+  const std::string& path = scratch.path();
   downloadData(path.c_str(), *matrix);
   const std::string file = readFileText(path);
   EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 13 + 2);
@@ -264,28 +265,25 @@ TEST(UploadData, RoundTripOfA128CharacterText) {
   EXPECT_EQ(uploaded->side, 12);
   EXPECT_EQ(cellsOf(uploaded), cellsOf(matrix));
   EXPECT_EQ(decryptToString(uploaded), text);
-  std::remove(path.c_str());
   matrix = clearArrayType(matrix);
   uploaded = clearArrayType(uploaded);
 }
 
 TEST(UploadData, HandWrittenFileInOddSpacing) {
-  const std::string path = writeTempFile("\n  2\t\n\n 65   127\r\n105\n\n   72");
-  ArrayType* matrix = uploadData(path.c_str());
+  const ScratchFile file("\n  2\t\n\n 65   127\r\n105\n\n   72");
+  ArrayType* matrix = uploadData(file.c_str());
   ASSERT_NE(matrix, nullptr);
   EXPECT_EQ(cellsOf(matrix), (std::vector<std::vector<int>>{{65, 127}, {105, 72}}));
   EXPECT_EQ(decryptToString(matrix), "Hi");
   EXPECT_FALSE(checkForInputFileOpen());
-  std::remove(path.c_str());
   matrix = clearArrayType(matrix);
 }
 
 TEST(UploadData, MissingCellsReadAsZero) {
-  const std::string path = writeTempFile("2\n072 105\n");
-  ArrayType* matrix = uploadData(path.c_str());
+  const ScratchFile file("2\n072 105\n");
+  ArrayType* matrix = uploadData(file.c_str());
   ASSERT_NE(matrix, nullptr);
   EXPECT_EQ(cellsOf(matrix), (std::vector<std::vector<int>>{{72, 105}, {0, 0}}));
-  std::remove(path.c_str());
   matrix = clearArrayType(matrix);
 }
 
@@ -293,29 +291,26 @@ TEST(UploadData, RefusesMissingFilesAndSidesOutOfRange) {
   EXPECT_EQ(uploadData((tempPath("no_such_cipher_file.txt")).c_str()), nullptr);
   EXPECT_FALSE(checkForInputFileOpen());
   for (const char* content : {"0\n", "-3\n1 2 3\n", "1025\n", "100000\n", "abc\n", ""}) {
-    const std::string path = writeTempFile(content);
-    EXPECT_EQ(uploadData(path.c_str()), nullptr) << content;
+    const ScratchFile file(content);
+    EXPECT_EQ(uploadData(file.c_str()), nullptr) << content;
     EXPECT_FALSE(checkForInputFileOpen()) << content;
-    std::remove(path.c_str());
   }
 }
 
 TEST(UploadData, AcceptsTheSmallestAndLargestSides) {
-  std::string path = writeTempFile("1\n127\n");
-  ArrayType* matrix = uploadData(path.c_str());
+  const ScratchFile smallest("1\n127\n");
+  ArrayType* matrix = uploadData(smallest.c_str());
   ASSERT_NE(matrix, nullptr);
   EXPECT_EQ(decryptToString(matrix), "");
   matrix = clearArrayType(matrix);
-  std::remove(path.c_str());
 
-  path = writeTempFile("1024\n65 66\n");
-  matrix = uploadData(path.c_str());
+  const ScratchFile largest("1024\n65 66\n");
+  matrix = uploadData(largest.c_str());
   ASSERT_NE(matrix, nullptr);
   EXPECT_EQ(matrix->side, 1024);
   EXPECT_EQ(matrix->array[0][1], 66);
   EXPECT_EQ(matrix->array[1023][1023], 0);
   matrix = clearArrayType(matrix);
-  std::remove(path.c_str());
 }
 
 }  // namespace

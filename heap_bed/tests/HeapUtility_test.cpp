@@ -10,29 +10,15 @@
 
 #include "GeneralUtility.h"
 #include "Random_Seed_Utility.h"
+#include "Student_Test_Support.h"
 #include "Test_Support.h"
 
 namespace {
 
 using test_support::captureStdout;
 
-StudentDataType makeStudent(const char* name, int studentId, char gender, double gpa,
-                            int priority) {
-  StudentDataType student;
-  std::strncpy(student.name, name, STUDENT_NAME_SIZE - 1);
-  student.name[STUDENT_NAME_SIZE - 1] = '\0';
-  student.studentId = studentId;
-  student.gender = gender;
-  student.gpa = gpa;
-  student.priority = priority;
-  return student;
-}
-
-std::string textOf(const StudentDataType& student) {
-  char text[STUDENT_TEXT_SIZE];
-  studentDataToString(text, student);
-  return text;
-}
+using student_test::makeStudent;
+using student_test::textOf;
 
 // The student of a hand-built heap with the given priority: "S<priority>", id = priority.
 StudentDataType student(int priority) {

@@ -6,25 +6,12 @@
 #include <cstring>
 #include <string>
 
+#include "Student_Test_Support.h"
+
 namespace {
 
-StudentDataType makeStudent(const char* name, int studentId, char gender, double gpa,
-                            int priority) {
-  StudentDataType student;
-  std::strncpy(student.name, name, STUDENT_NAME_SIZE - 1);
-  student.name[STUDENT_NAME_SIZE - 1] = '\0';
-  student.studentId = studentId;
-  student.gender = gender;
-  student.gpa = gpa;
-  student.priority = priority;
-  return student;
-}
-
-std::string textOf(const StudentDataType& student) {
-  char text[STUDENT_TEXT_SIZE];
-  studentDataToString(text, student);
-  return text;
-}
+using student_test::makeStudent;
+using student_test::textOf;
 
 TEST(StudentDataToStringTest, WritesTheRecordLine) {
   EXPECT_EQ(textOf(makeStudent("Ann Lee", 77, 'F', 3.5, 42)),

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "State_Table_Test_Support.h"
 #include "Test_Support.h"
 
 using test_support::captureStdout;
@@ -17,13 +18,7 @@ using test_support::writeTempFile;
 
 namespace {
 
-// One record as the tests write it; the majority letter doubles as the record's tag.
-struct Row {
-  std::string name;
-  int population;
-  double growth;
-  char tag;
-};
+using state_table_test::Row;
 
 // A table made with createStateArrayType and filled with rows; released when the test ends.
 class Table {
@@ -42,13 +37,7 @@ class Table {
   const StateDataType& at(int index) const { return table_->array[index]; }
 
   // The tags of the records in use, in order.
-  std::string tags() const {
-    std::string text;
-    for (int index = 0; index < table_->size; index++) {
-      text.push_back(table_->array[index].majority);
-    }
-    return text;
-  }
+  std::string tags() const { return state_table_test::tagsOf(table_->array, table_->size); }
 
  private:
   StateArrayType* table_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "State_Table_Test_Support.h"
 #include "Test_Support.h"
 
 using test_support::captureStdout;
@@ -13,13 +14,7 @@ using test_support::writeTempFile;
 
 namespace {
 
-// One record as the tests write it; the majority letter doubles as the record's tag.
-struct Row {
-  std::string name;
-  int population;
-  double growth;
-  char tag;
-};
+using state_table_test::Row;
 
 // A table of capacity records holding rows; released when the test ends.
 class Table {
@@ -40,13 +35,7 @@ class Table {
   int capacity() const { return capacity_; }
 
   // The tags of records 0 to size - 1, in order.
-  std::string tags() const {
-    std::string text;
-    for (int index = 0; index < size_; index++) {
-      text.push_back(array_[index].majority);
-    }
-    return text;
-  }
+  std::string tags() const { return state_table_test::tagsOf(array_, size_); }
 
  private:
   StateDataType* array_;

@@ -1,8 +1,9 @@
 // Helpers for module tests of the whole suite: capture what a call writes to standard output,
-// feed typed input to standard input, and make and read scratch files.
+// feed typed input to standard input, and make and read scratch files. Every test program finds
+// this folder on its include path (add_module_tests).
 
-#ifndef IO_UTILITY_TESTS_TEST_SUPPORT_H_
-#define IO_UTILITY_TESTS_TEST_SUPPORT_H_
+#ifndef TEST_SUPPORT_TEST_SUPPORT_H_
+#define TEST_SUPPORT_TEST_SUPPORT_H_
 
 #include <unistd.h>
 
@@ -56,6 +57,34 @@ inline std::string readFileText(const std::string& path) {
   return text;
 }
 
+// A scratch file that is removed when the object goes out of scope, so a test that stops at a
+// failed ASSERT leaves nothing behind. Either it holds the given content from the start, or it
+// is only a fresh path for the code under test to write.
+class ScratchFile {
+ public:
+  // A file in the temporary folder holding content.
+  explicit ScratchFile(const std::string& content) : path_(writeTempFile(content)) {}
+  ~ScratchFile() { std::remove(path_.c_str()); }
+  ScratchFile(const ScratchFile&) = delete;
+  ScratchFile& operator=(const ScratchFile&) = delete;
+
+  // A path in the temporary folder, unique to this process and ending in name, where no file
+  // stands yet.
+  static ScratchFile unwritten(const std::string& name) { return ScratchFile(name, Unwritten{}); }
+
+  const std::string& path() const { return path_; }
+  const char* c_str() const { return path_.c_str(); }
+
+ private:
+  struct Unwritten {};
+  ScratchFile(const std::string& name, Unwritten)
+      : path_(std::string("/tmp/testbed_") + std::to_string(getpid()) + "_" + name) {
+    std::remove(path_.c_str());
+  }
+
+  std::string path_;
+};
+
 // Makes text the whole of standard input for the reads that follow.
 inline void setStdinText(const std::string& text) {
   std::string path = writeTempFile(text);
@@ -67,4 +96,4 @@ inline void setStdinText(const std::string& text) {
 
 }  // namespace test_support
 
-#endif  // IO_UTILITY_TESTS_TEST_SUPPORT_H_
+#endif  // TEST_SUPPORT_TEST_SUPPORT_H_
