@@ -12,7 +12,7 @@
 // take records 25 to 34 (iterator) and 0 to 14 (stack, queue), and a record the file does not
 // have shows as an empty name. Without the file the program says so and ends.
 //
-// Part of a run (on data/StateData.csv), from tests/golden/states_50/expected_stdout:
+// A run on data/StateData.csv; these lines stand in tests/golden/states_50/expected_stdout:
 //
 //   | Stack Test Bed ------------------------------------
 //   |

@@ -9,7 +9,7 @@
 // A name longer than 31 characters is cut to 31. A state named twice keeps its later data.
 // A missing file, or one with no record, ends the run after an error line. The exit status is 0.
 //
-// Part of a run (on the sample data), from tests/golden/sample_file/expected_stdout:
+// A run on the sample data; these lines stand in tests/golden/sample_file/expected_stdout:
 //
 //   |
 //   | Binary Search Tree Test Program

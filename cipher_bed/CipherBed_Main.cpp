@@ -14,7 +14,7 @@
 // make a run repeat exactly. A file that cannot be read back is reported and the run goes on to
 // its end; the exit status is always 0.
 //
-// Part of a run (typing Hi, then cipher.txt twice, with TESTBED_SEED=42), from
+// A run typing Hi, then cipher.txt twice, with TESTBED_SEED=42; these lines stand in
 // tests/golden/short_text_same_file/expected_stdout:
 //
 //   |

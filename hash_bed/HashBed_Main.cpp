@@ -9,7 +9,7 @@
 // its removal fails on the sample data. When inData.csv cannot be opened, only the title and the
 // closing line are printed. The exit status is always 0.
 //
-// Part of a run (on the sample data), from tests/golden/sample_file/expected_stdout:
+// A run on the sample data; these lines stand in tests/golden/sample_file/expected_stdout:
 //
 //   | Finding Selected States ----------------------------------
 //   | Found: Arizona, Avg: 60.30, Low: 28.90, High: 95.80

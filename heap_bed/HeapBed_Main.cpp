@@ -11,7 +11,7 @@
 // name the program prints an error and ends with status 1; otherwise it ends with status 0, even
 // when the file cannot be opened.
 //
-// Part of a run (HeapBed Students.txt, with TESTBED_SEED=2026), from
+// A run of `HeapBed Students.txt` with TESTBED_SEED=2026; these lines stand in
 // tests/golden/five_students/expected_stdout:
 //
 //   |

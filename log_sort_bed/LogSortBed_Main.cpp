@@ -15,7 +15,7 @@
 //
 // The exit status is always 0.
 //
-// Part of a run (on data/StateData.csv), from tests/golden/sample_50_states/expected_stdout:
+// A run on data/StateData.csv; these lines stand in tests/golden/sample_50_states/expected_stdout:
 //
 //   | Data Management with Log N Sorting
 //   | ==================================

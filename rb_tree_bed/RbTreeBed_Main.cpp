@@ -4,7 +4,7 @@
 //
 // Run it with no arguments; it reads no file and no keyboard input and always ends with status 0.
 //
-// Part of a run (the start of every run), from tests/golden/whole_run/expected_stdout:
+// The start of every run; these lines stand in tests/golden/whole_run/expected_stdout:
 //
 //   |
 //   | Red Black Tree Test Program

@@ -16,7 +16,7 @@
 // than the room has seats. The program prints the records as it loads them, then the placement
 // found or a failure line; a missing file prints "Upload failure". The exit status is always 0.
 //
-// Part of a run (on the sample data), from tests/golden/sample_file/expected_stdout:
+// A run on the sample data; these lines stand in tests/golden/sample_file/expected_stdout:
 //
 //   | Start Solution Search
 //   |

@@ -15,7 +15,7 @@
 //
 // Only the first 50 records are kept. The exit status is always 0.
 //
-// Part of a run (on data/StateData.csv), from tests/golden/sample_50_states/expected_stdout:
+// A run on data/StateData.csv; these lines stand in tests/golden/sample_50_states/expected_stdout:
 //
 //   | |    50|Massachusetts   |     7029917|    7.40% |     D    |
 //   | |------+----------------+------------+----------+----------|
