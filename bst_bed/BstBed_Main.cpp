@@ -70,7 +70,7 @@ int getDataFromFile(const char* fileName, StateNodeType** rootPtr) {
 
 // Removes stateName from the tree and prints what was removed. The receiving record starts
 // empty, so a state that is not in the tree shows as the empty record.
-static void removeAndShow(StateNodeType** rootPtr, const char* stateName) {
+static void privateRemoveAndShow(StateNodeType** rootPtr, const char* stateName) {
   StateNodeType key;
   StateNodeType removed;
   char text[STATE_TEXT_SIZE];
@@ -107,17 +107,17 @@ int main() {
     counter = 0;
     displayInOrder(copy, &counter);
 
-    removeAndShow(&tree, "North Carolina");
+    privateRemoveAndShow(&tree, "North Carolina");
     std::printf("\nPreorder Display:\n");
     counter = 0;
     displayPreOrder(tree, &counter);
 
-    removeAndShow(&tree, "Alabama");
+    privateRemoveAndShow(&tree, "Alabama");
     std::printf("\nPostorder Display:\n");
     counter = 0;
     displayPostOrder(tree, &counter);
 
-    removeAndShow(&tree, "Wyoming");
+    privateRemoveAndShow(&tree, "Wyoming");
     std::printf("\nInorder Display:\n");
     counter = 0;
     displayInOrder(tree, &counter);

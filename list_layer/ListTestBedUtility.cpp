@@ -18,14 +18,15 @@ constexpr int REFILL_FIRST_INDEX = 10;
 constexpr int REFILL_LAST_INDEX = 14;
 constexpr int NUM_EARLY_REMOVALS = 5;
 
-// Copies source into the name field name, cut to STATE_NAME_SIZE - 1 characters.
-static void privateCopyToNameField(char* name, const char* source) {
+// Copies source into destination, a field of capacity characters, cut to capacity - 1 characters
+// and always terminated.
+static void privateCopyString(char* destination, const char* source, int capacity) {
   int index = 0;
-  while (index < STATE_NAME_SIZE - 1 && source[index] != '\0') {
-    name[index] = source[index];
+  while (index < capacity - 1 && source[index] != '\0') {
+    destination[index] = source[index];
     index++;
   }
-  name[index] = '\0';
+  destination[index] = '\0';
 }
 
 void showListTestBedTitle() {
@@ -43,7 +44,7 @@ bool uploadStateRecords(DataStructureType* list, const char* fileName, bool verb
   readStringToLineEndFromFile(text);
   readStringToDelimiterFromFile(',', text);
   while (!checkForEndOfInputFile()) {
-    privateCopyToNameField(record.name, text);
+    privateCopyString(record.name, text, STATE_NAME_SIZE);
     record.population = readIntegerFromFile();
     readCharacterFromFile();
     record.growth = readDoubleFromFile();
