@@ -5,7 +5,8 @@
 #
 # Both first check what they need and install what is missing (tools/install_deps.sh).
 # Options: JOBS=2 (parallel build jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full build
-# output), PREFIX=... (make install), PROGRAM=... BIN=... (make check).
+# output), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=... (make install),
+# PROGRAM=... BIN=... (make check).
 JOBS ?= 2
 FUZZ_SECONDS ?= 60
 VALGRIND = valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
@@ -14,7 +15,7 @@ DEPS = sh tools/install_deps.sh
 # tools/quiet_build.sh DIR [-j N] [--target T]... [-- configure arguments]
 BUILD = bash tools/quiet_build.sh
 # Configure arguments every build folder takes from the command line.
-OPTIONS = $(if $(WERROR),-DTESTBED_WERROR=$(WERROR))
+OPTIONS = $(if $(WERROR),-DTESTBED_WERROR=$(WERROR)) $(CMAKE_ARGS)
 # The normal build (the programs land in build/bin) and the sanitizer build.
 TEST_OPTIONS = -DTESTBED_TESTS=ON -DTESTBED_BENCH=ON $(OPTIONS)
 ASAN_OPTIONS_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DTESTBED_SANITIZE=ON -DTESTBED_TESTS=ON $(OPTIONS)
@@ -30,7 +31,7 @@ all: programs
 # The ten programs and their libraries, nothing more; build/ is configured on first use.
 programs:
 	@$(DEPS) programs
-	@$(BUILD) build -j $(JOBS) --target programs $(if $(OPTIONS),-- $(OPTIONS))
+	@$(BUILD) build -j $(JOBS) --target programs $(if $(strip $(OPTIONS)),-- $(OPTIONS))
 
 run: programs
 	@bash tools/run_all.sh build/bin

@@ -151,8 +151,10 @@ if [ "$(id -u)" -ne 0 ]; then
   sudo_command=sudo
 fi
 
-# Two rounds: some needs show only once the first packages are in (clang's runtime needs clang).
-for round in 1 2; do
+# Again while new needs show up once the first packages are in (clang's runtime needs clang).
+installed=""
+while [ "$missing_packages" != "$installed" ]; do
+  installed=$missing_packages
   echo "Installing with apt-get (may take a few minutes): $missing_packages"
   log=$(mktemp)
   # shellcheck disable=SC2086

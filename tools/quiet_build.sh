@@ -64,8 +64,11 @@ cmake --build "$dir" -j "$jobs" "${targets[@]}" 2>&1 | awk '
     source = object
     sub(/^.*\.dir\//, "", source)
     path = folder source
+    # A source from another folder (list_layer/ compiled into each list program) names both.
+    via = ""
+    if (path ~ /__\//) via = " (for " substr(folder, 1, length(folder) - 1) ")"
     while (sub(/[^\/]+\/__\//, "", path)) {}
-    print "  CXX  " path
+    print "  CXX  " path via
     fflush()
     next
   }
