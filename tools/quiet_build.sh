@@ -7,8 +7,10 @@
 #   quiet_build.sh BUILD_DIR [-j JOBS] [--target TARGET]... [-- CMAKE_CONFIGURE_ARGUMENTS...]
 #
 # The folder is configured when it has no CMakeCache.txt yet or when configure arguments are
-# given; after that the build itself re-runs CMake whenever a CMakeLists.txt changes. Any
-# compiler choice (CXX=clang++) takes effect only when the folder is first configured.
+# given; after that the build itself re-runs CMake whenever a CMakeLists.txt changes. A new
+# folder uses Ninja when it is installed (unless CMAKE_GENERATOR or -G says otherwise), make's
+# Makefiles otherwise. Any compiler choice (CXX=clang++) takes effect only when the folder is
+# first configured.
 set -uo pipefail
 
 usage="usage: quiet_build.sh BUILD_DIR [-j JOBS] [--target TARGET]... [-- CMAKE_ARGS...]"
@@ -31,6 +33,14 @@ done
 # A build started from make must not inherit make's job server or directory messages.
 unset MAKEFLAGS MFLAGS MAKELEVEL
 
+if [ ! -f "$dir/CMakeCache.txt" ]; then
+  # Ninja, where it is installed and no generator is chosen, builds with half the overhead.
+  case " ${configure_args[*]} " in
+    *" -G"*) ;;
+    *) [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null 2>&1 &&
+      configure_args=(-G Ninja "${configure_args[@]}") ;;
+  esac
+fi
 if [ ! -f "$dir/CMakeCache.txt" ] || [ ${#configure_args[@]} -gt 0 ]; then
   if [ -n "${VERBOSE:-}" ]; then
     cmake -S "$top" -B "$dir" "${configure_args[@]}" || exit 1
@@ -78,7 +88,10 @@ cmake --build "$dir" -j "$jobs" "${targets[@]}" 2>&1 | awk '
     fflush()
     next
   }
-  /Built target |Entering directory|Leaving directory|Scanning dependencies of target |^Consolidate compiler generated dependencies|^ninja: no work to do/ {
+  /Built target |Entering directory|Leaving directory|Scanning dependencies of target |^Consolidate compiler generated dependencies|^ninja: no work to do|Re-checking globbed directories|Re-running CMake/ {
+    next
+  }
+  /^-- / && !/^-- Tests:/ {
     next
   }
   { print; fflush() }
