@@ -58,10 +58,10 @@ test-normal: build
 test-asan: build-asan
 	cd build-asan && $(ASAN_ENV) $(CTEST)
 
-# Another build of one program against its golden cases:
+# Another build of one program against its golden cases (CASES="a b" for some of them only):
 #   make check PROGRAM=BstBed BIN=/path/to/BstBed
 check:
-	@bash tools/check_program.sh "$(PROGRAM)" "$(BIN)"
+	@bash tools/check_program.sh "$(PROGRAM)" "$(BIN)" $(CASES)
 
 # Every fuzz target for FUZZ_SECONDS seconds each (make fuzz FUZZ_SECONDS=300).
 fuzz: build-fuzz

@@ -4,26 +4,27 @@
 # characters made visible (cat -vet: "^I" a tab, "^M" a carriage return, "$" the line's end,
 # no "$" on a last line without its line break).
 #
-#   check_program.sh PROGRAM EXECUTABLE         e.g. check_program.sh BstBed ~/mine/BstBed
+#   check_program.sh PROGRAM EXECUTABLE [CASE...]    e.g. check_program.sh BstBed ~/mine/BstBed
 #
+# Names of cases (folders in the program's tests/golden/) limit the run to those.
 # Each case runs as the suite's own tests run it (tools/run_golden_case.sh: its input files in a
 # fresh folder, its typed input, arguments and environment, its setup.sh and check.sh).
 # Prints one line per case, then "N passed, M failed"; exits 0 when every case passed.
 set -u
 
-usage="usage: check_program.sh PROGRAM EXECUTABLE   (make check PROGRAM=BstBed BIN=path/to/BstBed)"
+usage="usage: check_program.sh PROGRAM EXECUTABLE [CASE...]   (make check PROGRAM=BstBed BIN=path)"
 top=$(cd "$(dirname "$0")/.." && pwd)
-programs="CipherBed SquareSortBed LogSortBed RoomFitBed ArrayListBed LinkedListBed BstBed RbTreeBed
-HeapBed HashBed"
+programs="CipherBed SquareSortBed LogSortBed RoomFitBed ArrayListBed LinkedListBed BstBed RbTreeBed"
+programs="$programs HeapBed HashBed"
 program=${1:-}
 executable=${2:-}
 if [ -z "$program" ] || [ -z "$executable" ]; then
   echo "$usage" >&2
   exit 2
 fi
-case " $(echo $programs) " in
+case " $programs " in
   *" $program "*) ;;
-  *) echo "check_program.sh: no program $program; the programs: $(echo $programs)" >&2; exit 2 ;;
+  *) echo "check_program.sh: no program $program; the programs: $programs" >&2; exit 2 ;;
 esac
 # BstBed's cases are in bst_bed/tests/golden/, RbTreeBed's in rb_tree_bed/tests/golden/, ...
 folder=$(echo "$program" | sed 's/\([a-z]\)\([A-Z]\)/\1_\2/g' | tr '[:upper:]' '[:lower:]')
@@ -33,6 +34,18 @@ if [ ! -f "$executable" ] || [ ! -x "$executable" ]; then
   exit 2
 fi
 executable=$(cd "$(dirname "$executable")" && pwd)/$(basename "$executable")
+shift 2
+case_dirs=()
+if [ $# -eq 0 ]; then
+  for case_dir in "$cases"/*/; do
+    case_dirs+=("${case_dir%/}")
+  done
+else
+  for name in "$@"; do
+    [ -d "$cases/$name" ] || { echo "check_program.sh: $program has no case $name" >&2; exit 2; }
+    case_dirs+=("$cases/$name")
+  done
+fi
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -90,8 +103,7 @@ first_difference() {
 passed=0
 failed=0
 echo "Checking $executable against the golden cases of $program (${cases#"$top/"})"
-for case_dir in "$cases"/*/; do
-  case_dir=${case_dir%/}
+for case_dir in "${case_dirs[@]}"; do
   name=$(basename "$case_dir")
   output="$scratch/$name.stdout"
   if GOLDEN_WRAPPER="sh $scratch/keep_output.sh $output" \

@@ -15,7 +15,9 @@ cases=$(find "$(dirname "$check")/../bst_bed/tests/golden" -mindepth 1 -maxdepth
 # fail MESSAGE: records a failure and shows the checker's report (once per report).
 fail() {
   echo "$1"
-  [ -f "$scratch/log.shown" ] && cmp -s "$scratch/log" "$scratch/log.shown" || cat "$scratch/log"
+  if ! cmp -s "$scratch/log" "$scratch/log.shown" 2>/dev/null; then
+    cat "$scratch/log"
+  fi
   cp "$scratch/log" "$scratch/log.shown"
   failures=$((failures + 1))
 }
@@ -38,14 +40,14 @@ cat >"$scratch/TabBstBed" <<WRAPPER
 exit \${PIPESTATUS[0]}
 WRAPPER
 chmod +x "$scratch/TabBstBed"
-if bash "$check" BstBed "$scratch/TabBstBed" >"$scratch/log" 2>&1; then
+if bash "$check" BstBed "$scratch/TabBstBed" sample_file records_100000 >"$scratch/log" 2>&1; then
   fail "a build with a stray tab passed"
 fi
+expect_lines "0 passed, 2 failed" "FAIL  records_100000" "      check.sh rejected the standard output"
 expect_lines "FAIL  sample_file" "      standard output differs" \
   "      line 5, column 29:" \
   "        expected: Begin Loading Data From File$" \
   "        actual:   Begin Loading Data From File^I$"
-grep -qx "[0-9]* passed, [1-9][0-9]* failed" "$scratch/log" || fail "no closing count"
 
 # A build whose output lacks its last line break.
 cat >"$scratch/ShortBstBed" <<WRAPPER
@@ -54,7 +56,7 @@ cat >"$scratch/ShortBstBed" <<WRAPPER
 exit \${PIPESTATUS[0]}
 WRAPPER
 chmod +x "$scratch/ShortBstBed"
-if bash "$check" BstBed "$scratch/ShortBstBed" >"$scratch/log" 2>&1; then
+if bash "$check" BstBed "$scratch/ShortBstBed" sample_file >"$scratch/log" 2>&1; then
   fail "a build without the last line break passed"
 fi
 expect_lines "FAIL  sample_file" "        expected: End Program$" "        actual:   End Program"
@@ -64,6 +66,8 @@ bash "$check" NoSuchBed "$real" >"$scratch/log" 2>&1
 [ $? -eq 2 ] || fail "an unknown program was not refused"
 bash "$check" BstBed "$scratch/missing" >"$scratch/log" 2>&1
 [ $? -eq 2 ] || fail "a missing executable was not refused"
+bash "$check" BstBed "$real" no_such_case >"$scratch/log" 2>&1
+[ $? -eq 2 ] || fail "an unknown case was not refused"
 
 [ "$failures" -eq 0 ] && echo "check_program.sh: all checks passed"
 [ "$failures" -eq 0 ]
