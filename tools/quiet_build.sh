@@ -38,17 +38,17 @@ if [ ! -f "$dir/CMakeCache.txt" ]; then
   case " ${configure_args[*]} " in
     *" -G"*) ;;
     *) [ -z "${CMAKE_GENERATOR:-}" ] && command -v ninja >/dev/null 2>&1 &&
-      configure_args=(-G Ninja "${configure_args[@]}") ;;
+      configure_args=(-G Ninja ${configure_args[@]+"${configure_args[@]}"}) ;;
   esac
 fi
 if [ ! -f "$dir/CMakeCache.txt" ] || [ ${#configure_args[@]} -gt 0 ]; then
   if [ -n "${VERBOSE:-}" ]; then
-    cmake -S "$top" -B "$dir" "${configure_args[@]}" || exit 1
+    cmake -S "$top" -B "$dir" ${configure_args[@]+"${configure_args[@]}"} || exit 1
   else
     echo "Configuring $dir"
     log=$(mktemp)
     trap 'rm -f "$log"' EXIT
-    if ! cmake -S "$top" -B "$dir" "${configure_args[@]}" >"$log" 2>&1; then
+    if ! cmake -S "$top" -B "$dir" ${configure_args[@]+"${configure_args[@]}"} >"$log" 2>&1; then
       cat "$log"
       exit 1
     fi
@@ -59,12 +59,12 @@ if [ ! -f "$dir/CMakeCache.txt" ] || [ ${#configure_args[@]} -gt 0 ]; then
 fi
 
 if [ -n "${VERBOSE:-}" ]; then
-  exec cmake --build "$dir" -j "$jobs" "${targets[@]}"
+  exec cmake --build "$dir" -j "$jobs" ${targets[@]+"${targets[@]}"}
 fi
 
 # Each "Building CXX object <folder>/CMakeFiles/<target>.dir/<source>.o" becomes "  CXX  <source
 # path>", each link one line naming what it makes; make's and ninja's bookkeeping is dropped.
-cmake --build "$dir" -j "$jobs" "${targets[@]}" 2>&1 | awk '
+cmake --build "$dir" -j "$jobs" ${targets[@]+"${targets[@]}"} 2>&1 | awk '
   /Building CXX object / {
     object = substr($0, index($0, "Building CXX object ") + 20)
     sub(/\.o(bj)?$/, "", object)
