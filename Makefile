@@ -1,28 +1,67 @@
-# A thin layer over CMake. `make` builds, `make run` runs every program on the sample data,
-# `make test` builds and tests twice: the normal build and the sanitizer build.
-WERROR ?= OFF
+# A thin layer over plain CMake commands (no presets needed, CMake 3.22 or newer).
+#
+#   make run       the ten programs alone (a C++17 compiler and CMake), then each on the sample data
+#   make test      everything else too, and every test: the normal build, then the sanitizer build
+#
+# Both first check what they need and install what is missing (tools/install_deps.sh).
+# Options: JOBS=2 (parallel build jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full build
+# output), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=... (make install),
+# PROGRAM=... BIN=... (make check).
 JOBS ?= 2
-CMAKE_FLAGS = -DTESTBED_WERROR=$(WERROR)
 FUZZ_SECONDS ?= 60
 VALGRIND = valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
 	--errors-for-leak-kinds=all
+DEPS = sh tools/install_deps.sh
+# tools/quiet_build.sh DIR [-j N] [--target T]... [-- configure arguments]
+BUILD = bash tools/quiet_build.sh
+# Configure arguments every build folder takes from the command line.
+OPTIONS = $(if $(WERROR),-DTESTBED_WERROR=$(WERROR)) $(CMAKE_ARGS)
+# The normal build (the programs land in build/bin) and the sanitizer build.
+TEST_OPTIONS = -DTESTBED_TESTS=ON -DTESTBED_BENCH=ON $(OPTIONS)
+ASAN_OPTIONS_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DTESTBED_SANITIZE=ON -DTESTBED_TESTS=ON $(OPTIONS)
+ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+CTEST = ctest --output-on-failure -j $(JOBS)
 
-.PHONY: all build build-asan build-fuzz run test test-normal test-asan fuzz memcheck bench bench-smoke format format-check \
-	install clean
+.PHONY: all programs run build build-asan build-fuzz test test-normal test-asan check fuzz \
+	memcheck bench bench-smoke format format-check install clean
 
-all: build
+all: programs
 
+# The ten programs and their libraries, nothing more; build/ is configured on first use.
+programs:
+	@$(DEPS) programs
+	@$(BUILD) build -j $(JOBS) --target programs $(if $(strip $(OPTIONS)),-- $(OPTIONS))
+
+run: programs
+	@bash tools/run_all.sh build/bin
+
+# Everything in build/: programs, module tests, golden cases, benchmarks.
 build:
-	cmake --preset default $(CMAKE_FLAGS) >/dev/null
-	cmake --build --preset default -j $(JOBS)
+	@$(DEPS) tests
+	@$(BUILD) build -j $(JOBS) -- $(TEST_OPTIONS)
 
+# Everything again with AddressSanitizer and UndefinedBehaviorSanitizer, by clang++.
 build-asan:
-	cmake --preset asan $(CMAKE_FLAGS) >/dev/null
-	cmake --build --preset asan -j $(JOBS)
+	@$(DEPS) tests
+	@CXX=clang++ $(BUILD) build-asan -j $(JOBS) -- $(ASAN_OPTIONS_CMAKE)
 
 build-fuzz:
-	cmake --preset fuzz $(CMAKE_FLAGS) >/dev/null
-	cmake --build --preset fuzz -j $(JOBS)
+	@$(DEPS) fuzz
+	@CXX=clang++ $(BUILD) build-fuzz -j $(JOBS) -- -DTESTBED_FUZZ=ON -DTESTBED_TESTS=OFF $(OPTIONS)
+
+test: test-normal test-asan
+
+test-normal: build
+	cd build && $(CTEST)
+
+test-asan: build-asan
+	cd build-asan && $(ASAN_ENV) $(CTEST)
+
+# Another build of one program against its golden cases (CASES="a b" for some of them only):
+#   make check PROGRAM=BstBed BIN=/path/to/BstBed
+check:
+	@bash tools/check_program.sh "$(PROGRAM)" "$(BIN)" $(CASES)
 
 # Every fuzz target for FUZZ_SECONDS seconds each (make fuzz FUZZ_SECONDS=300).
 fuzz: build-fuzz
@@ -31,7 +70,7 @@ fuzz: build-fuzz
 # Every golden case under valgrind (but those labelled large): any error, and any lost or
 # still-reachable block, fails.
 memcheck: build
-	GOLDEN_WRAPPER="$(VALGRIND)" GOLDEN_TIMEOUT=900 ctest --preset default -L golden -LE large
+	cd build && GOLDEN_WRAPPER="$(VALGRIND)" GOLDEN_TIMEOUT=900 $(CTEST) -L golden -LE large
 
 # The benchmarks beside their standard-library peers, the summary table and the growth picture.
 bench: build
@@ -41,25 +80,15 @@ bench: build
 bench-smoke: build
 	bash tools/run_bench.sh build --short
 
-run: build
-	bash tools/run_all.sh build/bin
-
-test: test-normal test-asan
-
-test-normal: build
-	ctest --preset default
-
-test-asan: build-asan
-	ctest --preset asan
-
 format:
-	git ls-files '*.h' '*.cpp' | xargs -r clang-format -i
+	git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 format-check:
-	git ls-files '*.h' '*.cpp' | xargs -r clang-format --dry-run --Werror
+	git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
 
-install: build
-	cmake --install build $(if $(PREFIX),--prefix $(PREFIX))
+# The ten programs into PREFIX/bin and the sample data into PREFIX/share/testbed-suite/data.
+install: programs
+	cmake --install build $(if $(PREFIX),--prefix "$(PREFIX)")
 
 clean:
 	rm -rf build build-asan build-fuzz

@@ -1,10 +1,22 @@
 # Helpers shared by every folder of the suite: warnings, programs, module tests, golden cases.
 
-# Puts the suite's warning flags on one target.
+# The folder of the helpers that module tests include ("Test_Support.h": standard output capture,
+# typed input, scratch files).
+set(TESTBED_TEST_SUPPORT_DIR ${PROJECT_SOURCE_DIR}/test_support)
+
+# Puts the suite's warning flags on one target: -Wall -Wextra -Wpedantic where the compiler takes
+# them (GCC, Clang and the compilers that mimic them), /W4 for MSVC.
 function(testbed_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-  if(TESTBED_WERROR)
-    target_compile_options(${target} PRIVATE -Werror)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4)
+    if(TESTBED_WERROR)
+      target_compile_options(${target} PRIVATE /WX)
+    endif()
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+    if(TESTBED_WERROR)
+      target_compile_options(${target} PRIVATE -Werror)
+    endif()
   endif()
 endfunction()
 
@@ -19,8 +31,8 @@ function(add_testbed_library name)
 endfunction()
 
 # add_testbed_program(<Name> SOURCES ... [LIBRARIES ...])
-# One of the suite's executables: lands in build/bin, is installed, and runs every golden case
-# found in the folder's tests/golden/.
+# One of the suite's executables: lands in build/bin, belongs to the target `programs`, is
+# installed, and runs every golden case found in the folder's tests/golden/.
 function(add_testbed_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
@@ -28,13 +40,14 @@ function(add_testbed_program name)
   target_link_libraries(${name} PRIVATE io_utility ${ARG_LIBRARIES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   testbed_warnings(${name})
-  install(TARGETS ${name} RUNTIME DESTINATION bin)
+  add_dependencies(programs ${name})
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   add_golden_cases(${name} ${CMAKE_CURRENT_SOURCE_DIR}/tests/golden)
 endfunction()
 
 # add_module_tests(<name> SOURCES ... [LIBRARIES ...])
-# One GoogleTest executable per folder; CTest lists each test by name. Tests may include
-# "Test_Support.h" (standard output capture, typed input, scratch files).
+# One GoogleTest executable per folder; CTest lists each test by name. Tests may include the
+# helpers in TESTBED_TEST_SUPPORT_DIR.
 function(add_module_tests name)
   if(NOT TESTBED_TESTS)
     return()
@@ -42,7 +55,7 @@ function(add_module_tests name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}
-                                             ${PROJECT_SOURCE_DIR}/test_support)
+                                             ${TESTBED_TEST_SUPPORT_DIR})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   testbed_warnings(${name})

@@ -2,13 +2,17 @@
 # Runs every program that has been built on the sample data, each in a fresh copy of data/,
 # answering the prompts of the interactive ones from data/answers/.
 #
-#   run_all.sh BIN_DIR
+#   run_all.sh [BIN_DIR [DATA_DIR]]      (build/bin and the repository's data/ by default; an
+#                                         installed suite: PREFIX/bin PREFIX/share/testbed-suite/data)
 set -u
-bin=$(realpath "${1:-build/bin}")
 top=$(cd "$(dirname "$0")/.." && pwd)
+bin=$(cd "${1:-$top/build/bin}" 2>/dev/null && pwd) ||
+  { echo "run_all.sh: no folder ${1:-build/bin}" >&2; exit 1; }
+data=${2:-$top/data}
+[ -d "$data" ] || { echo "run_all.sh: no data folder $data" >&2; exit 1; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cp -R "$top/data/." "$scratch/"
+cp -R "$data/." "$scratch/"
 cd "$scratch" || exit 1
 
 # Fixed seed so the random parts (filler letters, priorities) repeat from run to run.

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Checks tools/check_program.sh on BstBed: the real program passes every case; a build that adds
+# a tab to one line, or drops the last line break, fails with that line shown, invisible
+# characters made visible.
+#
+#   check_program_test.sh CHECK_SCRIPT BSTBED
+set -u
+check=$1
+real=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+cases=$(find "$(dirname "$check")/../bst_bed/tests/golden" -mindepth 1 -maxdepth 1 -type d | wc -l)
+
+# fail MESSAGE: records a failure and shows the checker's report (once per report).
+fail() {
+  echo "$1"
+  if ! cmp -s "$scratch/log" "$scratch/log.shown" 2>/dev/null; then
+    cat "$scratch/log"
+  fi
+  cp "$scratch/log" "$scratch/log.shown"
+  failures=$((failures + 1))
+}
+
+# expect_lines PATTERN...: each fixed text must be a whole line of the report.
+expect_lines() {
+  for line in "$@"; do
+    grep -qxF -- "$line" "$scratch/log" || fail "report lacks the line '$line'"
+  done
+}
+
+bash "$check" BstBed "$real" >"$scratch/log" 2>&1 || fail "the real BstBed did not pass"
+expect_lines "$cases passed, 0 failed"
+[ "$(grep -c '^PASS  ' "$scratch/log")" -eq "$cases" ] || fail "not one PASS line per case"
+
+# A build whose fifth line of output ends in a tab.
+cat >"$scratch/TabBstBed" <<WRAPPER
+#!/usr/bin/env bash
+"$real" "\$@" | awk 'NR == 5 { \$0 = \$0 "\t" } { print }'
+exit \${PIPESTATUS[0]}
+WRAPPER
+chmod +x "$scratch/TabBstBed"
+if bash "$check" BstBed "$scratch/TabBstBed" sample_file records_100000 >"$scratch/log" 2>&1; then
+  fail "a build with a stray tab passed"
+fi
+expect_lines "0 passed, 2 failed" "FAIL  records_100000" "      check.sh rejected the standard output"
+expect_lines "FAIL  sample_file" "      standard output differs" \
+  "      line 5, column 29:" \
+  "        expected: Begin Loading Data From File$" \
+  "        actual:   Begin Loading Data From File^I$"
+
+# A build whose output lacks its last line break.
+cat >"$scratch/ShortBstBed" <<WRAPPER
+#!/usr/bin/env bash
+"$real" "\$@" | awk '{ if (NR > 1) printf "\n"; printf "%s", \$0 }'
+exit \${PIPESTATUS[0]}
+WRAPPER
+chmod +x "$scratch/ShortBstBed"
+if bash "$check" BstBed "$scratch/ShortBstBed" sample_file >"$scratch/log" 2>&1; then
+  fail "a build without the last line break passed"
+fi
+expect_lines "FAIL  sample_file" "        expected: End Program$" "        actual:   End Program"
+
+# Mistakes in the call are refused with the usage.
+bash "$check" NoSuchBed "$real" >"$scratch/log" 2>&1
+[ $? -eq 2 ] || fail "an unknown program was not refused"
+bash "$check" BstBed "$scratch/missing" >"$scratch/log" 2>&1
+[ $? -eq 2 ] || fail "a missing executable was not refused"
+bash "$check" BstBed "$real" no_such_case >"$scratch/log" 2>&1
+[ $? -eq 2 ] || fail "an unknown case was not refused"
+
+[ "$failures" -eq 0 ] && echo "check_program.sh: all checks passed"
+[ "$failures" -eq 0 ]
