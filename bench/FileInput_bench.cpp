@@ -1,17 +1,24 @@
-// The file-input module reading a generated state file field by field, the way the sort programs
-// load their tables, beside a plain getc loop over the same file (the limit any reader of this
-// file through stdio meets) and beside one fscanf per record (a reader that also converts the
-// numbers, as the module must).
+// The I/O library on the two paths the sort programs spend their time on:
+// - the file-input module reading a generated state file field by field, the way the sort
+//   programs load their tables, beside a plain getc loop over the same file (the limit any reader
+//   of this file through stdio meets) and beside one fscanf per record (a reader that also
+//   converts the numbers, as the module must);
+// - the console module printing table rows and rule lines the way the sort programs' displayData
+//   does, one library call per field, beside one printf per row of the same layout. Standard
+//   output goes to /dev/null while a case runs.
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Bench_Main.h"
 #include "Bench_Support.h"
+#include "Console_IO_Utility.h"
 #include "File_Input_Utility.h"
 
 namespace {
@@ -132,6 +139,91 @@ int readWithFscanf(const char* fileName) {
   return records;
 }
 
+// The widths of the sort programs' table columns.
+constexpr int ITEM_WIDTH = 6;
+constexpr int NAME_WIDTH = 16;
+constexpr int POPULATION_WIDTH = 12;
+constexpr int GROWTH_WIDTH = 10;
+constexpr int MAJORITY_WIDTH = 10;
+
+// Prints one rule line through the console module, as the sort programs do.
+void printRuleThroughLibrary() {
+  const int widths[] = {ITEM_WIDTH, NAME_WIDTH, POPULATION_WIDTH, GROWTH_WIDTH, MAJORITY_WIDTH};
+  printCharacter('|');
+  for (int column = 0; column < 5; column++) {
+    if (column > 0) {
+      printCharacter('+');
+    }
+    printCharacters(widths[column], '-');
+  }
+  printCharacter('|');
+  printEndline();
+}
+
+// Prints every record as a table row and a rule line, one library call per field.
+int printRowsThroughLibrary(const std::vector<SampleRecord>& records) {
+  int item = 0;
+  for (const SampleRecord& record : records) {
+    printCharacter('|');
+    printIntegerJustified(++item, ITEM_WIDTH, "RIGHT");
+    printCharacter('|');
+    printStringJustified(record.name.c_str(), NAME_WIDTH, "LEFT");
+    printCharacter('|');
+    printIntegerJustified(record.population, POPULATION_WIDTH, "RIGHT");
+    printCharacter('|');
+    printDoubleJustified(record.growth * 100.0, 2, GROWTH_WIDTH - 2, "RIGHT");
+    printCharacter('%');
+    printCharacter(' ');
+    printCharacter('|');
+    printCharacters((MAJORITY_WIDTH - 1) / 2, ' ');
+    printCharacter(' ');
+    printCharacter(record.majority);
+    printCharacters((MAJORITY_WIDTH - 1) / 2, ' ');
+    printCharacter('|');
+    printEndline();
+    printRuleThroughLibrary();
+  }
+  return item;
+}
+
+// The same rows and rules, one printf per row and one fputs per rule.
+int printRowsWithPrintf(const std::vector<SampleRecord>& records) {
+  int item = 0;
+  for (const SampleRecord& record : records) {
+    std::printf("|%6d|%-16s|%12d|%8.2f%% |     %c    |\n", ++item, record.name.c_str(),
+                record.population, record.growth * 100.0, record.majority);
+    std::fputs("|------+----------------+------------+----------+----------|\n", stdout);
+  }
+  return item;
+}
+
+// Times printer over records with standard output sent to /dev/null.
+void timePrinter(benchmark::State& state, const std::vector<SampleRecord>& records,
+                 int (*printer)(const std::vector<SampleRecord>&)) {
+  const int sink = open("/dev/null", O_WRONLY);
+  if (sink < 0) {
+    state.SkipWithError("/dev/null cannot be opened");
+    return;
+  }
+  for (auto _ : state) {
+    int printed = 0;
+    std::fflush(stdout);
+    const int saved = dup(fileno(stdout));
+    dup2(sink, fileno(stdout));
+    state.SetIterationTime(measureSeconds([&] {
+      printed = printer(records);
+      std::fflush(stdout);
+    }));
+    dup2(saved, fileno(stdout));
+    close(saved);
+    if (printed != static_cast<int>(records.size())) {
+      state.SkipWithError("the printer did not print every record");
+      break;
+    }
+  }
+  close(sink);
+}
+
 void timeReader(benchmark::State& state, const std::shared_ptr<StateFile>& file, int records,
                 int (*reader)(const char*)) {
   if (file->path().empty()) {
@@ -165,4 +257,12 @@ void registerFileInputBenchmarks(const BenchPlan& plan) {
   });
   addComparison("file input, field by field", "getc loop");
   addComparison("file input, field by field", "fscanf per record");
+
+  const auto rows = std::make_shared<std::vector<SampleRecord>>(makeSampleRecords(records, 7001U));
+  registerCase(plan, "console table rows", records, [rows](benchmark::State& state) {
+    timePrinter(state, *rows, printRowsThroughLibrary);
+  });
+  registerCase(plan, "printf per table row", records,
+               [rows](benchmark::State& state) { timePrinter(state, *rows, printRowsWithPrintf); });
+  addComparison("console table rows", "printf per table row");
 }

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <string>
 
 #include "IO_Shared_Utility.h"
 
@@ -78,45 +77,32 @@ double promptForDouble(const char* prompt) {
 
 void printCharacter(char ch) { printCharacters(1, ch); }
 
-void printCharacters(int count, char ch) {
-  for (int index = 0; index < count; ++index) {
-    std::putchar(static_cast<unsigned char>(ch));
-  }
-}
+void printCharacters(int count, char ch) { writeCharacterRun(stdout, count, ch); }
 
-void printEndline() { std::putchar('\n'); }
+void printEndline() { putc_unlocked('\n', stdout); }
 
 void printEndlines(int count) { printCharacters(count, '\n'); }
 
 void printString(const char* text) { printStringJustified(text, 0, "LEFT"); }
 
 void printStringJustified(const char* text, int blockSize, const char* justify) {
-  JustifyPaddingType padding =
-      computeJustifyPadding(static_cast<int>(std::strlen(text)), blockSize, justify);
-  printCharacters(padding.left, ' ');
-  std::printf("%s", text);
-  printCharacters(padding.right, ' ');
+  writeJustifiedText(stdout, text, std::strlen(text), blockSize, justify);
 }
 
 void printInteger(int value) { printIntegerJustified(value, 0, "LEFT"); }
 
 void printIntegerJustified(int value, int blockSize, const char* justify) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "%d", value);
-  printStringJustified(text, blockSize, justify);
+  writeJustifiedInteger(stdout, value, blockSize, justify);
 }
 
 void printLongInteger(long value) { printLongIntegerJustified(value, 0, "LEFT"); }
 
 void printLongIntegerJustified(long value, int blockSize, const char* justify) {
-  char text[32];
-  std::snprintf(text, sizeof(text), "%ld", value);
-  printStringJustified(text, blockSize, justify);
+  writeJustifiedInteger(stdout, value, blockSize, justify);
 }
 
 void printDouble(double value, int precision) { printDoubleJustified(value, precision, 0, "LEFT"); }
 
 void printDoubleJustified(double value, int precision, int blockSize, const char* justify) {
-  std::string text = formatDoubleText(value, precision);
-  printStringJustified(text.c_str(), blockSize, justify);
+  writeJustifiedDouble(stdout, value, precision, blockSize, justify);
 }

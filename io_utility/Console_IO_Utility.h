@@ -38,12 +38,12 @@ void promptForString(const char* prompt, char* text);
 // Writes prompt, then returns getChar().
 char promptForCharacter(const char* prompt);
 
-// Writes prompt, then reads one decimal integer; 0 when no number follows. Values beyond the
-// range of int are clamped to it.
+// Writes prompt, then reads one integer as "%d" does; 0 when no number follows. Values beyond
+// the range of int are clamped to it.
 int promptForInteger(const char* prompt);
 
-// Writes prompt, then reads one decimal number; 0.0 when no number follows. Values beyond the
-// range of double are clamped to it.
+// Writes prompt, then reads one number as "%lf" does (inf, nan and hexadecimal floats too);
+// 0.0 when no number follows. Finite values beyond the range of double are clamped to it.
 double promptForDouble(const char* prompt);
 
 void printCharacter(char ch);
@@ -69,7 +69,8 @@ void printLongInteger(long value);
 
 void printLongIntegerJustified(long value, int blockSize, const char* justify);
 
-// Writes value with precision digits after the point (a negative precision counts as 0).
+// Writes value with precision digits after the point (a negative precision counts as 0);
+// non-finite values as printf writes them: inf, -inf, nan, -nan.
 void printDouble(double value, int precision);
 
 void printDoubleJustified(double value, int precision, int blockSize, const char* justify);

@@ -96,9 +96,9 @@ int clearLeadingWhiteSpace(FILE* filePtr, bool skipSpaces) {
   if (filePtr == nullptr) {
     return EOF;
   }
-  int ch = std::getc(filePtr);
+  int ch = getc_unlocked(filePtr);
   while (ch != EOF && (!isPrintable(ch) || (skipSpaces && ch == ' '))) {
-    ch = std::getc(filePtr);
+    ch = getc_unlocked(filePtr);
   }
   return ch;
 }
@@ -108,7 +108,7 @@ char readRawCharFromFile() {
   if (filePtr == nullptr) {
     return ZERO_CHAR;
   }
-  int ch = std::getc(filePtr);
+  int ch = getc_unlocked(filePtr);
   if (ch == EOF) {
     raiseEndOfFileFlag();
     return ZERO_CHAR;
@@ -158,9 +158,9 @@ bool readStringConfiguredFromFile(bool skipLeadingNonPrintable, bool skipLeading
   if (skipLeadingNonPrintable) {
     ch = clearLeadingWhiteSpace(filePtr, skipLeadingSpaces);
   } else {
-    ch = std::getc(filePtr);
+    ch = getc_unlocked(filePtr);
     while (skipLeadingSpaces && ch == ' ') {
-      ch = std::getc(filePtr);
+      ch = getc_unlocked(filePtr);
     }
   }
   if (ch == EOF) {
@@ -171,11 +171,10 @@ bool readStringConfiguredFromFile(bool skipLeadingNonPrintable, bool skipLeading
   int stored = 0;
   while (ch != EOF && stored < MAX_FILE_TEXT_LENGTH && (ch >= ' ' || !stopAtNonPrintable) &&
          ch != delimiterCode) {
-    text[stored] = static_cast<char>(ch);
-    ++stored;
-    text[stored] = '\0';
-    ch = std::getc(filePtr);
+    text[stored++] = static_cast<char>(ch);
+    ch = getc_unlocked(filePtr);
   }
+  text[stored] = '\0';
   return true;
 }
 

@@ -7,7 +7,8 @@
 // still clear and the next read raises it. While no file is open, or once the flag is set,
 // every read returns its failure value (ZERO_CHAR, 0, or false with an empty text) and touches
 // nothing. A text read stores at most 127 characters plus a terminator, so every text buffer
-// must hold 128 bytes. Numbers too large for their type are clamped to its range.
+// must hold 128 bytes. Numbers are read as the C conversions "%d", "%ld" and "%lf" read them,
+// except that numbers too large for their type are clamped to its range.
 
 #ifndef IO_UTILITY_FILE_INPUT_UTILITY_H_
 #define IO_UTILITY_FILE_INPUT_UTILITY_H_
@@ -64,13 +65,17 @@ char readCharacterFromFileConfigured(bool acceptSpace);
 // Returns the next printable character that is not a space; ZERO_CHAR at the end.
 char readCharacterFromFile();
 
-// Returns the next decimal integer; 0 when none follows (the stopping character stays unread).
+// Returns the next integer as "%d" reads it (decimal digits only: "0x10" gives 0 and leaves
+// "x10"); 0 when none follows. What the conversion took stays consumed; the character that
+// stopped it stays unread.
 int readIntegerFromFile();
 
-// Returns the next decimal 64-bit integer; 0 when none follows.
+// Returns the next 64-bit integer as "%ld" reads it; 0 when none follows.
 long readLongFromFile();
 
-// Returns the next decimal number; 0.0 when none follows.
+// Returns the next number as "%lf" reads it: decimal, hexadecimal ("0x1.8p3"), inf, infinity
+// or nan in any case, with a sign; 0.0 when none follows. A partial word such as "infin" is
+// consumed, with the character that broke it, and gives 0.0, as the C conversion does.
 double readDoubleFromFile();
 
 // Reads one text into text (128 bytes) up to delimiter, a control character (when

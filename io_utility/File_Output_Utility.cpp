@@ -1,7 +1,6 @@
 #include "File_Output_Utility.h"
 
 #include <cstring>
-#include <string>
 
 #include "IO_Shared_Utility.h"
 
@@ -38,11 +37,14 @@ bool closeOutputFile() {
   if (filePtr == nullptr) {
     return false;
   }
-  std::fputs("\n\n", filePtr);
-  std::fflush(filePtr);
-  std::fclose(filePtr);
+  // Any write that failed earlier left the stream's error indicator set; the last of the
+  // buffered text can still fail when it is flushed or when the file is closed.
+  bool written = std::fputs("\n\n", filePtr) != EOF;
+  written = std::fflush(filePtr) == 0 && written;
+  written = std::ferror(filePtr) == 0 && written;
+  written = std::fclose(filePtr) == 0 && written;
   accessOutputFilePointer(SET_OUTPUT_FILE_PTR, nullptr);
-  return true;
+  return written;
 }
 
 bool writeCharacterToFile(char ch) {
@@ -50,16 +52,19 @@ bool writeCharacterToFile(char ch) {
   if (filePtr == nullptr) {
     return false;
   }
-  std::fputc(static_cast<unsigned char>(ch), filePtr);
+  putc_unlocked(static_cast<unsigned char>(ch), filePtr);
   return true;
 }
 
 bool writeCharactersToFile(int count, char ch) {
-  for (int index = 0; index < count; ++index) {
-    if (!writeCharacterToFile(ch)) {
-      return false;
-    }
+  if (count <= 0) {
+    return true;
   }
+  FILE* filePtr = openOutputHandle();
+  if (filePtr == nullptr) {
+    return false;
+  }
+  writeCharacterRun(filePtr, count, ch);
   return true;
 }
 
@@ -74,20 +79,19 @@ bool writeStringJustifiedToFile(const char* text, int blockSize, const char* jus
   if (filePtr == nullptr) {
     return false;
   }
-  JustifyPaddingType padding =
-      computeJustifyPadding(static_cast<int>(std::strlen(text)), blockSize, justify);
-  writeCharactersToFile(padding.left, ' ');
-  std::fputs(text, filePtr);
-  writeCharactersToFile(padding.right, ' ');
+  writeJustifiedText(filePtr, text, std::strlen(text), blockSize, justify);
   return true;
 }
 
 bool writeIntegerToFile(int value) { return writeIntegerJustifiedToFile(value, 0, "LEFT"); }
 
 bool writeIntegerJustifiedToFile(int value, int blockSize, const char* justify) {
-  char text[16];
-  std::snprintf(text, sizeof(text), "%d", value);
-  return writeStringJustifiedToFile(text, blockSize, justify);
+  FILE* filePtr = openOutputHandle();
+  if (filePtr == nullptr) {
+    return false;
+  }
+  writeJustifiedInteger(filePtr, value, blockSize, justify);
+  return true;
 }
 
 bool writeDoubleToFile(double value, int precision) {
@@ -95,6 +99,10 @@ bool writeDoubleToFile(double value, int precision) {
 }
 
 bool writeDoubleJustifiedToFile(double value, int precision, int blockSize, const char* justify) {
-  std::string text = formatDoubleText(value, precision);
-  return writeStringJustifiedToFile(text.c_str(), blockSize, justify);
+  FILE* filePtr = openOutputHandle();
+  if (filePtr == nullptr) {
+    return false;
+  }
+  writeJustifiedDouble(filePtr, value, precision, blockSize, justify);
+  return true;
 }

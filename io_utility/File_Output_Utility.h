@@ -4,8 +4,9 @@
 // Rules: at most one output file is open in the whole program; its handle lives inside
 // accessOutputFilePointer and nowhere else. Opening creates the file or empties it. Closing adds
 // two line breaks, so every file this module closes ends with "\n\n". Every write returns false
-// and writes nothing while no file is open (a count of 0 or less returns true at once); the
-// result says only whether a file was open.
+// and writes nothing while no file is open (a count of 0 or less returns true at once); a
+// write's result says only whether a file was open. Whether the text really reached the file
+// (a full disk, an I/O error) is told once, by closeOutputFile.
 
 #ifndef IO_UTILITY_FILE_OUTPUT_UTILITY_H_
 #define IO_UTILITY_FILE_OUTPUT_UTILITY_H_
@@ -23,7 +24,9 @@ FILE* accessOutputFilePointer(int controlCode, FILE* filePtr);
 // Returns false when a file is already open or fileName cannot be created or written.
 bool openOutputFile(const char* fileName);
 
-// Writes two line breaks and closes the file; returns false when no file is open.
+// Writes two line breaks and closes the file. Returns false when no file was open, or when any
+// write since the file was opened, the final flush or the close itself failed; the file is
+// closed in every case.
 bool closeOutputFile();
 
 bool writeCharacterToFile(char ch);

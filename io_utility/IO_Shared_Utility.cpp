@@ -1,12 +1,69 @@
 #include "IO_Shared_Utility.h"
 
 #include <cfloat>
+#include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
+#include <limits>
+#include <system_error>
 
 namespace {
+
+// Texts up to this length go out one character at a time through the stream's buffer, which
+// costs less than a block write; longer ones go out as blocks.
+constexpr std::size_t SHORT_TEXT_LENGTH = 48;
+
+// A block of one character, written as often as a long run needs.
+constexpr int RUN_BLOCK_SIZE = 256;
+
+// Room for the text of any double in fixed notation up to this precision: a sign, 309 digits
+// before the point, the point and the fraction.
+constexpr int IN_PLACE_PRECISION = 64;
+constexpr int WHOLE_PART_ROOM = 1 + 309 + 1;
+constexpr int DOUBLE_TEXT_ROOM = WHOLE_PART_ROOM + IN_PLACE_PRECISION + 1;
+
+// Room for the text of any long long: a sign and 19 digits.
+constexpr int INTEGER_TEXT_ROOM = 24;
+
+void putBytes(FILE* stream, const char* bytes, std::size_t length) {
+  if (length <= SHORT_TEXT_LENGTH) {
+    for (std::size_t index = 0; index < length; ++index) {
+      putc_unlocked(static_cast<unsigned char>(bytes[index]), stream);
+    }
+  } else {
+    std::fwrite(bytes, 1, length, stream);
+  }
+}
+
+// The text of a non-finite value as printf writes it; nullptr for a finite value.
+const char* nonFiniteText(double value) {
+  if (std::isnan(value)) {
+    return std::signbit(value) ? "-nan" : "nan";
+  }
+  if (std::isinf(value)) {
+    return value < 0 ? "-inf" : "inf";
+  }
+  return nullptr;
+}
+
+// Writes the text of value with precision digits after the point into buffer (size bytes, which
+// must hold WHOLE_PART_ROOM + precision); returns its length, or -1 when it does not fit.
+int formatDoubleInto(double value, int precision, char* buffer, int size) {
+  const char* special = nonFiniteText(value);
+  if (special != nullptr) {
+    const int length = static_cast<int>(std::strlen(special));
+    std::memcpy(buffer, special, static_cast<std::size_t>(length));
+    return length;
+  }
+  const std::to_chars_result result =
+      std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, precision);
+  if (result.ec != std::errc()) {
+    return -1;
+  }
+  return static_cast<int>(result.ptr - buffer);
+}
 
 // The white space that the formatted-input conversions skip.
 bool isConversionSpace(int ch) {
@@ -15,11 +72,18 @@ bool isConversionSpace(int ch) {
 
 bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
 
+bool isHexDigit(int ch) {
+  return isDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+}
+
+// The letter in lower case; every other code unchanged.
+int lowerLetter(int ch) { return (ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch; }
+
 // Skips white space; returns the first other character or EOF.
 int skipConversionSpace(FILE* stream) {
-  int ch = std::getc(stream);
+  int ch = getc_unlocked(stream);
   while (isConversionSpace(ch)) {
-    ch = std::getc(stream);
+    ch = getc_unlocked(stream);
   }
   return ch;
 }
@@ -31,13 +95,143 @@ void giveBack(int ch, FILE* stream) {
   }
 }
 
-// Appends the run of digits starting with ch to text; returns the character after them.
-int takeDigits(int ch, FILE* stream, std::string* text) {
-  while (isDigit(ch)) {
-    text->push_back(static_cast<char>(ch));
-    ch = std::getc(stream);
+// The characters of one number as the conversion collects them: in place while short, in the
+// heap once longer.
+struct NumberTextType {
+  char inPlace[64];
+  int length;         // characters in inPlace, terminator not counted
+  std::string spill;  // the whole text once it outgrew inPlace
+};
+
+void appendToNumberText(NumberTextType* text, char ch) {
+  if (!text->spill.empty()) {
+    text->spill.push_back(ch);
+  } else if (text->length < static_cast<int>(sizeof(text->inPlace)) - 1) {
+    text->inPlace[text->length++] = ch;
+  } else {
+    text->spill.assign(text->inPlace, static_cast<std::size_t>(text->length));
+    text->spill.push_back(ch);
   }
-  return ch;
+}
+
+const char* numberTextStart(NumberTextType* text) {
+  if (!text->spill.empty()) {
+    return text->spill.c_str();
+  }
+  text->inPlace[text->length] = '\0';
+  return text->inPlace;
+}
+
+int numberTextLength(const NumberTextType& text) {
+  return text.spill.empty() ? text.length : static_cast<int>(text.spill.size());
+}
+
+// Reads the letters of word that follow its first letter (already read), in any case. A letter
+// that does not match is consumed and lost, as the C conversion loses it; returns false then.
+bool matchRestOfWord(FILE* stream, const char* word) {
+  for (const char* expected = word + 1; *expected != '\0'; ++expected) {
+    const int ch = getc_unlocked(stream);
+    if (ch == EOF || lowerLetter(ch) != *expected) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Reads "inf" or "infinity" after its first letter; whatever follows "inf" other than the rest
+// of "infinity" stays unread.
+bool matchInfinity(FILE* stream) {
+  if (!matchRestOfWord(stream, "inf")) {
+    return false;
+  }
+  const int ch = getc_unlocked(stream);
+  if (ch == EOF) {
+    return true;
+  }
+  if (lowerLetter(ch) != 'i') {
+    std::ungetc(ch, stream);
+    return true;
+  }
+  return matchRestOfWord(stream, "inity");
+}
+
+// Collects the digits, point and exponent of a decimal or hexadecimal number whose first
+// character (after any sign) is ch, exactly as far as the C conversion takes them; the
+// character that stops it stays unread. Returns false when what was taken cannot be a number
+// (nothing, a bare "0x").
+bool collectNumberText(FILE* stream, int ch, NumberTextType* text) {
+  const int signLength = numberTextLength(*text);
+  bool isHex = false;
+  bool gotDigit = false;
+  bool gotDot = false;
+  bool gotExponent = false;
+  char exponentLetter = 'e';
+  char last = '\0';
+  if (ch == '0') {
+    appendToNumberText(text, '0');
+    ch = getc_unlocked(stream);
+    if (ch == 'x' || ch == 'X') {
+      appendToNumberText(text, static_cast<char>(ch));
+      isHex = true;
+      exponentLetter = 'p';
+      ch = getc_unlocked(stream);
+    } else {
+      gotDigit = true;
+    }
+  }
+  while (ch != EOF) {
+    if (isDigit(ch) || (isHex && !gotExponent && isHexDigit(ch))) {
+      gotDigit = true;
+      last = static_cast<char>(ch);
+    } else if (gotExponent && last == exponentLetter && (ch == '+' || ch == '-')) {
+      last = static_cast<char>(ch);
+    } else if (gotDigit && !gotExponent && lowerLetter(ch) == exponentLetter) {
+      gotExponent = true;
+      gotDot = true;
+      last = exponentLetter;
+    } else if (!gotDot && ch == '.') {
+      gotDot = true;
+      last = '.';
+    } else {
+      std::ungetc(ch, stream);
+      break;
+    }
+    appendToNumberText(text, last);
+    ch = getc_unlocked(stream);
+  }
+  const int taken = numberTextLength(*text) - signLength;
+  return taken > 0 && !(isHex && taken == 2);
+}
+
+// Converts the collected text as the C library converts it; false when no prefix of it is a
+// number. A finite value too large for a double is clamped to the largest finite double.
+bool convertNumberText(NumberTextType* text, bool isHex, double* value) {
+  const char* start = numberTextStart(text);
+  const char* end = start + numberTextLength(*text);
+  double result = 0.0;
+  bool converted = false;
+  if (!isHex) {
+    // The usual case, converted without the locale; both conversions round correctly.
+    const std::from_chars_result parsed =
+        std::from_chars(start, end, result, std::chars_format::general);
+    if (parsed.ec == std::errc()) {
+      converted = true;
+    } else if (parsed.ec == std::errc::invalid_argument) {
+      return false;
+    }
+  }
+  if (!converted) {
+    char* stop = nullptr;
+    result = std::strtod(start, &stop);
+    if (stop == start) {
+      return false;
+    }
+  }
+  if (std::isinf(result)) {
+    result = (result > 0) ? DBL_MAX : -DBL_MAX;
+  }
+  *value = result;
+  return true;
 }
 
 }  // namespace
@@ -55,31 +249,80 @@ JustifyPaddingType computeJustifyPadding(int length, int blockSize, const char* 
   return padding;
 }
 
+void writeCharacterRun(FILE* stream, int count, char ch) {
+  if (count <= 0) {
+    return;
+  }
+  if (static_cast<std::size_t>(count) <= SHORT_TEXT_LENGTH) {
+    for (int index = 0; index < count; ++index) {
+      putc_unlocked(static_cast<unsigned char>(ch), stream);
+    }
+    return;
+  }
+  char block[RUN_BLOCK_SIZE];
+  std::memset(block, static_cast<unsigned char>(ch), sizeof(block));
+  while (count > 0) {
+    const int part = (count < RUN_BLOCK_SIZE) ? count : RUN_BLOCK_SIZE;
+    std::fwrite(block, 1, static_cast<std::size_t>(part), stream);
+    count -= part;
+  }
+}
+
+void writeJustifiedText(FILE* stream, const char* text, std::size_t length, int blockSize,
+                        const char* justify) {
+  const JustifyPaddingType padding =
+      computeJustifyPadding(static_cast<int>(length), blockSize, justify);
+  writeCharacterRun(stream, padding.left, ' ');
+  putBytes(stream, text, length);
+  writeCharacterRun(stream, padding.right, ' ');
+}
+
+void writeJustifiedInteger(FILE* stream, long long value, int blockSize, const char* justify) {
+  char text[INTEGER_TEXT_ROOM];
+  const std::to_chars_result result = std::to_chars(text, text + sizeof(text), value);
+  writeJustifiedText(stream, text, static_cast<std::size_t>(result.ptr - text), blockSize, justify);
+}
+
+void writeJustifiedDouble(FILE* stream, double value, int precision, int blockSize,
+                          const char* justify) {
+  if (precision < 0) {
+    precision = 0;
+  }
+  if (precision <= IN_PLACE_PRECISION) {
+    char text[DOUBLE_TEXT_ROOM];
+    const int length = formatDoubleInto(value, precision, text, sizeof(text));
+    if (length >= 0) {
+      writeJustifiedText(stream, text, static_cast<std::size_t>(length), blockSize, justify);
+      return;
+    }
+  }
+  const std::string text = formatDoubleText(value, precision);
+  writeJustifiedText(stream, text.data(), text.size(), blockSize, justify);
+}
+
 std::string formatDoubleText(double value, int precision) {
   if (precision < 0) {
     precision = 0;
   }
-  char format[32];
-  std::snprintf(format, sizeof(format), "%s0.%dlf", "%", precision);
-  int length = std::snprintf(nullptr, 0, format, value);
-  if (length < 0) {
+  if (precision > INT_MAX - WHOLE_PART_ROOM - 1) {
     return std::string();
   }
-  std::vector<char> text(static_cast<size_t>(length) + 1);
-  std::snprintf(text.data(), text.size(), format, value);
-  return std::string(text.data(), static_cast<size_t>(length));
+  std::string text(static_cast<std::size_t>(WHOLE_PART_ROOM + precision + 1), '\0');
+  const int length = formatDoubleInto(value, precision, &text[0], static_cast<int>(text.size()));
+  text.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
+  return text;
 }
 
 NumberScanResult scanIntegerFromStream(FILE* stream, long long low, long long high,
                                        long long* value) {
   int ch = skipConversionSpace(stream);
+  if (ch == EOF) {
+    return NumberScanResult::kEndOfInput;
+  }
   bool negative = false;
   if (ch == '+' || ch == '-') {
     negative = (ch == '-');
-    ch = std::getc(stream);
-  }
-  if (ch == EOF) {
-    return NumberScanResult::kEndOfInput;
+    ch = getc_unlocked(stream);
   }
   if (!isDigit(ch)) {
     giveBack(ch, stream);
@@ -91,7 +334,7 @@ NumberScanResult scanIntegerFromStream(FILE* stream, long long low, long long hi
   while (isDigit(ch)) {
     unsigned long long digit = static_cast<unsigned long long>(ch - '0');
     magnitude = (magnitude > (cap - digit) / 10) ? cap : magnitude * 10 + digit;
-    ch = std::getc(stream);
+    ch = getc_unlocked(stream);
   }
   giveBack(ch, stream);
   if (negative) {
@@ -106,43 +349,38 @@ NumberScanResult scanIntegerFromStream(FILE* stream, long long low, long long hi
 }
 
 NumberScanResult scanDoubleFromStream(FILE* stream, double* value) {
-  std::string text;
   int ch = skipConversionSpace(stream);
-  if (ch == '+' || ch == '-') {
-    text.push_back(static_cast<char>(ch));
-    ch = std::getc(stream);
-  }
   if (ch == EOF) {
     return NumberScanResult::kEndOfInput;
   }
-  size_t signLength = text.size();
-  ch = takeDigits(ch, stream, &text);
-  if (ch == '.') {
-    text.push_back('.');
-    ch = takeDigits(std::getc(stream), stream, &text);
+  NumberTextType text;
+  text.length = 0;
+  bool negative = false;
+  if (ch == '+' || ch == '-') {
+    negative = (ch == '-');
+    ch = getc_unlocked(stream);
+    if (ch == EOF) {
+      return NumberScanResult::kNoNumber;
+    }
   }
-  bool hasDigits = text.size() > signLength + (text.find('.') == std::string::npos ? 0 : 1);
-  if (!hasDigits) {
-    giveBack(ch, stream);
+  const int first = lowerLetter(ch);
+  if (first == 'n' || first == 'i') {
+    if (!(first == 'n' ? matchRestOfWord(stream, "nan") : matchInfinity(stream))) {
+      return NumberScanResult::kNoNumber;
+    }
+    const double magnitude = (first == 'n') ? std::numeric_limits<double>::quiet_NaN()
+                                            : std::numeric_limits<double>::infinity();
+    *value = std::copysign(magnitude, negative ? -1.0 : 1.0);
+    return NumberScanResult::kNumber;
+  }
+  if (negative) {
+    appendToNumberText(&text, '-');
+  }
+  if (!collectNumberText(stream, ch, &text)) {
     return NumberScanResult::kNoNumber;
   }
-  if (ch == 'e' || ch == 'E') {
-    std::string exponent(1, 'e');
-    ch = std::getc(stream);
-    if (ch == '+' || ch == '-') {
-      exponent.push_back(static_cast<char>(ch));
-      ch = std::getc(stream);
-    }
-    if (isDigit(ch)) {
-      ch = takeDigits(ch, stream, &exponent);
-      text += exponent;
-    }
-  }
-  giveBack(ch, stream);
-  double result = std::strtod(text.c_str(), nullptr);
-  if (std::isinf(result)) {
-    result = (result > 0) ? DBL_MAX : -DBL_MAX;
-  }
-  *value = result;
-  return NumberScanResult::kNumber;
+  const char* start = numberTextStart(&text) + (negative ? 1 : 0);
+  const bool isHex = start[0] == '0' && (start[1] == 'x' || start[1] == 'X');
+  return convertNumberText(&text, isHex, value) ? NumberScanResult::kNumber
+                                                : NumberScanResult::kNoNumber;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "Test_Support.h"
@@ -76,6 +78,35 @@ TEST(ConsoleOutputTest, NumbersAreFormattedThenJustified) {
   for (const NumberCase& c : cases) {
     EXPECT_EQ(captureStdout(c.print), c.expected);
   }
+}
+
+TEST(ConsoleOutputTest, NonFiniteValuesAreJustifiedLikeText) {
+  const NumberCase cases[] = {
+      {[] { printDoubleJustified(HUGE_VAL, 2, 8, "RIGHT"); }, "     inf"},
+      {[] { printDoubleJustified(-HUGE_VAL, 2, 8, "LEFT"); }, "-inf    "},
+      {[] { printDoubleJustified(std::nan(""), 2, 10, "CENTER"); }, "    nan   "},
+      {[] { printDoubleJustified(-std::nan(""), 0, 6, "CENTER"); }, " -nan "},
+      {[] { printDouble(-HUGE_VAL, 5); }, "-inf"},
+      {[] { printDoubleJustified(-0.0, 2, 7, "RIGHT"); }, "  -0.00"},
+      {[] { printDoubleJustified(-0.001, 2, 2, "RIGHT"); }, "-0.00"},
+  };
+  for (const NumberCase& c : cases) {
+    EXPECT_EQ(captureStdout(c.print), c.expected);
+  }
+}
+
+TEST(ConsoleOutputTest, LibraryAndProgramWritesKeepTheirOrder) {
+  std::string shown = captureStdout([] {
+    std::printf("a");
+    printIntegerJustified(12, 4, "RIGHT");
+    std::fputs("b", stdout);
+    printCharacters(300, '-');
+    std::putchar('c');
+    printDoubleJustified(0.125, 2, 6, "LEFT");
+    std::printf("%d", 9);
+    printEndline();
+  });
+  EXPECT_EQ(shown, "a  12b" + std::string(300, '-') + "c0.12  9\n");
 }
 
 TEST(ConsoleOutputTest, HugeDoubleIsWrittenWhole) {
@@ -190,6 +221,37 @@ TEST(ConsoleInputTest, NumberPromptsOnOddInput) {
     captureStdout([&] { real = promptForDouble(""); });
     EXPECT_DOUBLE_EQ(real, c.real) << c.typed;
   }
+}
+
+TEST(ConsoleInputTest, NumberPromptsReadWhatTheCConversionsRead) {
+  struct Case {
+    const char* typed;
+    int integer;
+    double real;
+  };
+  const Case cases[] = {
+      {"0x10\n", 0, 16.0},  // "%d" takes the 0 only
+      {"-Infinity\n", 0, -HUGE_VAL},
+      {"0x1.8p3\n", 0, 12.0},
+      {"infin\n", 0, 0.0},
+  };
+  for (const Case& c : cases) {
+    setStdinText(c.typed);
+    int integer = -1;
+    captureStdout([&] { integer = promptForInteger(""); });
+    EXPECT_EQ(integer, c.integer) << c.typed;
+    setStdinText(c.typed);
+    double real = -1.0;
+    captureStdout([&] { real = promptForDouble(""); });
+    EXPECT_EQ(real, c.real) << c.typed;
+  }
+  setStdinText("NaN rest\n");
+  double real = 0.0;
+  captureStdout([&] { real = promptForDouble(""); });
+  EXPECT_TRUE(std::isnan(real));
+  char text[MAX_INPUT_LINE_LENGTH + 1];
+  promptForString("", text);
+  EXPECT_STREQ(text, "rest");
 }
 
 TEST(ConsoleInputTest, CharacterPromptWritesPromptThenReads) {

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "Test_Support.h"
@@ -201,6 +204,129 @@ TEST_F(FileInputTest, NumbersTooLargeAreClamped) {
   EXPECT_DOUBLE_EQ(readDoubleFromFile(), -1.7976931348623157e308);
   EXPECT_DOUBLE_EQ(readDoubleFromFile(), 0.5);
   EXPECT_FALSE(checkForEndOfInputFile());
+}
+
+// How one number read through the module ends: the value, the flag, and the bytes left for the
+// next reads.
+struct DoubleReadCase {
+  const char* content;
+  double value;  // compared bit for bit, so -0.0 is told from 0.0
+  bool flag;
+  const char* rest;
+};
+
+// Reads the rest of the open file byte by byte.
+std::string restOfInputFile() {
+  std::string rest;
+  for (char ch = readRawCharFromFile(); !checkForEndOfInputFile(); ch = readRawCharFromFile()) {
+    rest.push_back(ch);
+  }
+  return rest;
+}
+
+bool sameBits(double left, double right) { return std::memcmp(&left, &right, sizeof(left)) == 0; }
+
+TEST_F(FileInputTest, DoublesReadAsTheCConversionReadsThem) {
+  const double inf = HUGE_VAL;
+  const DoubleReadCase cases[] = {
+      {"inf,2", inf, false, ",2"},
+      {"-Infinity,2", -inf, false, ",2"},
+      {"+INF;", inf, false, ";"},
+      {"infx", inf, false, "x"},
+      {"infinity5", inf, false, "5"},
+      {"0x10,", 16.0, false, ","},
+      {"0x1.8p3,", 12.0, false, ","},
+      {"-0X.8P1 ", -1.0, false, " "},
+      {"0x1p", 1.0, false, ""},
+      {"-0.0,", -0.0, false, ","},
+      {"1e,", 1.0, false, ","},   // the e is taken and lost
+      {"1e+,", 1.0, false, ","},  // so is its sign
+      {"2.5e-1x", 0.25, false, "x"},
+      {"1e400,", DBL_MAX, false, ","},  // too large: clamped, not infinite
+      {"-0x1p2000,", -DBL_MAX, false, ","},
+      {"1e-400,", 0.0, false, ","},
+      // No number: what the conversion took is gone, the flag stays clear.
+      {"infin,9", 0.0, false, "9"},  // the comma that broke the word is taken too
+      {"na;9", 0.0, false, "9"},
+      {"0x,9", 0.0, false, ",9"},
+      {"-,9", 0.0, false, ",9"},
+      {".e1", 0.0, false, "e1"},
+      {"abc", 0.0, false, "abc"},
+      {"  -", 0.0, false, ""},  // a lone sign at the end is no number, not the end
+      // Only white space left: the end of the file.
+      {" \r\n\t ", 0.0, true, ""},
+  };
+  for (const DoubleReadCase& c : cases) {
+    openText(c.content);
+    const double value = readDoubleFromFile();
+    EXPECT_TRUE(sameBits(value, c.value)) << c.content << " gave " << value;
+    EXPECT_EQ(checkForEndOfInputFile(), c.flag) << c.content;
+    if (!c.flag) {
+      EXPECT_EQ(restOfInputFile(), c.rest) << c.content;
+    }
+    closeInputFile();
+  }
+}
+
+TEST_F(FileInputTest, NotANumberKeepsItsSign) {
+  openText("nan,-NaN,nan(1)");
+  double value = readDoubleFromFile();
+  EXPECT_TRUE(std::isnan(value) && !std::signbit(value));
+  EXPECT_EQ(readCharacterFromFile(), ',');
+  value = readDoubleFromFile();
+  EXPECT_TRUE(std::isnan(value) && std::signbit(value));
+  EXPECT_EQ(readCharacterFromFile(), ',');
+  EXPECT_TRUE(std::isnan(readDoubleFromFile()));
+  EXPECT_EQ(restOfInputFile(), "(1)");  // the C conversion takes "nan" only
+}
+
+TEST_F(FileInputTest, IntegersReadAsTheCConversionReadsThem) {
+  openText("0x10,-,+7 -0 12abc\n-");
+  EXPECT_EQ(readIntegerFromFile(), 0);
+  EXPECT_EQ(readCharacterFromFile(), 'x');
+  EXPECT_EQ(readIntegerFromFile(), 10);
+  EXPECT_EQ(readCharacterFromFile(), ',');
+  EXPECT_EQ(readIntegerFromFile(), 0);  // the minus sign is taken, the comma stays
+  EXPECT_EQ(readCharacterFromFile(), ',');
+  EXPECT_EQ(readLongFromFile(), 7);
+  EXPECT_EQ(readIntegerFromFile(), 0);
+  EXPECT_EQ(readIntegerFromFile(), 12);
+  EXPECT_EQ(readCharacterFromFile(), 'a');
+  EXPECT_EQ(readIntegerFromFile(), 0);
+  EXPECT_EQ(readCharacterFromFile(), 'b');
+  readCharacterFromFile();
+  EXPECT_EQ(readIntegerFromFile(), 0);  // a lone sign before the end
+  EXPECT_FALSE(checkForEndOfInputFile());
+  EXPECT_EQ(readIntegerFromFile(), 0);
+  EXPECT_TRUE(checkForEndOfInputFile());
+}
+
+TEST_F(FileInputTest, RecordsWithNonFiniteAndHexadecimalNumbersStayWhole) {
+  openText(
+      "Header\nIowa,inf,-2.5,D\nTexas,0x10,0x1.8p3,R\nArizona,nan,-INFINITY,D\n"
+      "Ohio,-nan,1e999,R\n");
+  std::string seen;
+  char name[MAX_FILE_TEXT_LENGTH + 1];
+  readStringToLineEndFromFile(name);
+  readStringToDelimiterFromFile(',', name);
+  while (!checkForEndOfInputFile()) {
+    double first = readDoubleFromFile();
+    readCharacterFromFile();
+    double second = readDoubleFromFile();
+    readCharacterFromFile();
+    char letter = readCharacterFromFile();
+    char line[512];
+    std::snprintf(line, sizeof(line), "[%s|%.2f|%.2f|%c]", name, first, second, letter);
+    seen += line;
+    readStringToDelimiterFromFile(',', name);
+  }
+  std::string expected = "[Iowa|inf|-2.50|D][Texas|16.00|12.00|R][Arizona|nan|-inf|D][Ohio|-nan|";
+  expected += std::string("179769313486231570814527423731704356798070567525844996598917476803157") +
+              "2607800285387605895586327668781715404589535143824642343213268894641827684675" +
+              "4670353751698604991057655128207624549009038932894407586850845513394230458323" +
+              "6903222948165808559332123348274797826204144723168738177180919299881250404026" +
+              "184124858368.00|R]";
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(FileInputTest, ReadsAfterTheEndFailWithoutTouchingTheFile) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -37,7 +38,7 @@ TEST(FileOutputTest, WritesInOrder) {
 
 struct WriteCase {
   std::function<bool()> write;
-  const char* expected;
+  std::string expected;
 };
 
 TEST(FileOutputTest, JustifiedAndFormattedWrites) {
@@ -52,10 +53,15 @@ TEST(FileOutputTest, JustifiedAndFormattedWrites) {
       {[] { return writeCharactersToFile(3, 'x'); }, "xxx"},
       {[] { return writeEndlinesToFile(2); }, "\n\n"},
       {[] { return writeCharactersToFile(-1, 'x'); }, ""},
+      {[] { return writeCharactersToFile(600, '*'); }, std::string(600, '*')},
+      {[] { return writeDoubleJustifiedToFile(-HUGE_VAL, 2, 6, "RIGHT"); }, "  -inf"},
+      {[] { return writeDoubleJustifiedToFile(std::nan(""), 2, 5, "CENTER"); }, " nan "},
+      {[] { return writeDoubleToFile(0.125, 2); }, "0.12"},
+      {[] { return writeIntegerToFile(-2147483647 - 1); }, "-2147483648"},
   };
   for (const WriteCase& c : cases) {
     bool result = false;
-    EXPECT_EQ(writeAndRead([&] { result = c.write(); }), std::string(c.expected) + "\n\n");
+    EXPECT_EQ(writeAndRead([&] { result = c.write(); }), c.expected + "\n\n");
     EXPECT_TRUE(result);
   }
 }
@@ -82,6 +88,30 @@ TEST(FileOutputTest, SecondOpenFailsAndWritesGoToTheFirstFile) {
   EXPECT_TRUE(closeOutputFile());
   EXPECT_EQ(readFileText(first), "hello\n\n");
   EXPECT_EQ(readFileText(second), "keep me");
+}
+
+// A full disk: the writes are buffered and seem to succeed; closing says that they failed, and
+// the module is closed all the same.
+TEST(FileOutputTest, CloseAnswersFalseWhenTheTextCouldNotBeWritten) {
+  ASSERT_TRUE(openOutputFile("/dev/full"));
+  EXPECT_TRUE(writeStringToFile("a short text that stays in the buffer"));
+  EXPECT_FALSE(closeOutputFile());
+  EXPECT_EQ(accessOutputFilePointer(GET_OUTPUT_FILE_PTR, DUMMY_OUTPUT_FILE_PTR), nullptr);
+
+  // Enough text that the stream fails while writing, long before the close.
+  ASSERT_TRUE(openOutputFile("/dev/full"));
+  for (int line = 0; line < 2000; ++line) {
+    writeCharactersToFile(100, 'x');
+    writeEndlineToFile();
+  }
+  EXPECT_FALSE(closeOutputFile());
+
+  // Nothing written but the two closing line breaks, which fail at the flush.
+  ASSERT_TRUE(openOutputFile("/dev/full"));
+  EXPECT_FALSE(closeOutputFile());
+
+  // The module works on as before.
+  EXPECT_EQ(writeAndRead([] { writeStringToFile("ok"); }), "ok\n\n");
 }
 
 TEST(FileOutputTest, OpenFailsOnAMissingFolder) {
