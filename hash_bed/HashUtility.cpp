@@ -136,6 +136,27 @@ int getHashIndex(HashTableType table, DataNodeType record) {
   return static_cast<int>(hash % static_cast<std::uint32_t>(table.capacity));
 }
 
+int getProbeRun(const HashTableType* table, const char* name, int* bins, int maxBins) {
+  if (table == nullptr || table->capacity < 1) {
+    return 0;
+  }
+  DataNodeType query;
+  setDataNodeFromData(&query, name, 0.0, 0.0, 0.0, false);
+  int bin = getHashIndex(*table, query);
+  int visited = 0;
+  while (visited < table->capacity) {
+    if (visited < maxBins) {
+      bins[visited] = bin;
+    }
+    visited++;
+    if (holdsName(table->array[bin], query.name) || isEmptyBin(table->array[bin])) {
+      break;
+    }
+    bin = nextBin(*table, bin);
+  }
+  return visited;
+}
+
 bool removeState(DataNodeType* removed, HashTableType table, DataNodeType query) {
   const int bin = findItemIndex(&table, query);
   if (bin == NO_BIN) {

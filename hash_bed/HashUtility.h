@@ -60,6 +60,12 @@ int findItemIndex(HashTableType* table, DataNodeType query);
 // Returns the home bin of the record's name, or NO_BIN for a table without bins.
 int getHashIndex(HashTableType table, DataNodeType record);
 
+// Writes the bins a search for name visits, in visiting order, into bins (at most maxBins);
+// returns how many bins the search visits (which may exceed maxBins). The search is findItem's:
+// it ends at the bin holding name, at an empty bin, or when every bin has been visited. Reads
+// only; bins may be nullptr when maxBins is 0. A table without bins gives 0.
+int getProbeRun(const HashTableType* table, const char* name, int* bins, int maxBins);
+
 // Copies the record named as query into *removed and marks its bin removed. Returns false, with
 // nothing changed, when no such record is stored.
 bool removeState(DataNodeType* removed, HashTableType table, DataNodeType query);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Test_Support.h"
 
@@ -218,11 +219,50 @@ TEST_F(HashTest, SearchesEndWhenEveryBinHasBeenTried) {
   EXPECT_EQ(findItemIndex(table_, query("Kansas")), 0);
 }
 
+TEST_F(HashTest, ProbeRunListsTheBinsASearchVisits) {
+  add("Iowa");
+  add("Maine");
+  add("Idaho");
+  remove("Maine");
+  struct Case {
+    const char* name;
+    std::vector<int> bins;
+  };
+  const Case cases[] = {
+      {"Idaho", {0, 1, 2}},     // a hit passes over the removed bin
+      {"Iowa", {0}},            // a hit in its home bin
+      {"Maine", {0, 1, 2, 3}},  // a miss ends at the first empty bin
+      {"Ohio", {4}},            // a miss whose home bin is empty
+  };
+  for (const Case& c : cases) {
+    int bins[8] = {-7, -7, -7, -7, -7, -7, -7, -7};
+    const int visited = getProbeRun(table_, c.name, bins, 8);
+    EXPECT_EQ(std::vector<int>(bins, bins + visited), c.bins) << c.name;
+    EXPECT_EQ(bins[visited], -7) << c.name;
+  }
+  int two[2] = {-7, -7};
+  EXPECT_EQ(getProbeRun(table_, "Maine", two, 1), 4);  // only the first bin is written
+  EXPECT_EQ(two[0], 0);
+  EXPECT_EQ(two[1], -7);
+  EXPECT_EQ(getProbeRun(table_, "Maine", nullptr, 0), 4);
+}
+
+TEST_F(HashTest, ProbeRunOfAFullTableVisitsEveryBinOnce) {
+  const char* names[] = {"Iowa", "Maine", "Idaho", "Utah", "Texas"};
+  for (const char* name : names) {
+    add(name);
+  }
+  int bins[5];
+  ASSERT_EQ(getProbeRun(table_, "Ohio", bins, 5), 5);
+  EXPECT_EQ(std::vector<int>(bins, bins + 5), (std::vector<int>{4, 0, 1, 2, 3}));
+}
+
 TEST(HashTableLifeTest, ATableWithoutBinsTakesNothing) {
   HashTableType* table = initializeHashTable(0, 202);
   EXPECT_EQ(addItemFromData(table, "Iowa", 1.0, 2.0, 3.0), NO_BIN);
   EXPECT_EQ(findItemIndex(table, query("Iowa")), NO_BIN);
   EXPECT_EQ(statusOf(table), statusText("", 0, 0, 0, 0));
+  EXPECT_EQ(getProbeRun(table, "Iowa", nullptr, 0), 0);
   table = clearHashTable(table);
   EXPECT_EQ(table, nullptr);
   EXPECT_EQ(clearHashTable(nullptr), nullptr);
