@@ -8,6 +8,14 @@
 
 namespace {
 
+// The search's helpers are inlined into it, whatever the compiler's own estimate: a search is a
+// few of them in a loop.
+#if defined(__GNUC__)
+#define HASH_INLINE inline __attribute__((always_inline))
+#else
+#define HASH_INLINE inline
+#endif
+
 constexpr std::uint64_t EVERY_BYTE_LOW_BIT = 0x0101010101010101ULL;
 constexpr std::uint64_t EVERY_BYTE_HIGH_BIT = 0x8080808080808080ULL;
 constexpr int WORD_BYTES = 8;
@@ -16,7 +24,7 @@ constexpr int WORDS_PER_NAME = STATE_NAME_SIZE / WORD_BYTES;
 static_assert(STATE_NAME_SIZE % WORD_BYTES == 0, "a name field is read in whole words");
 
 // Returns the 8 bytes at text as one little-endian number, whatever the machine's byte order.
-std::uint64_t loadWord(const char* text) {
+HASH_INLINE std::uint64_t loadWord(const char* text) {
   std::uint64_t word;
   std::memcpy(&word, text, sizeof word);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
@@ -27,7 +35,7 @@ std::uint64_t loadWord(const char* text) {
 
 // Returns a mask of the bytes of word up to and including its first zero byte, or 0 when word
 // holds no zero byte. (The lowest flagged byte of the classic zero-byte test is always exact.)
-std::uint64_t terminatorMask(std::uint64_t word) {
+HASH_INLINE std::uint64_t terminatorMask(std::uint64_t word) {
   const std::uint64_t zeros = (word - EVERY_BYTE_LOW_BIT) & ~word & EVERY_BYTE_HIGH_BIT;
   if (zeros == 0) {
     return 0;
@@ -38,7 +46,7 @@ std::uint64_t terminatorMask(std::uint64_t word) {
 
 // The hash of a name field: its words up to the one holding the terminator, the bytes after the
 // terminator taken as zero, folded by h = (h ^ word) * HASH_MULTIPLIER.
-std::uint64_t nameHash(const char* name) {
+HASH_INLINE std::uint64_t nameHash(const char* name) {
   std::uint64_t hash = 0;
   for (int index = 0; index < WORDS_PER_NAME; index++) {
     const std::uint64_t word = loadWord(name + index * WORD_BYTES);
@@ -52,12 +60,12 @@ std::uint64_t nameHash(const char* name) {
 }
 
 // The home bin of a hash: its high 32 bits scaled to the bin count.
-int homeBin(std::uint64_t hash, int capacity) {
+HASH_INLINE int homeBin(std::uint64_t hash, int capacity) {
   return static_cast<int>(((hash >> 32) * static_cast<std::uint64_t>(capacity)) >> 32);
 }
 
 // True when two name fields hold the same text (what privateCompareStrings calls equal).
-bool sameName(const char* left, const char* right) {
+HASH_INLINE bool sameName(const char* left, const char* right) {
   for (int index = 0; index < WORDS_PER_NAME; index++) {
     const std::uint64_t leftWord = loadWord(left + index * WORD_BYTES);
     const std::uint64_t rightWord = loadWord(right + index * WORD_BYTES);
@@ -72,18 +80,28 @@ bool sameName(const char* left, const char* right) {
   return true;
 }
 
-bool isEmptyBin(const DataNodeType& bin) {
+HASH_INLINE bool isEmptyBin(const DataNodeType& bin) {
   return !bin.inUse && bin.name[0] == '-' && bin.name[1] == '-' && bin.name[2] == '-' &&
          bin.name[3] == '\0';
 }
 
 // How many bins past its home bin the record in use at bin sits.
-int distanceFromHome(const DataNodeType& record, int bin, int capacity) {
+HASH_INLINE int distanceFromHome(const DataNodeType& record, int bin, int capacity) {
   const int home = homeBin(nameHash(record.name), capacity);
   return bin >= home ? bin - home : bin + capacity - home;
 }
 
-int nextBin(int bin, int capacity) { return bin + 1 < capacity ? bin + 1 : 0; }
+HASH_INLINE int nextBin(int bin, int capacity) { return bin + 1 < capacity ? bin + 1 : 0; }
+
+// The empty bin's record, made once.
+const DataNodeType& emptyRecord() {
+  static const DataNodeType empty = [] {
+    DataNodeType record;
+    setEmptyDataNode(&record);
+    return record;
+  }();
+  return empty;
+}
 
 // Follows the search for the name field name from its home bin, calling visit with every bin it
 // looks at. Returns the bin holding the name, or NO_BIN. The search ends at the name, at an empty
@@ -100,7 +118,8 @@ int searchBins(const HashTableType& table, const char* name, Visit visit) {
       if (sameName(current.name, name)) {
         return bin;
       }
-      if (distanceFromHome(current, bin, capacity) < distance) {
+      // (no record is nearer its home than 0 bins, so the home bin needs no such test)
+      if (distance > 0 && distanceFromHome(current, bin, capacity) < distance) {
         return NO_BIN;
       }
     } else if (isEmptyBin(current)) {
@@ -128,7 +147,7 @@ Placement findPlacement(const HashTableType& table, const char* name) {
       if (sameName(current.name, name)) {
         return {Placement::STORED, bin, distance};
       }
-      const int theirs = distanceFromHome(current, bin, capacity);
+      const int theirs = distance > 0 ? distanceFromHome(current, bin, capacity) : 0;
       if (theirs < distance) {
         return removedBin != NO_BIN ? Placement{Placement::INTO_BIN, removedBin, 0}
                                     : Placement{Placement::SHIFT_FROM, bin, distance};
@@ -280,13 +299,8 @@ int addItemFromStruct(HashTableType* table, DataNodeType node) {
 }
 
 DataNodeType findItem(HashTableType* table, DataNodeType query) {
-  const int bin = findItemIndex(table, query);
-  if (bin == NO_BIN) {
-    DataNodeType empty;
-    setEmptyDataNode(&empty);
-    return empty;
-  }
-  return table->array[bin];
+  const int bin = table->capacity < 1 ? NO_BIN : searchBins(*table, query.name, [](int) {});
+  return bin == NO_BIN ? emptyRecord() : table->array[bin];
 }
 
 int findItemIndex(HashTableType* table, DataNodeType query) {
