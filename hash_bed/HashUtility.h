@@ -10,9 +10,10 @@
 // - Probing: from the home bin one bin at a time, the last bin wrapping to the first, for at
 //   most capacity bins, so a search looks at every bin at most once. A record's distance is how
 //   many bins past its home bin it sits (wrapping counted).
-// - Order: along every probe path, a record sits no nearer its home than the search for it is to
-//   its own home at that bin. A search for a name therefore ends at the bin holding the name, at
-//   an empty bin, or at a record whose distance is smaller than the search's own distance there
+// - Order: within a run of bins, the records stand in the order of their home bins: no record
+//   lies between another record's home bin and its bin that sits nearer its own home there than
+//   that record would. A search for a name therefore ends at the bin holding the name, at an
+//   empty bin, or at a record whose distance is smaller than the search's own distance there
 //   (the name would have been stored before it); getProbeRun lists those bins.
 // - Removal: the bin is marked removed (not in use, name REMOVED_BIN_NAME). It shows as unused in
 //   the dump and the status report, and every search passes over it.
@@ -27,10 +28,14 @@
 // - When every bin is in use, a new name is refused: the add gives NO_BIN and changes nothing.
 // - Names are compared exactly, byte for byte (what privateCompareStrings calls equal).
 // - Figures at load a (items / bins): a search for a stored name looks at (1 + 1/(1 - a)) / 2
-//   bins on average, as in plain linear probing (the order moves records within their runs but
-//   not the total distance); a search for a missing name at 1 + a + a^2 / (2(1 - a)): 1.75 at 0.5,
-//   2.875 at 0.75, 5.95 at 0.9, where plain linear probing needs (1 + 1/(1 - a)^2) / 2 = 2.5, 8.5
-//   and 50.5.
+//   bins on average, as in plain linear probing (Knuth; the order moves records within their runs
+//   but leaves the total distance alone). A search for a missing name looks at 1 bin more than the
+//   records of its home bin (a on average) and those passing over its home from earlier homes
+//   (total distance / bins = a * a / (2(1 - a))): 1 + a + a^2 / (2(1 - a)), that is 1.75 at 0.5,
+//   2.875 at 0.75 and 5.95 at 0.9, where plain linear probing needs (1 + 1/(1 - a)^2) / 2 = 2.5,
+//   8.5 and 50.5. Measured by the bench (bench/Hash_bench.cpp, 100,003 bins, its random names,
+//   counted with getProbeRun): found 1.51, 2.55, 5.43; missing 1.76, 2.91, 5.89 at loads 0.5,
+//   0.75 and 0.9.
 // - Status report runs: a run is a maximal row of adjacent bins in use, taken in index order
 //   without wrapping from the last bin to the first; rows of length 0 do not count. The minimum
 //   and maximum are the shortest and longest run; both are 0 when no bin is in use.
@@ -83,9 +88,11 @@ int findItemIndex(HashTableType* table, DataNodeType query);
 int getHashIndex(HashTableType table, DataNodeType record);
 
 // Writes the bins a search for name visits, in visiting order, into bins (at most maxBins);
-// returns how many bins the search visits (which may exceed maxBins). The search is findItem's:
-// it ends at the bin holding name, at an empty bin, or when every bin has been visited. Reads
-// only; bins may be nullptr when maxBins is 0. A table without bins gives 0.
+// returns how many bins the search visits (which may exceed maxBins). The search is findItem's
+// (name cut to STATE_NAME_SIZE - 1 characters, as a query record holds it): it ends at the bin
+// holding name, at an empty bin, at a record nearer its home than the search is, or when every
+// bin has been visited. Reads only; bins may be nullptr when maxBins is 0. A table without bins
+// gives 0.
 int getProbeRun(const HashTableType* table, const char* name, int* bins, int maxBins);
 
 // Copies the record named as query into *removed and marks its bin removed. Returns false, with
