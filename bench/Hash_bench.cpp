@@ -1,13 +1,15 @@
 // HashBed's table beside std::unordered_map<std::string, ...>: adding, finding a stored name and
 // looking for a name that is not stored, at loads 0.5, 0.75 and 0.9 of a table of plan.hashBins
 // bins. The map gets the same number of buckets, so its chains have the same mean length. The
-// summary also gives the mean number of bins a search looks at, beside what linear probing
-// should give at that load (Knuth: (1 + 1/(1 - a)) / 2 when the name is found,
-// (1 + 1/(1 - a)^2) / 2 when it is not).
+// summary also gives the mean number of bins a search looks at (counted with getProbeRun, which
+// follows findItem's search), beside what the table's scheme should give at that load: linear
+// probing with the records of each run in home-bin order, (1 + 1/(1 - a)) / 2 when the name is
+// found, 1 + a + a^2 / (2(1 - a)) when it is not.
 
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <memory>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,15 +32,22 @@ struct Temperatures {
   double highTemp;
 };
 
-// The names stored at one load, and as many names that are not stored.
+// The names stored at one load (in the order they are added), the same names in a shuffled order
+// (the searches that find a name), and as many names that are not stored. Searching in the order
+// of adding would favour the map: its nodes were allocated in that order, one after the other,
+// so its hits would walk memory in sequence, as no real run of look-ups does.
 struct HashCaseData {
   std::vector<std::string> stored;
+  std::vector<std::string> found;
   std::vector<std::string> absent;
 };
 
 HashCaseData hashCaseData(int items) {
   HashCaseData data;
   data.stored = makeDistinctNames(items, 4000U + static_cast<unsigned>(items), {});
+  data.found = data.stored;
+  std::mt19937 generator(6000U + static_cast<unsigned>(items));
+  std::shuffle(data.found.begin(), data.found.end(), generator);
   data.absent = makeDistinctNames(items, 5000U + static_cast<unsigned>(items), data.stored);
   return data;
 }
@@ -138,25 +147,10 @@ void timeMapFinds(benchmark::State& state, int bins, const HashCaseData& data,
   }
 }
 
-// Bins a search looks at for query in table, following the scheme of HashUtility: from the home
-// bin on, with wrap-around, up to the bin holding the name or the first empty bin.
-int probesFor(const HashTableType* table, const DataNodeType& query) {
-  int bin = hash_bed::getHashIndex(*table, query);
-  for (int probes = 1; probes <= table->capacity; probes++) {
-    const DataNodeType& current = table->array[bin];
-    const bool empty = !current.inUse && std::strcmp(current.name, hash_bed::EMPTY_BIN_NAME) == 0;
-    if (empty || (current.inUse && std::strcmp(current.name, query.name) == 0)) {
-      return probes;
-    }
-    bin = (bin + 1) % table->capacity;
-  }
-  return table->capacity;
-}
-
 double meanProbes(const HashTableType* table, const std::vector<std::string>& names) {
   double total = 0.0;
-  for (const DataNodeType& query : queriesFor(names)) {
-    total += probesFor(table, query);
+  for (const std::string& name : names) {
+    total += hash_bed::getProbeRun(table, name.c_str(), nullptr, 0);
   }
   return total / static_cast<double>(names.size());
 }
@@ -168,7 +162,9 @@ void noteProbes(int bins, double load, const HashCaseData& data) {
   if (!headingNoted) {
     char heading[160];
     std::snprintf(heading, sizeof heading,
-                  "\nHash table of %d bins, linear probing: mean bins looked at per search", bins);
+                  "\nHash table of %d bins, linear probing in home order: mean bins looked at "
+                  "per search",
+                  bins);
     addSummaryNote(heading);
     addSummaryNote("load       items         found      expected     not found      expected");
     headingNoted = true;
@@ -176,7 +172,7 @@ void noteProbes(int bins, double load, const HashCaseData& data) {
   HashTableType* table = hash_bed::initializeHashTable(bins, 0);
   fillTable(table, data.stored);
   const double expectedHit = 0.5 * (1.0 + 1.0 / (1.0 - load));
-  const double expectedMiss = 0.5 * (1.0 + 1.0 / ((1.0 - load) * (1.0 - load)));
+  const double expectedMiss = 1.0 + load + load * load / (2.0 * (1.0 - load));
   char line[160];
   std::snprintf(line, sizeof line, "%-6.2f %9d %13.2f %13.2f %13.2f %13.2f", load,
                 static_cast<int>(data.stored.size()), meanProbes(table, data.stored), expectedHit,
@@ -220,7 +216,7 @@ void registerHashBenchmarks(const BenchPlan& plan) {
       timeTableAdds(state, bins, shared->data());
     });
     registerCase(plan, "hash find hit" + at, items, [bins, shared](benchmark::State& state) {
-      timeTableFinds(state, bins, shared->data(), shared->data().stored, true);
+      timeTableFinds(state, bins, shared->data(), shared->data().found, true);
     });
     registerCase(plan, "hash find miss" + at, items, [bins, shared](benchmark::State& state) {
       timeTableFinds(state, bins, shared->data(), shared->data().absent, false);
@@ -230,7 +226,7 @@ void registerHashBenchmarks(const BenchPlan& plan) {
         [bins, shared](benchmark::State& state) { timeMapAdds(state, bins, shared->data()); });
     registerCase(plan, "std::unordered_map find hit" + at, items,
                  [bins, shared](benchmark::State& state) {
-                   timeMapFinds(state, bins, shared->data(), shared->data().stored, true);
+                   timeMapFinds(state, bins, shared->data(), shared->data().found, true);
                  });
     registerCase(plan, "std::unordered_map find miss" + at, items,
                  [bins, shared](benchmark::State& state) {

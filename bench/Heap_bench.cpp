@@ -5,12 +5,15 @@
 // so an addition here takes the steps of addStudentWithData after its draw, through the module's
 // own interface: the record, with a priority chosen here, goes into the first free position and
 // privateBubbleUp moves it up. Removals are removeItem itself. The priorities are a shuffled
-// 1..n, so they stay unique as the heap requires.
+// 1..n, so they stay unique as the heap requires. Both structures get their room for n records
+// before the clock starts (the heap from createHeapType, the queue's vector from reserve), so
+// neither pays for growing.
 
 #include <algorithm>
 #include <cstdio>
 #include <queue>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "Bench_Main.h"
@@ -89,7 +92,11 @@ void timePriorityQueue(benchmark::State& state, int n) {
   const std::vector<StudentDataType> students = studentRecords(n);
   std::vector<int> removed(n);
   for (auto _ : state) {
-    std::priority_queue<StudentDataType, std::vector<StudentDataType>, LowerPriority> queue;
+    // Room for n records is made before the clock starts, as createHeapType makes the heap's.
+    std::vector<StudentDataType> storage;
+    storage.reserve(static_cast<std::size_t>(n));
+    std::priority_queue<StudentDataType, std::vector<StudentDataType>, LowerPriority> queue(
+        LowerPriority(), std::move(storage));
     StudentDataType out;
     state.SetIterationTime(measureSeconds([&] {
       for (const StudentDataType& student : students) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -46,6 +47,27 @@ TEST(SetDataNodeTest, SetsEveryFieldAndCutsLongNames) {
   DataNodeType copy;
   setDataNodeFromStruct(&copy, node);
   EXPECT_EQ(textOf(copy), textOf(node));
+  EXPECT_TRUE(copy.inUse);
+}
+
+TEST(SetDataNodeTest, TheRestOfTheNameFieldIsZeroed) {
+  DataNodeType node;
+  std::memset(node.name, 'z', sizeof node.name);
+  setDataNodeFromData(&node, "Iowa", 1.0, 2.0, 3.0, true);
+  EXPECT_STREQ(node.name, "Iowa");
+  for (int index = 4; index < STATE_NAME_SIZE; index++) {
+    EXPECT_EQ(node.name[index], '\0') << index;
+  }
+}
+
+TEST(SetDataNodeTest, ACopyOfAnUnterminatedNameIsTerminatedInItsField) {
+  DataNodeType source;
+  setDataNodeFromData(&source, "Ohio", 1.0, 2.0, 3.0, true);
+  std::memset(source.name, 'q', sizeof source.name);  // a record filled by other means
+  DataNodeType copy;
+  setDataNodeFromStruct(&copy, source);
+  EXPECT_EQ(std::string(copy.name), std::string(STATE_NAME_SIZE - 1, 'q'));
+  EXPECT_EQ(copy.highTemp, 3.0);
   EXPECT_TRUE(copy.inUse);
 }
 

@@ -43,4 +43,13 @@ TEST(DeepCopyStudentDataTest, CopiesAllFiveFields) {
   EXPECT_EQ(destination.priority, 42);
 }
 
+TEST(DeepCopyStudentDataTest, AnUnterminatedNameIsCutToItsField) {
+  StudentDataType source = makeStudent("Ann Lee", 77, 'F', 3.5, 42);
+  std::memset(source.name, 'q', sizeof source.name);  // a record filled by other means
+  StudentDataType destination = makeStudent("old", 1, 'M', 1.0, 11);
+  deepCopyStudentData(&destination, source);
+  EXPECT_EQ(std::string(destination.name), std::string(STUDENT_NAME_SIZE - 1, 'q'));
+  EXPECT_EQ(destination.priority, 42);
+}
+
 }  // namespace
