@@ -17,6 +17,7 @@
 #include "ArrayDataEngine.h"
 #include "File_Input_Utility.h"
 #include "IteratorUtility.h"
+#include "Output_Status_Utility.h"
 #include "QueueUtility.h"
 #include "StackUtility.h"
 
@@ -194,5 +195,5 @@ int main() {
   iterator = clearIterator(iterator);
   stack = clearStack(stack);
   queue = clearQueue(queue);
-  return 0;
+  return finishStandardOutput("ArrayListBed", 0);
 }

@@ -14,6 +14,7 @@
 #include "File_Input_Utility.h"
 #include "GeneralUtility.h"
 #include "HashUtility.h"
+#include "Output_Status_Utility.h"
 #include "StateDataUtility.h"
 
 // Sets node to a query record: the name, three zero temperatures, not in use.
@@ -131,5 +132,5 @@ int main() {
     table = clearHashTable(table);
   }
   std::printf("\nEnd Program\n");
-  return 0;
+  return finishStandardOutput("HashBed", 0);
 }

@@ -11,11 +11,14 @@
 // name the program prints an error and ends with status 1; otherwise it ends with status 0, even
 // when the file cannot be opened.
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include "File_Input_Utility.h"
 #include "GeneralUtility.h"
 #include "HeapUtility.h"
+#include "Output_Status_Utility.h"
 #include "StudentUtility.h"
 
 namespace {
@@ -23,7 +26,7 @@ namespace {
 constexpr int HEAP_CAPACITY = 50;
 constexpr int NUM_REMOVALS = 5;
 
-// Room for a file name or a student name: 63 characters and the terminator.
+// Room for a student name: 63 characters and the terminator.
 constexpr int DRIVER_NAME_SIZE = 64;
 
 // Room for one text read from the file.
@@ -97,18 +100,19 @@ int main(int argc, char* argv[]) {
   std::printf("==============\n\n");
   if (argc < 2) {
     printUsageError();
-    return 1;
+    return finishStandardOutput("HeapBed", 1);
   }
   HeapType* heap = createHeapType(HEAP_CAPACITY);
-  char fileName[DRIVER_NAME_SIZE];
-  privateCopyString(fileName, argv[1], DRIVER_NAME_SIZE);
+  // The file name is used as given; one longer than the system's path limit cannot be opened
+  // whole, so it is treated as a file that cannot be opened.
+  const char* fileName = argv[1];
   const bool verboseFlag = argc > 2 && privateCompareStrings(argv[2], "-v") == 0;
-  if (uploadData(fileName, heap, verboseFlag)) {
+  if (std::strlen(fileName) < PATH_MAX && uploadData(fileName, heap, verboseFlag)) {
     std::printf("========================================");
     std::printf("========================================\n");
     removeTopStudents(heap, verboseFlag);
   }
   heap = clearHeapType(heap);
   std::printf("\nProgram End\n");
-  return 0;
+  return finishStandardOutput("HeapBed", 0);
 }

@@ -16,6 +16,7 @@
 
 #include "File_Input_Utility.h"
 #include "LLDataEngine.h"
+#include "Output_Status_Utility.h"
 #include "QueueUtility.h"
 
 // Size of a buffer that takes one text read from the data file.
@@ -119,5 +120,5 @@ int main() {
   std::printf("\nProgram End\n");
   stateList = clearDataStructure(stateList);
   queue = clearQueue(queue);
-  return 0;
+  return finishStandardOutput("LinkedListBed", 0);
 }

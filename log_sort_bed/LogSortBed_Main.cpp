@@ -16,8 +16,10 @@
 // The exit status is always 0.
 
 #include <cstdio>
+#include <cstring>
 
 #include "Console_IO_Utility.h"
+#include "Output_Status_Utility.h"
 #include "StateUtilities_LogN.h"
 
 // Capacity of the table when it is created; it doubles whenever it fills up.
@@ -40,12 +42,14 @@ int main() {
   char fileName[MAX_INPUT_LINE_LENGTH + 1];
 
   promptForString("Enter file name: ", fileName);
-  if (!uploadStateData(table, fileName)) {
+  // A name as long as the typed line can be may be the start of a longer one: it is refused.
+  const bool nameWhole = std::strlen(fileName) < MAX_INPUT_LINE_LENGTH;
+  if (!nameWhole || !uploadStateData(table, fileName)) {
     std::printf("\nData upload failed - program aborted\n");
   } else {
     showSortedTables(table);
   }
   std::printf("\nProgram End\n");
   table = clearStateArrayType(table);
-  return 0;
+  return finishStandardOutput("LogSortBed", 0);
 }

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 
+#include "Output_Status_Utility.h"
 #include "RedBlackTreeUtility.h"
 
 // The level order of a complete tree of four levels: no insertion needs a rotation.
@@ -33,5 +34,5 @@ int main() {
   tree = clearTree(tree);
   copy = clearTree(copy);
   std::printf("\nEnd Program\n");
-  return 0;
+  return finishStandardOutput("RbTreeBed", 0);
 }
