@@ -29,6 +29,13 @@ constexpr int NUM_REMOVALS = 5;
 // Room for a student name: 63 characters and the terminator.
 constexpr int DRIVER_NAME_SIZE = 64;
 
+// Longest path the system opens, terminator included; a longer file name is never opened.
+#ifdef PATH_MAX
+constexpr std::size_t MAX_PATH_SIZE = PATH_MAX;
+#else
+constexpr std::size_t MAX_PATH_SIZE = 4096;
+#endif
+
 // Room for one text read from the file.
 constexpr int READ_BUFFER_SIZE = MAX_FILE_TEXT_LENGTH + 1;
 
@@ -103,11 +110,11 @@ int main(int argc, char* argv[]) {
     return finishStandardOutput("HeapBed", 1);
   }
   HeapType* heap = createHeapType(HEAP_CAPACITY);
-  // The file name is used as given; one longer than the system's path limit cannot be opened
-  // whole, so it is treated as a file that cannot be opened.
+  // The file name is used as given, never cut; one beyond the system's path limit is treated as
+  // a file that cannot be opened.
   const char* fileName = argv[1];
   const bool verboseFlag = argc > 2 && privateCompareStrings(argv[2], "-v") == 0;
-  if (std::strlen(fileName) < PATH_MAX && uploadData(fileName, heap, verboseFlag)) {
+  if (std::strlen(fileName) < MAX_PATH_SIZE && uploadData(fileName, heap, verboseFlag)) {
     std::printf("========================================");
     std::printf("========================================\n");
     removeTopStudents(heap, verboseFlag);
