@@ -133,6 +133,7 @@ for name in "${targets[@]}"; do
   copy_seeds "$name" "$work/$name.seeds"
   log="$work/$name.log"
   start=$SECONDS
+  # shellcheck disable=SC2016  # the inner shell expands $1 and $@
   run_watched "$log" bash -c 'cd "$1" && shift && exec "$@"' _ "$work" \
     "$target" -max_total_time="$seconds" -max_len=$MAX_LEN -rss_limit_mb=2048 -timeout=10 \
     -print_final_stats=1 -artifact_prefix="$findings/$name-" "$new" "$corpus" "$work/$name.seeds"

@@ -97,7 +97,8 @@ stdout_to="$root/stdout"
 [ -f "$case_dir/stdout_to" ] && stdout_to=$(head -n 1 "$case_dir/stdout_to")
 if [ "$stdout_to" = "closed pipe" ]; then
   mkfifo "$root/pipe"
-  exec 3<>"$root/pipe" 5>"$root/pipe" 3<&-  # the only reader is gone before the program starts
+  # shellcheck disable=SC2094  # opened twice on purpose: the only reader is gone before the run
+  exec 3<>"$root/pipe" 5>"$root/pipe" 3<&-
   trap '' PIPE
 else
   exec 5>"$stdout_to"
