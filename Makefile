@@ -9,6 +9,7 @@
 # PROGRAM=... BIN=... (make check).
 JOBS ?= 2
 FUZZ_SECONDS ?= 60
+FUZZ_PLATEAU ?= 0
 VALGRIND = valgrind --quiet --error-exitcode=99 --leak-check=full --show-leak-kinds=all \
 	--errors-for-leak-kinds=all
 DEPS = sh tools/install_deps.sh
@@ -63,9 +64,15 @@ test-asan: build-asan
 check:
 	@bash tools/check_program.sh "$(PROGRAM)" "$(BIN)" $(CASES)
 
-# Every fuzz target for FUZZ_SECONDS seconds each (make fuzz FUZZ_SECONDS=300).
+# Every fuzz target for FUZZ_SECONDS seconds each, from its corpus in fuzz/corpus/; with
+# FUZZ_PLATEAU=N a target stops once its coverage has not grown for N seconds. New finds wait in
+# fuzz/new/ until `make fuzz-merge` folds them into the minimized corpus (docs/TESTING.md).
 fuzz: build-fuzz
-	bash tools/run_fuzz.sh build-fuzz/fuzz/bin $(FUZZ_SECONDS)
+	bash tools/run_fuzz.sh --plateau $(FUZZ_PLATEAU) build-fuzz/fuzz/bin $(FUZZ_SECONDS)
+
+.PHONY: fuzz-merge
+fuzz-merge: build-fuzz
+	bash tools/run_fuzz.sh --merge build-fuzz/fuzz/bin
 
 # Every golden case under valgrind (but those labelled large): any error, and any lost or
 # still-reachable block, fails.

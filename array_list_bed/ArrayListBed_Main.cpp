@@ -29,6 +29,7 @@
 #include "ArrayDataEngine.h"
 #include "IteratorUtility.h"
 #include "ListTestBedUtility.h"
+#include "Output_Status_Utility.h"
 #include "QueueUtility.h"
 #include "StackUtility.h"
 
@@ -60,5 +61,5 @@ int main() {
   iterator = clearIterator(iterator);
   stack = clearStack(stack);
   queue = clearQueue(queue);
-  return 0;
+  return finishStandardOutput("ArrayListBed", 0);
 }

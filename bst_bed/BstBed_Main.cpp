@@ -25,6 +25,7 @@
 
 #include "BST_Utility.h"
 #include "File_Input_Utility.h"
+#include "Output_Status_Utility.h"
 
 // Size of the buffer that holds the data file's name.
 constexpr int FILE_NAME_SIZE = 64;
@@ -126,5 +127,5 @@ int main() {
   tree = clearTree(tree);
   copy = clearTree(copy);
   std::printf("\nEnd Program\n");
-  return 0;
+  return finishStandardOutput("BstBed", 0);
 }

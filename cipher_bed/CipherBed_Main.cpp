@@ -27,10 +27,18 @@
 //   | 105 72
 
 #include <cstdio>
+#include <cstring>
 
 #include "Console_IO_Utility.h"
 #include "EncryptionUtility.h"
+#include "Output_Status_Utility.h"
 #include "Random_Seed_Utility.h"
+
+// A typed line is stored up to MAX_INPUT_LINE_LENGTH characters, so a file name of that length
+// may be the start of a longer one: it is refused, so that no other file is written or read.
+static bool isWholeFileName(const char* fileName) {
+  return std::strlen(fileName) < MAX_INPUT_LINE_LENGTH;
+}
 
 int main() {
   char inputText[DECRYPTED_TEXT_SIZE];
@@ -58,13 +66,22 @@ int main() {
 
   std::printf("\nDownloading encryption\n");
   promptForString("\nEnter file name for download: ", fileName);
-  downloadData(fileName, *encrypted);
+  if (!isWholeFileName(fileName)) {
+    std::printf("\nDownload failure: file names of %d characters or more are refused\n",
+                MAX_INPUT_LINE_LENGTH);
+  } else if (!downloadData(fileName, *encrypted)) {
+    std::printf("\nDownload failure: the matrix could not be written to %s\n", fileName);
+  }
 
   std::printf("\nUploading encryption\n");
   promptForString("\nEnter file name for upload: ", fileName);
-  ArrayType* uploaded = uploadData(fileName);
+  const bool uploadNameWhole = isWholeFileName(fileName);
+  ArrayType* uploaded = uploadNameWhole ? uploadData(fileName) : nullptr;
 
-  if (uploaded == nullptr) {
+  if (!uploadNameWhole) {
+    std::printf("\nUpload failure: file names of %d characters or more are refused\n",
+                MAX_INPUT_LINE_LENGTH);
+  } else if (uploaded == nullptr) {
     std::printf("\nUpload failure: no matrix could be read from %s\n", fileName);
   } else {
     std::printf("\nDisplay uploaded data:\n");
@@ -79,5 +96,5 @@ int main() {
   uploaded = clearArrayType(uploaded);
 
   std::printf("\nProgram End\n");
-  return 0;
+  return finishStandardOutput("CipherBed", 0);
 }

@@ -161,8 +161,9 @@ static int privateCountDigits(int value) {
   return digits;
 }
 
-void downloadData(const char* fileName, ArrayType matrix) {
-  if (openOutputFile(fileName)) {
+bool downloadData(const char* fileName, ArrayType matrix) {
+  const bool opened = openOutputFile(fileName);
+  if (opened) {
     writeIntegerToFile(matrix.side);
     writeEndlineToFile();
     for (int row = 0; row < matrix.side; ++row) {
@@ -177,7 +178,8 @@ void downloadData(const char* fileName, ArrayType matrix) {
       writeEndlineToFile();
     }
   }
-  closeOutputFile();
+  const bool closed = closeOutputFile();
+  return opened && closed;
 }
 
 ArrayType* uploadData(const char* fileName) {

@@ -69,9 +69,9 @@ void seedLetterGenerator(std::uint32_t seed);
 int getRandomLetterValue();
 
 // Writes the matrix to fileName: the side on the first line, then one line per row, each cell in
-// decimal (a two-digit value with one leading '0') followed by a space. Writes nothing when the
-// file cannot be created.
-void downloadData(const char* fileName, ArrayType matrix);
+// decimal (a two-digit value with one leading '0') followed by a space. Returns false when the
+// file cannot be created (nothing is written then) or when writing or closing it fails.
+bool downloadData(const char* fileName, ArrayType matrix);
 
 // Returns a new matrix read from fileName as the side and then side x side integers in any
 // spacing; cells missing at the end of the file hold 0. Returns the empty handle when the file

@@ -23,6 +23,7 @@
 #include "File_Input_Utility.h"
 #include "GeneralUtility.h"
 #include "HashUtility.h"
+#include "Output_Status_Utility.h"
 #include "StateDataUtility.h"
 
 namespace {
@@ -133,5 +134,5 @@ int main() {
     table = clearHashTable(table);
   }
   std::printf("\nEnd Program\n");
-  return 0;
+  return finishStandardOutput("HashBed", 0);
 }

@@ -26,11 +26,14 @@
 
 #include "HeapBed_Main.h"
 
+#include <climits>
 #include <cstdio>
+#include <cstring>
 
 #include "File_Input_Utility.h"
 #include "GeneralUtility.h"
 #include "HeapUtility.h"
+#include "Output_Status_Utility.h"
 #include "StudentUtility.h"
 
 namespace {
@@ -38,8 +41,15 @@ namespace {
 constexpr int HEAP_CAPACITY = 50;
 constexpr int NUM_REMOVALS = 5;
 
-// Room for a file name or a student name: 63 characters and the terminator.
+// Room for a student name: 63 characters and the terminator.
 constexpr int DRIVER_NAME_SIZE = 64;
+
+// Longest path the system opens, terminator included; a longer file name is never opened.
+#ifdef PATH_MAX
+constexpr std::size_t MAX_PATH_SIZE = PATH_MAX;
+#else
+constexpr std::size_t MAX_PATH_SIZE = 4096;
+#endif
 
 // Room for one text read from the file.
 constexpr int READ_BUFFER_SIZE = MAX_FILE_TEXT_LENGTH + 1;
@@ -112,18 +122,19 @@ int main(int argc, char* argv[]) {
   std::printf("==============\n\n");
   if (argc < 2) {
     printUsageError();
-    return 1;
+    return finishStandardOutput("HeapBed", 1);
   }
   HeapType* heap = createHeapType(HEAP_CAPACITY);
-  char fileName[DRIVER_NAME_SIZE];
-  privateCopyString(fileName, argv[1], DRIVER_NAME_SIZE);
+  // The file name is used as given, never cut; one beyond the system's path limit is treated as
+  // a file that cannot be opened.
+  const char* fileName = argv[1];
   const bool verboseFlag = argc > 2 && privateCompareStrings(argv[2], "-v") == 0;
-  if (uploadData(fileName, heap, verboseFlag)) {
+  if (std::strlen(fileName) < MAX_PATH_SIZE && uploadData(fileName, heap, verboseFlag)) {
     std::printf("========================================");
     std::printf("========================================\n");
     removeTopStudents(heap, verboseFlag);
   }
   heap = clearHeapType(heap);
   std::printf("\nProgram End\n");
-  return 0;
+  return finishStandardOutput("HeapBed", 0);
 }

@@ -31,6 +31,7 @@
 
 #include "LLDataEngine.h"
 #include "ListTestBedUtility.h"
+#include "Output_Status_Utility.h"
 #include "QueueUtility.h"
 
 void showTitle() { showListTestBedTitle(); }
@@ -52,5 +53,5 @@ int main() {
   std::printf("\nProgram End\n");
   stateList = clearDataStructure(stateList);
   queue = clearQueue(queue);
-  return 0;
+  return finishStandardOutput("LinkedListBed", 0);
 }

@@ -27,8 +27,10 @@
 //   | |     1|Missouri        |     6154913|    2.80% |     R    |
 
 #include <cstdio>
+#include <cstring>
 
 #include "Console_IO_Utility.h"
+#include "Output_Status_Utility.h"
 #include "StateUtilities_LogN.h"
 
 // Capacity of the table when it is created; it doubles whenever it fills up.
@@ -51,12 +53,14 @@ int main() {
   char fileName[MAX_INPUT_LINE_LENGTH + 1];
 
   promptForString("Enter file name: ", fileName);
-  if (!uploadStateData(table, fileName)) {
+  // A name as long as the typed line can be may be the start of a longer one: it is refused.
+  const bool nameWhole = std::strlen(fileName) < MAX_INPUT_LINE_LENGTH;
+  if (!nameWhole || !uploadStateData(table, fileName)) {
     std::printf("\nData upload failed - program aborted\n");
   } else {
     showSortedTables(table);
   }
   std::printf("\nProgram End\n");
   table = clearStateArrayType(table);
-  return 0;
+  return finishStandardOutput("LogSortBed", 0);
 }

@@ -21,6 +21,7 @@
 
 #include <cstdio>
 
+#include "Output_Status_Utility.h"
 #include "RedBlackTreeUtility.h"
 
 // The level order of a complete tree of four levels: no insertion needs a rotation.
@@ -48,5 +49,5 @@ int main() {
   tree = clearTree(tree);
   copy = clearTree(copy);
   std::printf("\nEnd Program\n");
-  return 0;
+  return finishStandardOutput("RbTreeBed", 0);
 }

@@ -32,6 +32,7 @@
 
 #include "BasicUtilities.h"
 #include "File_Input_Utility.h"
+#include "Output_Status_Utility.h"
 
 // Bytes of the loader's text buffer: the longest text a file read stores, and its terminator.
 constexpr int LOAD_TEXT_SIZE = MAX_FILE_TEXT_LENGTH + 1;
@@ -226,5 +227,5 @@ int main() {
   rooms = clearRoomArray(rooms);
   courses = clearCourseArray(courses);
   std::printf("\nEnd Course/Classroom Fit Program\n");
-  return 0;
+  return finishStandardOutput("RoomFitBed", 0);
 }

@@ -27,8 +27,10 @@
 //   | State removed: Wyoming, 576851,  2.30%, R
 
 #include <cstdio>
+#include <cstring>
 
 #include "Console_IO_Utility.h"
+#include "Output_Status_Utility.h"
 #include "StateUtilities.h"
 
 // Capacity of the working table and of the sort table.
@@ -69,7 +71,9 @@ int main() {
   char fileName[MAX_INPUT_LINE_LENGTH + 1];
 
   promptForString("Enter file name: ", fileName);
-  int count = uploadStateData(workingTable, MAX_NUM_STATES, fileName);
+  // A name as long as the typed line can be may be the start of a longer one: it is refused.
+  const bool nameWhole = std::strlen(fileName) < MAX_INPUT_LINE_LENGTH;
+  int count = nameWhole ? uploadStateData(workingTable, MAX_NUM_STATES, fileName) : 0;
   if (count <= 0) {
     std::printf("\nData upload failed - program aborted\n");
   } else {
@@ -88,5 +92,5 @@ int main() {
   std::printf("\nProgram End\n");
   workingTable = clearStateArray(workingTable);
   sortTable = clearStateArray(sortTable);
-  return 0;
+  return finishStandardOutput("SquareSortBed", 0);
 }

@@ -10,9 +10,13 @@
 #   stdin           optional: the typed input (standard input is empty without it)
 #   env             optional: NAME=VALUE lines added to the environment (TESTBED_SEED, ...)
 #   expected_stdout the exact standard output
+#   stdout_to       optional: where standard output goes in place of being kept: a path such as
+#                   /dev/full (a full disk), or the words closed pipe (a pipe nobody reads, with
+#                   SIGPIPE ignored so that a write fails as it does under such a parent)
+#   expected_stderr optional: the exact standard error
 #   check.sh        optional, for outputs too large to keep: run in the scratch folder with the
 #                   path of the standard output as its argument; it must exit 0. A case needs
-#                   expected_stdout, check.sh, or both.
+#                   expected_stdout, check.sh or expected_stderr.
 #   expected_status optional: the exit status (0 without it)
 #   expected_files/ optional: files the run must leave in the scratch folder, byte for byte
 #   timeout         optional: the time limit in seconds for this case (default 30)
@@ -61,7 +65,7 @@ compare() {
 
 [ -x "$program" ] || fail "program $program is missing"
 [ -f "$case_dir/expected_stdout" ] || [ -f "$case_dir/check.sh" ] ||
-  fail "neither expected_stdout nor check.sh is present"
+  [ -f "$case_dir/expected_stderr" ] || fail "no expected_stdout, check.sh or expected_stderr"
 
 if [ -d "$case_dir/input" ]; then
   cp -R "$case_dir/input/." "$work/"
@@ -89,12 +93,24 @@ limit=30
 [ -f "$case_dir/timeout" ] && limit=$(tr -d '[:space:]' <"$case_dir/timeout")
 limit=${GOLDEN_TIMEOUT:-$limit}
 
+stdout_to="$root/stdout"
+[ -f "$case_dir/stdout_to" ] && stdout_to=$(head -n 1 "$case_dir/stdout_to")
+if [ "$stdout_to" = "closed pipe" ]; then
+  mkfifo "$root/pipe"
+  # shellcheck disable=SC2094  # opened twice on purpose: the only reader is gone before the run
+  exec 3<>"$root/pipe" 5>"$root/pipe" 3<&-
+  trap '' PIPE
+else
+  exec 5>"$stdout_to"
+fi
+
 status=0
 (
   cd "$work" &&
     exec env -u TESTBED_SEED LC_ALL=C "${env_vars[@]}" \
       timeout --kill-after=5 "$limit" "${wrapper[@]}" "$program" "${args[@]}"
-) <"$stdin_file" >"$root/stdout" 2>"$root/stderr" || status=$?
+) <"$stdin_file" >&5 2>"$root/stderr" || status=$?
+exec 5>&-
 
 if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
   fail "timed out after $limit s"
@@ -109,6 +125,9 @@ if [ "$status" != "$expected_status" ]; then
 fi
 if [ -f "$case_dir/expected_stdout" ]; then
   compare "$case_dir/expected_stdout" "$root/stdout" "standard output" || ok=0
+fi
+if [ -f "$case_dir/expected_stderr" ]; then
+  compare "$case_dir/expected_stderr" "$root/stderr" "standard error" || ok=0
 fi
 if [ -f "$case_dir/check.sh" ]; then
   if ! (cd "$work" && bash "$case_dir/check.sh" "$root/stdout"); then

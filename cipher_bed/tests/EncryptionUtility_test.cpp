@@ -222,7 +222,7 @@ TEST(DownloadData, HiFileByteForByte) {
   ArrayType* matrix = encryptData("Hi");
   const ScratchFile scratch = ScratchFile::unwritten("cipher_hi.txt");
   const std::string& path = scratch.path();
-  downloadData(path.c_str(), *matrix);
+  EXPECT_TRUE(downloadData(path.c_str(), *matrix));
   EXPECT_EQ(readFileText(path), "2\n083 127 \n105 072 \n\n\n");
   matrix = clearArrayType(matrix);
 }
@@ -240,10 +240,10 @@ TEST(DownloadData, LeadingZeroOnlyForTwoDigitValues) {
   uploaded = clearArrayType(uploaded);
 }
 
-TEST(DownloadData, MissingFolderWritesNothing) {
+TEST(DownloadData, MissingFolderWritesNothingAndAnswersFalse) {
   ArrayType* matrix = encryptData("Hi");
   const std::string path = tempPath("no_such_folder/cipher.txt");
-  downloadData(path.c_str(), *matrix);
+  EXPECT_FALSE(downloadData(path.c_str(), *matrix));
   EXPECT_EQ(std::fopen(path.c_str(), "r"), nullptr);
   matrix = clearArrayType(matrix);
 }
