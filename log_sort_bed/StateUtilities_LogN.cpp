@@ -156,9 +156,10 @@ void copyArrayType(StateArrayType* dest, StateArrayType source) {
 }
 
 void deepCopy(StateDataType& dest, StateDataType source) {
-  // every name is terminated within its field (privateCopyName cuts it), so copying the whole
-  // fixed-size record gives the same fields as copying them one by one
-  std::memcpy(&dest, &source, sizeof dest);
+  // the whole fixed-size record in one copy; terminating the name's last byte then cuts it to 63
+  // characters exactly as a bounded name copy would (bytes after a terminator are never read)
+  dest = source;
+  dest.name[STATE_NAME_SIZE - 1] = '\0';
 }
 
 void setEmptyElementData(StateDataType& element) {
@@ -255,6 +256,11 @@ void runMergeSortHelper(StateArrayType* table, int lowIndex, int highIndex) {
   runMerge(table, lowIndex, middleIndex, highIndex);
 }
 
+// Copies the whole fixed-size record source into dest (see deepCopy); the two never overlap.
+static inline void privateMoveRecord(StateDataType& dest, const StateDataType& source) {
+  std::memcpy(&dest, &source, sizeof dest);
+}
+
 // Returns true when name a comes after name b: strcmp compares the bytes as unsigned codes.
 static bool privateNameAfter(const char* a, const char* b) { return std::strcmp(a, b) > 0; }
 
@@ -264,31 +270,34 @@ void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highInde
       !privateNameAfter(records[middleIndex].name, records[middleIndex + 1].name)) {
     return;  // a run is empty, or the first run's last record already belongs before the second
   }
-  // the first run's records that belong before the second run's first record stay where they are
+  // The first run's records that belong before the second run's first record stay where they
+  // are; the first that does not is known to come after it, so that record comes first.
   int first = lowIndex;
-  while (!privateNameAfter(records[first].name, records[middleIndex + 1].name)) {
+  while (first < middleIndex &&
+         !privateNameAfter(records[first].name, records[middleIndex + 1].name)) {
     first++;
   }
-  // copy the rest of the first run out, then fill the range from the front, taking the second
-  // run's record only when its name is smaller, so that equal names keep their order
+  // Copy the rest of the first run out, then fill the range from the front, taking the second
+  // run's record only when its name is smaller, so that equal names keep their order.
   const int leftCount = middleIndex - first + 1;
   StateDataType* left =
       leftCount <= mergeScratchRecords ? mergeScratch : new StateDataType[leftCount];
   std::memcpy(left, records + first, sizeof(StateDataType) * static_cast<std::size_t>(leftCount));
+  privateMoveRecord(records[first], records[middleIndex + 1]);
   int leftIndex = 0;
-  int right = middleIndex + 1;
-  int out = first;
+  int right = middleIndex + 2;
+  int out = first + 1;
   while (leftIndex < leftCount && right <= highIndex) {
-    if (privateNameAfter(left[leftIndex].name, records[right].name)) {
-      deepCopy(records[out++], records[right++]);
-    } else {
-      deepCopy(records[out++], left[leftIndex++]);
-    }
+    // choose the source without a branch: which run wins is as hard to predict as a coin toss
+    const bool takeRight = privateNameAfter(left[leftIndex].name, records[right].name);
+    const StateDataType* source = takeRight ? &records[right] : &left[leftIndex];
+    privateMoveRecord(records[out++], *source);
+    right += takeRight ? 1 : 0;
+    leftIndex += takeRight ? 0 : 1;
   }
   // what is left of the second run already stands in its place
-  while (leftIndex < leftCount) {
-    deepCopy(records[out++], left[leftIndex++]);
-  }
+  std::memcpy(records + out, left + leftIndex,
+              sizeof(StateDataType) * static_cast<std::size_t>(leftCount - leftIndex));
   if (left != mergeScratch) {
     delete[] left;
   }
