@@ -28,6 +28,28 @@ std::vector<std::pair<std::string, std::string>>& comparisons() {
   return pairs;
 }
 
+struct TargetType {
+  std::string kernelPrefix;
+  std::string peerPrefix;
+  double ratio;
+};
+
+std::vector<TargetType>& targets() {
+  static std::vector<TargetType> list;
+  return list;
+}
+
+// Returns the target ratio of the row kernel beside peer, or 0 when it has none.
+double targetFor(const std::string& kernel, const std::string& peer) {
+  for (const TargetType& target : targets()) {
+    if (kernel.compare(0, target.kernelPrefix.size(), target.kernelPrefix) == 0 &&
+        peer.compare(0, target.peerPrefix.size(), target.peerPrefix) == 0) {
+      return target.ratio;
+    }
+  }
+  return 0.0;
+}
+
 int failures = 0;
 
 std::vector<std::string>& notes() {
@@ -127,6 +149,22 @@ void addComparison(const std::string& kernel, const std::string& peer) {
   comparisons().emplace_back(kernel, peer);
 }
 
+void setTarget(const std::string& kernelPrefix, const std::string& peerPrefix, double target) {
+  targets().push_back({kernelPrefix, peerPrefix, target});
+}
+
+void addMeasuredComparison(const std::string& kernel, const std::string& peer, int n,
+                           double kernelNanoseconds, double peerNanoseconds) {
+  results()[kernel][n] = kernelNanoseconds;
+  results()[peer][n] = peerNanoseconds;
+  for (const auto& pair : comparisons()) {
+    if (pair.first == kernel && pair.second == peer) {
+      return;
+    }
+  }
+  addComparison(kernel, peer);
+}
+
 void addSummaryNote(const std::string& line) { notes().push_back(line); }
 
 SummaryReporter::SummaryReporter()
@@ -152,8 +190,8 @@ int failedCaseCount() { return failures; }
 void printSummary() {
   std::fflush(stdout);
   std::printf("\nSummary: time per element, kernel beside its peer (ratio = kernel / peer)\n\n");
-  std::printf("%-40s %-40s %9s %12s %12s %8s\n", "kernel", "peer", "n", "kernel ns", "peer ns",
-              "ratio");
+  std::printf("%-40s %-40s %9s %12s %12s %8s %7s\n", "kernel", "peer", "n", "kernel ns", "peer ns",
+              "ratio", "target");
   for (const auto& [kernel, peer] : comparisons()) {
     const auto& kernelRuns = results()[kernel];
     const auto& peerRuns = results()[peer];
@@ -164,12 +202,20 @@ void printSummary() {
       }
       const double kernelPerElement = kernelTime / n;
       const double peerPerElement = peerRun->second / n;
-      std::printf("%-40s %-40s %9d %12.2f %12.2f %8.2f%s\n", kernel.c_str(), peer.c_str(), n,
-                  kernelPerElement, peerPerElement, kernelPerElement / peerPerElement,
-                  kernelPerElement > 1.5 * peerPerElement ? " *" : "");
+      const double ratio = kernelPerElement / peerPerElement;
+      const double target = targetFor(kernel, peer);
+      char targetText[16] = "-";
+      if (target > 0.0) {
+        std::snprintf(targetText, sizeof targetText, "%.1f", target);
+      }
+      std::printf("%-40s %-40s %9d %12.2f %12.2f %8.2f %7s%s%s\n", kernel.c_str(), peer.c_str(), n,
+                  kernelPerElement, peerPerElement, ratio, targetText,
+                  target > 0.0 && ratio > target ? " !" : "", ratio > 1.5 ? " *" : "");
     }
   }
-  std::printf("\n* more than 1.5 times the peer's time (see docs/PERFORMANCE.md)\n");
+  std::printf(
+      "\n! above the row's target ratio; * more than 1.5 times the peer's time (see "
+      "docs/PERFORMANCE.md)\n");
   for (const std::string& line : notes()) {
     std::printf("%s\n", line.c_str());
   }
