@@ -6,6 +6,7 @@
 #include <ctime>
 #include <map>
 #include <random>
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -48,6 +49,12 @@ double targetFor(const std::string& kernel, const std::string& peer) {
     }
   }
   return 0.0;
+}
+
+// The cases whose median over repetitions has been reported.
+std::set<std::string>& medianCases() {
+  static std::set<std::string> names;
+  return names;
 }
 
 int failures = 0;
@@ -177,7 +184,15 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
       continue;
     }
     auto found = caseIndex().find(run.run_name.function_name);
-    if (run.run_type == Run::RT_Iteration && found != caseIndex().end()) {
+    if (found == caseIndex().end()) {
+      continue;
+    }
+    // with --benchmark_repetitions the median of the repetitions stands for the case
+    const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (isMedian) {
+      medianCases().insert(found->first);
+    }
+    if (isMedian || (run.run_type == Run::RT_Iteration && medianCases().count(found->first) == 0)) {
       results()[found->second.first][found->second.second] =
           run.GetAdjustedRealTime() * nanosecondsPerUnit(run.time_unit);
     }

@@ -261,8 +261,16 @@ static inline void privateMoveRecord(StateDataType& dest, const StateDataType& s
   std::memcpy(&dest, &source, sizeof dest);
 }
 
-// Returns true when name a comes after name b: strcmp compares the bytes as unsigned codes.
-static bool privateNameAfter(const char* a, const char* b) { return std::strcmp(a, b) > 0; }
+// Returns true when name a comes after name b, comparing the bytes as unsigned codes. Most names
+// differ in their first byte, which decides without a call; strcmp decides the others.
+static inline bool privateNameAfter(const char* a, const char* b) {
+  const unsigned char firstA = static_cast<unsigned char>(a[0]);
+  const unsigned char firstB = static_cast<unsigned char>(b[0]);
+  if (firstA != firstB) {
+    return firstA > firstB;
+  }
+  return std::strcmp(a, b) > 0;
+}
 
 void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highIndex) {
   StateDataType* records = table->array;
