@@ -137,6 +137,10 @@ TEST(RecordTest, EmptyRecordDeepCopyAndSwap) {
   Table table({{"Iowa", 1, 0.1, 'A'}, {"Ohio", 2, 0.2, 'B'}});
   deepCopy(record, table.at(1));
   expectRecord(record, "Ohio", 2, 0.2, 'B');
+  StateDataType unterminated = table.at(0);
+  std::memset(unterminated.name, 'i', sizeof unterminated.name);
+  deepCopy(record, unterminated);  // the whole record moves, its name still cut to 63 characters
+  expectRecord(record, std::string(63, 'i'), 1, 0.1, 'A');
   swapElements(table.get()->array, 0, 1);
   EXPECT_EQ(table.tags(), "BA");
   swapElements(table.get()->array, 1, 1);
