@@ -3,13 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-// Copies source into the name field destination, terminator included, never past the field.
-static void privateCopyString(char* destination, const char* source) {
-  const std::size_t length = strnlen(source, STATE_NAME_SIZE - 1);
-  std::memcpy(destination, source, length);
-  destination[length] = '\0';
-}
-
 // Doubles the capacity when the list is full, keeping every record in its slot.
 static void privateCheckForResize(DataStructureType* dataStructure) {
   if (dataStructure->size != dataStructure->capacity) {
@@ -111,10 +104,10 @@ void displayData(DataStructureType dataStructure, const char* label) {
 }
 
 void deepCopyData(StateDataType& destination, StateDataType source) {
-  destination.population = source.population;
-  destination.growth = source.growth;
-  destination.majority = source.majority;
-  privateCopyString(destination.name, source.name);
+  // the whole fixed-size record in one copy; terminating the name's last byte then cuts it to 63
+  // characters exactly as a bounded name copy would (bytes after a terminator are never read)
+  destination = source;
+  destination.name[STATE_NAME_SIZE - 1] = '\0';
 }
 
 void setItemToEmpty(StateDataType& item) {

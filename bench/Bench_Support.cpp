@@ -6,6 +6,7 @@
 #include <ctime>
 #include <map>
 #include <random>
+#include <set>
 #include <unordered_set>
 #include <utility>
 
@@ -26,6 +27,34 @@ std::map<std::string, std::pair<std::string, int>>& caseIndex() {
 std::vector<std::pair<std::string, std::string>>& comparisons() {
   static std::vector<std::pair<std::string, std::string>> pairs;
   return pairs;
+}
+
+struct TargetType {
+  std::string kernelPrefix;
+  std::string peerPrefix;
+  double ratio;
+};
+
+std::vector<TargetType>& targets() {
+  static std::vector<TargetType> list;
+  return list;
+}
+
+// Returns the target ratio of the row kernel beside peer, or 0 when it has none.
+double targetFor(const std::string& kernel, const std::string& peer) {
+  for (const TargetType& target : targets()) {
+    if (kernel.compare(0, target.kernelPrefix.size(), target.kernelPrefix) == 0 &&
+        peer.compare(0, target.peerPrefix.size(), target.peerPrefix) == 0) {
+      return target.ratio;
+    }
+  }
+  return 0.0;
+}
+
+// The cases whose median over repetitions has been reported.
+std::set<std::string>& medianCases() {
+  static std::set<std::string> names;
+  return names;
 }
 
 int failures = 0;
@@ -127,6 +156,22 @@ void addComparison(const std::string& kernel, const std::string& peer) {
   comparisons().emplace_back(kernel, peer);
 }
 
+void setTarget(const std::string& kernelPrefix, const std::string& peerPrefix, double target) {
+  targets().push_back({kernelPrefix, peerPrefix, target});
+}
+
+void addMeasuredComparison(const std::string& kernel, const std::string& peer, int n,
+                           double kernelNanoseconds, double peerNanoseconds) {
+  results()[kernel][n] = kernelNanoseconds;
+  results()[peer][n] = peerNanoseconds;
+  for (const auto& pair : comparisons()) {
+    if (pair.first == kernel && pair.second == peer) {
+      return;
+    }
+  }
+  addComparison(kernel, peer);
+}
+
 void addSummaryNote(const std::string& line) { notes().push_back(line); }
 
 SummaryReporter::SummaryReporter()
@@ -139,7 +184,15 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& reports) {
       continue;
     }
     auto found = caseIndex().find(run.run_name.function_name);
-    if (run.run_type == Run::RT_Iteration && found != caseIndex().end()) {
+    if (found == caseIndex().end()) {
+      continue;
+    }
+    // with --benchmark_repetitions the median of the repetitions stands for the case
+    const bool isMedian = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+    if (isMedian) {
+      medianCases().insert(found->first);
+    }
+    if (isMedian || (run.run_type == Run::RT_Iteration && medianCases().count(found->first) == 0)) {
       results()[found->second.first][found->second.second] =
           run.GetAdjustedRealTime() * nanosecondsPerUnit(run.time_unit);
     }
@@ -152,8 +205,8 @@ int failedCaseCount() { return failures; }
 void printSummary() {
   std::fflush(stdout);
   std::printf("\nSummary: time per element, kernel beside its peer (ratio = kernel / peer)\n\n");
-  std::printf("%-40s %-40s %9s %12s %12s %8s\n", "kernel", "peer", "n", "kernel ns", "peer ns",
-              "ratio");
+  std::printf("%-40s %-40s %9s %12s %12s %8s %7s\n", "kernel", "peer", "n", "kernel ns", "peer ns",
+              "ratio", "target");
   for (const auto& [kernel, peer] : comparisons()) {
     const auto& kernelRuns = results()[kernel];
     const auto& peerRuns = results()[peer];
@@ -164,12 +217,20 @@ void printSummary() {
       }
       const double kernelPerElement = kernelTime / n;
       const double peerPerElement = peerRun->second / n;
-      std::printf("%-40s %-40s %9d %12.2f %12.2f %8.2f%s\n", kernel.c_str(), peer.c_str(), n,
-                  kernelPerElement, peerPerElement, kernelPerElement / peerPerElement,
-                  kernelPerElement > 1.5 * peerPerElement ? " *" : "");
+      const double ratio = kernelPerElement / peerPerElement;
+      const double target = targetFor(kernel, peer);
+      char targetText[16] = "-";
+      if (target > 0.0) {
+        std::snprintf(targetText, sizeof targetText, "%.1f", target);
+      }
+      std::printf("%-40s %-40s %9d %12.2f %12.2f %8.2f %7s%s%s\n", kernel.c_str(), peer.c_str(), n,
+                  kernelPerElement, peerPerElement, ratio, targetText,
+                  target > 0.0 && ratio > target ? " !" : "", ratio > 1.5 ? " *" : "");
     }
   }
-  std::printf("\n* more than 1.5 times the peer's time (see docs/PERFORMANCE.md)\n");
+  std::printf(
+      "\n! above the row's target ratio; * more than 1.5 times the peer's time (see "
+      "docs/PERFORMANCE.md)\n");
   for (const std::string& line : notes()) {
     std::printf("%s\n", line.c_str());
   }

@@ -66,6 +66,16 @@ double measureSeconds(Operation&& operation) {
 // Adds a row pair to the summary: kernel beside peer at every n where both were measured.
 void addComparison(const std::string& kernel, const std::string& peer);
 
+// Sets the target ratio of every summary row whose kernel label starts with kernelPrefix and whose
+// peer label starts with peerPrefix; the summary prints it beside the ratio and marks a ratio
+// above it with '!'. The first matching target wins; rows without one show '-'.
+void setTarget(const std::string& kernelPrefix, const std::string& peerPrefix, double target);
+
+// Adds a summary row pair measured outside this executable (a whole program beside a command, see
+// tools/run_bench.sh): the nanoseconds of one run of each over n elements.
+void addMeasuredComparison(const std::string& kernel, const std::string& peer, int n,
+                           double kernelNanoseconds, double peerNanoseconds);
+
 // Adds a line printed under the summary table (figures that are not timings).
 void addSummaryNote(const std::string& line);
 

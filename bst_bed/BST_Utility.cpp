@@ -20,15 +20,24 @@ StateNodeType* initializeStateNodeFromData(const char* name, double avgTemp, dou
   return node;
 }
 
+// The record is copied whole and its name's last byte terminated: the same name and
+// temperatures as copying them one by one (cut to MAX_STATE_NAME_LENGTH characters), in one copy.
 StateNodeType* initializeStateNodeFromNode(StateNodeType record) {
-  return initializeStateNodeFromData(record.name, record.avgTemp, record.lowTemp, record.highTemp);
+  StateNodeType* node = new StateNodeType(record);
+  node->name[MAX_STATE_NAME_LENGTH] = '\0';
+  node->leftChildPtr = nullptr;
+  node->rightChildPtr = nullptr;
+  return node;
 }
 
 void setStateNodeData(StateNodeType* destination, StateNodeType source) {
-  privateCopyString(destination->name, source.name);
-  destination->avgTemp = source.avgTemp;
-  destination->lowTemp = source.lowTemp;
-  destination->highTemp = source.highTemp;
+  // whole record in one copy, as above, keeping the destination's own links
+  StateNodeType* const keptLeft = destination->leftChildPtr;
+  StateNodeType* const keptRight = destination->rightChildPtr;
+  *destination = source;
+  destination->name[MAX_STATE_NAME_LENGTH] = '\0';
+  destination->leftChildPtr = keptLeft;
+  destination->rightChildPtr = keptRight;
 }
 
 void setStateNodeToEmpty(StateNodeType* node) {

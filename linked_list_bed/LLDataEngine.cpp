@@ -1,5 +1,6 @@
 #include "LLDataEngine.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -142,10 +143,10 @@ void displayData(DataStructureType dataStructure, const char* label) {
 }
 
 void deepCopyData(StateDataType& destination, const StateDataType* source) {
-  destination.population = source->population;
-  destination.growth = source->growth;
-  destination.majority = source->majority;
-  privateCopyString(destination.name, source->name);
+  // the four data fields in one copy of everything before the link, which stays untouched; then
+  // the name's last byte terminated, which cuts it to 63 characters as a bounded copy would
+  std::memcpy(&destination, source, offsetof(StateDataType, nextPtr));
+  destination.name[STATE_NAME_SIZE - 1] = '\0';
 }
 
 void setItemToEmpty(StateDataType& item) {

@@ -22,20 +22,32 @@ static void privateReadRecordFields(StateDataType& record) {
   record.majority = readCharacterFromFile();
 }
 
-// Prints one rule line of the table, with fill under every column and PLUS at the joints.
-static void privatePrintRule(char fill) {
-  constexpr int NUM_COLUMNS = 5;
+// The text of one rule line of the table and its line break: '|', fill under every column with
+// PLUS at the joints, '|'. Built once per display, so that each rule is printed with one call.
+constexpr int NUM_COLUMNS = 5;
+struct RuleLineType {
+  char text[ITEM_BLOCK_SIZE + NAME_BLOCK_SIZE + POPULATION_BLOCK_SIZE + GROWTH_BLOCK_SIZE +
+            MAJORITY_BLOCK_SIZE + NUM_COLUMNS + 3];  // bars and joints, line break, terminator
+};
+
+// Returns the rule line drawn with fill.
+static RuleLineType privateMakeRule(char fill) {
   const int widths[NUM_COLUMNS] = {ITEM_BLOCK_SIZE, NAME_BLOCK_SIZE, POPULATION_BLOCK_SIZE,
                                    GROWTH_BLOCK_SIZE, MAJORITY_BLOCK_SIZE};
-  printCharacter('|');
+  RuleLineType rule;
+  int length = 0;
+  rule.text[length++] = '|';
   for (int column = 0; column < NUM_COLUMNS; column++) {
     if (column > 0) {
-      printCharacter(PLUS);
+      rule.text[length++] = PLUS;
     }
-    printCharacters(widths[column], fill);
+    std::memset(rule.text + length, fill, static_cast<std::size_t>(widths[column]));
+    length += widths[column];
   }
-  printCharacter('|');
-  printEndline();
+  rule.text[length++] = '|';
+  rule.text[length++] = '\n';
+  rule.text[length] = '\0';
+  return rule;
 }
 
 // Prints the row of column headings.
@@ -54,8 +66,11 @@ static void privatePrintHeader() {
   printEndline();
 }
 
-// Prints the data row of one record, numbered itemNumber.
-static void privatePrintRow(int itemNumber, const StateDataType& record) {
+// Prints the data row of one record, numbered itemNumber, and the row rule under it. The fixed
+// text around the majority letter comes in two pieces: "% |" and the spaces before the letter,
+// then the spaces after it, the closing '|', the line break and rowRule.
+static void privatePrintRow(int itemNumber, const StateDataType& record, const char* beforeMajority,
+                            const char* afterMajority) {
   printCharacter('|');
   printIntegerJustified(itemNumber, ITEM_BLOCK_SIZE, "RIGHT");
   printCharacter('|');
@@ -64,15 +79,9 @@ static void privatePrintRow(int itemNumber, const StateDataType& record) {
   printIntegerJustified(record.population, POPULATION_BLOCK_SIZE, "RIGHT");
   printCharacter('|');
   printDoubleJustified(record.growth * 100.0, 2, GROWTH_BLOCK_SIZE - 2, "RIGHT");
-  printCharacter('%');
-  printCharacter(' ');
-  printCharacter('|');
-  printCharacters((MAJORITY_BLOCK_SIZE - 1) / 2, ' ');
-  printCharacter(' ');
+  printString(beforeMajority);
   printCharacter(record.majority);
-  printCharacters((MAJORITY_BLOCK_SIZE - 1) / 2, ' ');
-  printCharacter('|');
-  printEndline();
+  printString(afterMajority);
 }
 
 // Replaces the table's record array by one with room for newCapacity records, keeping the
@@ -148,10 +157,10 @@ void copyArrayType(StateArrayType* dest, StateArrayType source) {
 }
 
 void deepCopy(StateDataType& dest, StateDataType source) {
-  dest.population = source.population;
-  dest.growth = source.growth;
-  dest.majority = source.majority;
-  privateCopyName(dest.name, source.name);
+  // the whole fixed-size record in one copy; terminating the name's last byte then cuts it to 63
+  // characters exactly as a bounded name copy would (bytes after a terminator are never read)
+  dest = source;
+  dest.name[STATE_NAME_SIZE - 1] = '\0';
 }
 
 void setEmptyElementData(StateDataType& element) {
@@ -174,16 +183,29 @@ void displayData(StateArrayType table, const char* title) {
     printEndline();
     return;
   }
+  constexpr int SIDE_SPACES = (MAJORITY_BLOCK_SIZE - 1) / 2;
+  const RuleLineType headerRule = privateMakeRule(EQUALS);
+  const RuleLineType rowRule = privateMakeRule('-');
+  // "% |", the spaces before the majority letter and the space that centres it
+  char beforeMajority[SIDE_SPACES + 5] = "% |";
+  std::memset(beforeMajority + 3, ' ', SIDE_SPACES + 1);
+  beforeMajority[SIDE_SPACES + 4] = '\0';
+  // the spaces after the letter, '|', the line break and the row rule
+  char afterMajority[SIDE_SPACES + 2 + sizeof rowRule.text];
+  std::memset(afterMajority, ' ', SIDE_SPACES);
+  afterMajority[SIDE_SPACES] = '|';
+  afterMajority[SIDE_SPACES + 1] = '\n';
+  std::memcpy(afterMajority + SIDE_SPACES + 2, rowRule.text, sizeof rowRule.text);
+
   printEndline();
   printString("Display Data - ");
   printString(title);
   printEndline();
   printEndline();
   privatePrintHeader();
-  privatePrintRule(EQUALS);
+  printString(headerRule.text);
   for (int index = 0; index < table.size; index++) {
-    privatePrintRow(index + 1, table.array[index]);
-    privatePrintRule('-');
+    privatePrintRow(index + 1, table.array[index], beforeMajority, afterMajority);
   }
 }
 
@@ -207,7 +229,23 @@ bool uploadStateData(StateArrayType* table, const char* fileName) {
   return true;
 }
 
-void runMergeSortByName(StateArrayType* table) { runMergeSortHelper(table, 0, table->size - 1); }
+// The scratch room of the merge sort in progress: runMergeSortByName provides room for the first
+// run of its largest merge once, and every runMerge of that sort copies its first run into it.
+// A runMerge called on its own (no sort in progress, or a longer run) gets room of its own.
+static StateDataType* mergeScratch = nullptr;
+static int mergeScratchRecords = 0;
+
+void runMergeSortByName(StateArrayType* table) {
+  const int firstRunRecords = (table->size + 1) / 2;  // the longest first run of any merge
+  if (firstRunRecords >= 1) {
+    mergeScratch = new StateDataType[firstRunRecords];
+    mergeScratchRecords = firstRunRecords;
+  }
+  runMergeSortHelper(table, 0, table->size - 1);
+  delete[] mergeScratch;
+  mergeScratch = nullptr;
+  mergeScratchRecords = 0;
+}
 
 void runMergeSortHelper(StateArrayType* table, int lowIndex, int highIndex) {
   if (lowIndex >= highIndex) {
@@ -219,38 +257,58 @@ void runMergeSortHelper(StateArrayType* table, int lowIndex, int highIndex) {
   runMerge(table, lowIndex, middleIndex, highIndex);
 }
 
-// Merges of up to this many records go through an array on the stack (2.5 KB), longer ones
-// through one allocated for the merge: most merges of a sort are short.
-constexpr int LOCAL_MERGE_RECORDS = 32;
+// Copies the whole fixed-size record source into dest (see deepCopy); the two never overlap.
+static inline void privateMoveRecord(StateDataType& dest, const StateDataType& source) {
+  std::memcpy(&dest, &source, sizeof dest);
+}
+
+// Returns true when name a comes after name b, comparing the bytes as unsigned codes. Most names
+// differ in their first byte, which decides without a call; strcmp decides the others.
+static inline bool privateNameAfter(const char* a, const char* b) {
+  const unsigned char firstA = static_cast<unsigned char>(a[0]);
+  const unsigned char firstB = static_cast<unsigned char>(b[0]);
+  if (firstA != firstB) {
+    return firstA > firstB;
+  }
+  return std::strcmp(a, b) > 0;
+}
 
 void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highIndex) {
   StateDataType* records = table->array;
-  const int rangeSize = highIndex - lowIndex + 1;
-  StateDataType localMerged[LOCAL_MERGE_RECORDS];
-  StateDataType* merged =
-      rangeSize <= LOCAL_MERGE_RECORDS ? localMerged : new StateDataType[rangeSize];
-  int left = lowIndex;
-  int right = middleIndex + 1;
-  int count = 0;
-  while (left <= middleIndex && right <= highIndex) {
-    // strcmp compares the bytes as unsigned codes; on a tie the first run wins, keeping order
-    if (std::strcmp(records[right].name, records[left].name) < 0) {
-      deepCopy(merged[count++], records[right++]);
-    } else {
-      deepCopy(merged[count++], records[left++]);
-    }
+  if (lowIndex > middleIndex || middleIndex >= highIndex ||
+      !privateNameAfter(records[middleIndex].name, records[middleIndex + 1].name)) {
+    return;  // a run is empty, or the first run's last record already belongs before the second
   }
-  while (left <= middleIndex) {
-    deepCopy(merged[count++], records[left++]);
+  // The first run's records that belong before the second run's first record stay where they
+  // are; the first that does not is known to come after it, so that record comes first.
+  int first = lowIndex;
+  while (first < middleIndex &&
+         !privateNameAfter(records[first].name, records[middleIndex + 1].name)) {
+    first++;
   }
-  while (right <= highIndex) {
-    deepCopy(merged[count++], records[right++]);
+  // Copy the rest of the first run out, then fill the range from the front, taking the second
+  // run's record only when its name is smaller, so that equal names keep their order.
+  const int leftCount = middleIndex - first + 1;
+  StateDataType* left =
+      leftCount <= mergeScratchRecords ? mergeScratch : new StateDataType[leftCount];
+  std::memcpy(left, records + first, sizeof(StateDataType) * static_cast<std::size_t>(leftCount));
+  privateMoveRecord(records[first], records[middleIndex + 1]);
+  int leftIndex = 0;
+  int right = middleIndex + 2;
+  int out = first + 1;
+  while (leftIndex < leftCount && right <= highIndex) {
+    // choose the source without a branch: which run wins is as hard to predict as a coin toss
+    const bool takeRight = privateNameAfter(left[leftIndex].name, records[right].name);
+    const StateDataType* source = takeRight ? &records[right] : &left[leftIndex];
+    privateMoveRecord(records[out++], *source);
+    right += takeRight ? 1 : 0;
+    leftIndex += takeRight ? 0 : 1;
   }
-  for (int index = 0; index < count; index++) {
-    deepCopy(records[lowIndex + index], merged[index]);
-  }
-  if (merged != localMerged) {
-    delete[] merged;
+  // what is left of the second run already stands in its place
+  std::memcpy(records + out, left + leftIndex,
+              sizeof(StateDataType) * static_cast<std::size_t>(leftCount - leftIndex));
+  if (left != mergeScratch) {
+    delete[] left;
   }
 }
 
@@ -274,25 +332,69 @@ void runQuickSortHelper(StateArrayType* table, int lowIndex, int highIndex) {
   }
 }
 
+// Exchanges the count records from firstIndex with the count records from secondIndex, pair by
+// pair in order; the two blocks do not overlap.
+static void privateSwapBlocks(StateDataType* array, int firstIndex, int secondIndex, int count) {
+  for (int offset = 0; offset < count; offset++) {
+    swapElements(array, firstIndex + offset, secondIndex + offset);
+  }
+}
+
 int runPartition(StateArrayType* table, int lowIndex, int highIndex) {
-  const int pivotPopulation = table->array[lowIndex].population;
-  int lastSmaller = lowIndex;  // records lowIndex + 1..lastSmaller are below the pivot
-  for (int index = lowIndex + 1; index <= highIndex; index++) {
-    if (table->array[index].population < pivotPopulation) {
-      lastSmaller++;
-      swapElements(table->array, lastSmaller, index);
+  StateDataType* records = table->array;
+  const int pivot = records[lowIndex].population;
+  // Scan from both ends. While scanning, records equal to the pivot are set aside at the two
+  // ends of the range: lowIndex + 1..leftEqualEnd - 1 and rightEqualStart + 1..highIndex.
+  int leftEqualEnd = lowIndex + 1;
+  int rightEqualStart = highIndex;
+  int up = lowIndex + 1;
+  int down = highIndex;
+  while (true) {
+    while (up <= down && records[up].population <= pivot) {
+      if (records[up].population == pivot) {
+        if (leftEqualEnd != up) {
+          swapElements(records, leftEqualEnd, up);
+        }
+        leftEqualEnd++;
+      }
+      up++;
+    }
+    while (up <= down && records[down].population >= pivot) {
+      if (records[down].population == pivot) {
+        if (down != rightEqualStart) {
+          swapElements(records, down, rightEqualStart);
+        }
+        rightEqualStart--;
+      }
+      down--;
+    }
+    if (up > down) {
+      break;
+    }
+    swapElements(records, up++, down--);  // a larger record on the left, a smaller on the right
+  }
+  // Now lowIndex..leftEqualEnd - 1 hold the pivot and equal records, leftEqualEnd..down the
+  // smaller ones, up..rightEqualStart the larger ones, and the rest of the range equal ones.
+  const int smallerCount = down - leftEqualEnd + 1;
+  const int leftEqualCount = leftEqualEnd - lowIndex;
+  const int pivotIndex = lowIndex + smallerCount;
+  if (smallerCount > 0) {
+    if (leftEqualCount <= smallerCount) {
+      // the equal block, pivot first, moves behind the smaller records
+      privateSwapBlocks(records, lowIndex, pivotIndex, leftEqualCount);
+    } else {
+      // the smaller records move to the front; the pivot lands at leftEqualEnd and goes to the
+      // front of the equal block
+      privateSwapBlocks(records, lowIndex, leftEqualEnd, smallerCount);
+      swapElements(records, leftEqualEnd, pivotIndex);
     }
   }
-  swapElements(table->array, lowIndex, lastSmaller);
-  // gather the records equal to the pivot right after it, so that the sort passes over them
-  int lastEqual = lastSmaller;
-  for (int index = lastSmaller + 1; index <= highIndex; index++) {
-    if (table->array[index].population == pivotPopulation) {
-      lastEqual++;
-      swapElements(table->array, lastEqual, index);
-    }
-  }
-  return lastSmaller;
+  // the equal records of the right end go in front of the larger ones
+  const int largerCount = rightEqualStart - up + 1;
+  const int rightEqualCount = highIndex - rightEqualStart;
+  const int moved = largerCount < rightEqualCount ? largerCount : rightEqualCount;
+  privateSwapBlocks(records, up, highIndex - moved + 1, moved);
+  return pivotIndex;
 }
 
 void reverseArray(StateArrayType* table) {

@@ -5,15 +5,22 @@
 // Rules: a table carries its own size and capacity (0 <= size <= capacity) and doubles its record
 // array whenever an addition finds it full, so no record is ever refused; it never shrinks. The
 // caller owns the table through its handle (createStateArrayType / clearStateArrayType). A name
-// longer than 63 characters is cut to 63 where it is stored. Records always move whole, through
-// deepCopy. Names compare byte by byte as unsigned codes (upper case before lower case). The
-// merge sort keeps records with equal names in their former order; the quick sort takes the
-// first record of each range as its pivot, recurses into the smaller side and loops over the
+// longer than 63 characters is cut to 63 where it is stored, so every name is terminated within
+// its field and a record moves as one fixed-size block (deepCopy). Names compare byte by byte as
+// unsigned codes (upper case before lower case).
+//
+// The merge sort keeps records with equal names in their former order. It allocates room for
+// half the table once per sort; each merge copies only its first run out into that room.
+//
+// The quick sort takes the first record of each range as its pivot and partitions by a scan from
+// both ends, exchanging only records that stand on the wrong side; records equal to the pivot are
+// set aside at the two ends of the range during the scan and then gathered right after the
+// pivot, so the sort passes over them and a run of equal populations (every population that
+// failed to read is 0) takes linear time. It recurses into the smaller side and loops over the
 // larger, so its stack stays shallow even on a long run that is already in order (such a run
-// still takes quadratic time). Records equal to the pivot are gathered right after it and
-// passed over, so a run of equal populations (every population that failed to read is 0) takes
-// linear time. Nothing here prints on its own account except the displays, and nothing stops
-// the program.
+// still takes quadratic time). The order of records with equal populations is the one these
+// exchanges leave (see runPartition). Nothing here prints on its own account except the
+// displays, and nothing stops the program.
 
 #ifndef LOG_SORT_BED_STATEUTILITIES_LOGN_H_
 #define LOG_SORT_BED_STATEUTILITIES_LOGN_H_
@@ -70,7 +77,7 @@ void addElementFromElement(StateArrayType* table, StateDataType element);
 // is replaced by a larger one only when it has less room than source's capacity.
 void copyArrayType(StateArrayType* dest, StateArrayType source);
 
-// Copies every field of source into dest, the name cut to 63 characters.
+// Copies every field of source into dest as one whole record, the name cut to 63 characters.
 void deepCopy(StateDataType& dest, StateDataType source);
 
 // Makes element the empty record: empty name, 0, 0.0 and 'x'.
@@ -95,7 +102,8 @@ void runMergeSortByName(StateArrayType* table);
 void runMergeSortHelper(StateArrayType* table, int lowIndex, int highIndex);
 
 // Merges the ordered runs lowIndex..middleIndex and middleIndex + 1..highIndex in place; on equal
-// names the record of the first run comes first.
+// names the record of the first run comes first. Within runMergeSortByName it uses the sort's
+// room; called on its own it allocates room for its first run.
 void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highIndex);
 
 // Sorts the whole table by population, lowest first.
@@ -106,7 +114,13 @@ void runQuickSortHelper(StateArrayType* table, int lowIndex, int highIndex);
 
 // Takes the record at lowIndex as pivot, puts every record of the range with a smaller
 // population before it and every other record after it, those equal to the pivot first; returns
-// the pivot's final position.
+// the pivot's final position. Exchanges: a scan from the left stops at a larger record and moves
+// each equal one to the block behind the pivot; a scan from the right stops at a smaller record
+// and moves each equal one to the block at the right end; the two stopped records change places.
+// When the scans meet, the pivot's block and the smaller records change places pair by pair from
+// the front (if the pivot's block is the longer, the pivot then changes places with the first of
+// its block's records), and the right end's equal records change places with as many larger
+// records from the front.
 int runPartition(StateArrayType* table, int lowIndex, int highIndex);
 
 // Reverses the order of the records; with an odd size the middle one stays.

@@ -100,10 +100,10 @@ void setEmptyElementData(StateDataType& element) {
 }
 
 void deepCopy(StateDataType& dest, StateDataType source) {
-  dest.population = source.population;
-  dest.growth = source.growth;
-  dest.majority = source.majority;
-  privateCopyName(dest.name, source.name);
+  // the whole fixed-size record in one copy; terminating the name's last byte then cuts it to 63
+  // characters exactly as a bounded name copy would (bytes after a terminator are never read)
+  dest = source;
+  dest.name[STATE_NAME_SIZE - 1] = '\0';
 }
 
 void copyArray(StateDataType* dest, const StateDataType* source, int size) {

@@ -126,6 +126,10 @@ TEST(RecordTest, EmptyRecordDeepCopyAndSwap) {
   Table table({{"Iowa", 1, 0.1, 'A'}, {"Ohio", 2, 0.2, 'B'}});
   deepCopy(record, table.at(1));
   expectRecord(record, "Ohio", 2, 0.2, 'B');
+  StateDataType unterminated = table.at(0);
+  std::memset(unterminated.name, 'i', sizeof unterminated.name);
+  deepCopy(record, unterminated);  // the whole record moves, its name still cut to 63 characters
+  expectRecord(record, std::string(63, 'i'), 1, 0.1, 'A');
   swapElements(table.get()->array, 0, 1);
   EXPECT_EQ(table.tags(), "BA");
   swapElements(table.get()->array, 1, 1);
@@ -314,6 +318,26 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"d", -5, 0, 'B'},
                                  {"e", 7, 0, 'D'}},
                                 "ABCDE"},
+                      // Equal populations: the order comes from the partition's exchanges,
+                      // worked out by hand in the comment above runPartition's test below.
+                      OrderCase{"quick_ties_left_end",
+                                runQuickSortByPopulation,
+                                {{"a", 5, 0, 'A'},
+                                 {"b", 5, 0, 'B'},
+                                 {"c", 3, 0, 'C'},
+                                 {"d", 5, 0, 'D'},
+                                 {"e", 8, 0, 'E'},
+                                 {"f", 5, 0, 'F'},
+                                 {"g", 1, 0, 'G'}},
+                                "GCAFDBE"},
+                      OrderCase{"quick_ties_both_ends",
+                                runQuickSortByPopulation,
+                                {{"a", 5, 0, 'A'},
+                                 {"b", 9, 0, 'B'},
+                                 {"c", 5, 0, 'C'},
+                                 {"d", 2, 0, 'D'},
+                                 {"e", 5, 0, 'E'}},
+                                "DACEB"},
                       OrderCase{"reverse_empty", reverseArray, {}, ""},
                       OrderCase{"reverse_one", reverseArray, {{"Iowa", 1, 0, 'A'}}, "A"},
                       OrderCase{
@@ -344,7 +368,6 @@ std::vector<Row> randomRows(int count, unsigned seed) {
 }
 
 TEST(MergeSortTest, MatchesAStableSortOnManyTies) {
-  // 32 and 33 records: the last merge just fits the local array, and just does not
   for (int count : {2, 3, 17, 32, 33, 1000}) {
     std::vector<Row> rows = randomRows(count, 7u + static_cast<unsigned>(count));
     Table table(rows);
@@ -396,6 +419,18 @@ TEST(QuickSortTest, SortsManyRecordsWithTiesKeepingEveryRecord) {
   }
 }
 
+// How the partition's exchanges order equal populations (the two "quick_ties" cases above). The
+// scan from the left stops at a larger record and sets each equal one aside behind the pivot; the
+// scan from the right stops at a smaller record and sets each equal one aside at the right end;
+// the two stopped records are exchanged. At the end the block of pivot and left equal records
+// changes places with the smaller records pair by pair from the front (the pivot then goes to
+// the front of its block by one more exchange when the block was the longer), and the right equal
+// records change places with as many larger ones from the front.
+//   A5 B5 C3 D5 E8 F5 G1: B stays, D<->C gives A B D C, E stops, G stops: E<->G; F<->C.
+//   Now A B D F | G C | E: G<->A, C<->B gives G C D F A B, pivot A<->D: G C A F D B | E.
+//   G1 C3 is then partitioned alone (C stays after G): G C A F D B E.
+//   A5 B9 C5 D2 E5: B stops, E set aside, D stops: B<->D; C set aside: A C | D | B | E.
+//   D<->A, pivot A<->C: D A C B E; E<->B: D A C E B.
 // A range, its populations, and where the first one must end up.
 struct PartitionCase {
   std::vector<int> populations;

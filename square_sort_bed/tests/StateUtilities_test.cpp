@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,12 @@ TEST(StateRecordTest, EmptyRecordAndDeepCopy) {
   source.majority = 'R';
   deepCopy(record, source);
   expectRecord(record, "Utah", 3271616, 0.184, 'R');
+
+  // a source whose name fills its whole field without a terminator still gives a 63-character
+  // name, as every stored name is
+  std::memset(source.name, 'u', sizeof source.name);
+  deepCopy(record, source);
+  expectRecord(record, std::string(63, 'u'), 3271616, 0.184, 'R');
 }
 
 struct NameLengthCase {
