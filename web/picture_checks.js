@@ -1,0 +1,3 @@
+// Checks of each picture against the trace lines of its step; filled in per program.
+"use strict";
+module.exports = {};

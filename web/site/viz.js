@@ -1,0 +1,1 @@
+var Viz = { steps: function () { return []; }, describe: function () { return null; } };
