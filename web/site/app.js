@@ -184,8 +184,9 @@ function sameBytes(a, b) {
 }
 
 function finishRun(job, result) {
-  state.lastRun = { program: job.program, stdout: result.stdout, status: result.status, files: result.files };
-  showTrace(result.stdout, job.program);
+  state.lastRun = { program: job.program, stdout: result.stdout, status: result.status, files: result.files,
+    reports: result.reports };
+  showTrace(result.stdout, job.program, result.reports);
   const written = $("written");
   written.append(downloadLink("Save the trace", job.program + "-trace.txt", result.stdout));
   written.lastChild.id = "trace-download";
@@ -201,7 +202,7 @@ function finishRun(job, result) {
 }
 
 // Shows the trace, one element a line, and works out the pictures' steps from it.
-function showTrace(bytes, program) {
+function showTrace(bytes, program, reports) {
   const text = decoder.decode(bytes);
   const lines = text.split("\n");
   const pane = $("trace");
@@ -216,7 +217,7 @@ function showTrace(bytes, program) {
   pane.replaceChildren(frag);
   let steps = [];
   try {
-    steps = bytes.length ? Viz.steps(program, lines) : [];
+    steps = bytes.length ? Viz.steps(program, lines, Viz.placeReports(bytes, reports || [])) : [];
   } catch (error) {
     console.error(error);
     steps = [];
