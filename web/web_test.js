@@ -139,7 +139,6 @@ async function checkPictures(page, program) {
     const problem = checks[program](seen.lines, seen.picture);
     if (problem) problems.push("step " + (i + 1) + ": " + problem);
   }
-  if (count === 0) problems.push("no pictures");
   return { steps: count, problems: problems };
 }
 

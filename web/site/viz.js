@@ -111,6 +111,7 @@ var Viz = (function () {
       node.level = level;
       node.parent = parent;
       depth = Math.max(depth, level);
+      node.id = nodes.length;
       nodes.push(node);
       place(node.right, level + 1, node);
     })(root, 0, null);
@@ -132,8 +133,8 @@ var Viz = (function () {
       const fill = n.color === "R" ? "#c62828" : n.color === "B" ? "#111" : n.fill || "#dde6f3";
       const text = n.color === "R" || n.color === "B" ? "#fff" : "#111";
       const stroke = n.highlight ? "#f9a825" : "#333";
-      out += "<g class=\"node\" data-key=\"" + esc(n.key) + "\" data-color=\"" + esc(n.color || "") +
-        "\" data-parent=\"" + esc(n.parent ? n.parent.key : "") + "\" data-side=\"" +
+      out += "<g class=\"node\" data-id=\"" + n.id + "\" data-key=\"" + esc(n.key) + "\" data-color=\"" +
+        esc(n.color || "") + "\" data-parent=\"" + (n.parent ? n.parent.id : "") + "\" data-side=\"" +
         (n.parent ? (n.parent.left === n ? "L" : "R") : "") + "\">";
       if (options.box) {
         const w = gapX - 6;
@@ -358,8 +359,8 @@ var Viz = (function () {
         const ia = array.findIndex((x) => x.priority === a);
         const ib = array.findIndex((x) => x.priority === b);
         if (ia < 0 || ib < 0) return null;
-        [array[ia], array[ib]] = [array[ib], array[ia]];
         array = array.slice();
+        [array[ia], array[ib]] = [array[ib], array[ia]];
         steps.push({ first: start, last: i + 1, array: array, marked: [a, b],
           title: "Swap " + a + " and " + b });
         i++;
