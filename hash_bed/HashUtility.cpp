@@ -2,23 +2,173 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "GeneralUtility.h"
 
 namespace {
 
-constexpr std::uint32_t HASH_BASE = 131U;
+constexpr std::uint64_t EVERY_BYTE_LOW_BIT = 0x0101010101010101ULL;
+constexpr std::uint64_t EVERY_BYTE_HIGH_BIT = 0x8080808080808080ULL;
+constexpr int WORD_BYTES = 8;
+constexpr int WORDS_PER_NAME = STATE_NAME_SIZE / WORD_BYTES;
+
+static_assert(STATE_NAME_SIZE % WORD_BYTES == 0, "a name field is read in whole words");
+
+// Returns the 8 bytes at text as one little-endian number, whatever the machine's byte order.
+std::uint64_t loadWord(const char* text) {
+  std::uint64_t word;
+  std::memcpy(&word, text, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  word = __builtin_bswap64(word);
+#endif
+  return word;
+}
+
+// Returns a mask of the bytes of word up to and including its first zero byte, or 0 when word
+// holds no zero byte. (The lowest flagged byte of the classic zero-byte test is always exact.)
+std::uint64_t terminatorMask(std::uint64_t word) {
+  const std::uint64_t zeros = (word - EVERY_BYTE_LOW_BIT) & ~word & EVERY_BYTE_HIGH_BIT;
+  if (zeros == 0) {
+    return 0;
+  }
+  const std::uint64_t lowest = zeros & (~zeros + 1);
+  return (lowest << 1) - 1;
+}
+
+// The hash of a name field: its words up to the one holding the terminator, the bytes after the
+// terminator taken as zero, folded by h = (h ^ word) * HASH_MULTIPLIER.
+std::uint64_t nameHash(const char* name) {
+  std::uint64_t hash = 0;
+  for (int index = 0; index < WORDS_PER_NAME; index++) {
+    const std::uint64_t word = loadWord(name + index * WORD_BYTES);
+    const std::uint64_t mask = terminatorMask(word);
+    hash = (hash ^ (mask != 0 ? word & mask : word)) * HASH_MULTIPLIER;
+    if (mask != 0) {
+      break;
+    }
+  }
+  return hash;
+}
+
+// The home bin of a hash: its high 32 bits scaled to the bin count.
+int homeBin(std::uint64_t hash, int capacity) {
+  return static_cast<int>(((hash >> 32) * static_cast<std::uint64_t>(capacity)) >> 32);
+}
+
+// True when two name fields hold the same text (what privateCompareStrings calls equal).
+bool sameName(const char* left, const char* right) {
+  for (int index = 0; index < WORDS_PER_NAME; index++) {
+    const std::uint64_t leftWord = loadWord(left + index * WORD_BYTES);
+    const std::uint64_t rightWord = loadWord(right + index * WORD_BYTES);
+    const std::uint64_t mask = terminatorMask(leftWord);
+    if (mask != 0) {
+      return ((leftWord ^ rightWord) & mask) == 0;
+    }
+    if (leftWord != rightWord) {
+      return false;
+    }
+  }
+  return true;
+}
 
 bool isEmptyBin(const DataNodeType& bin) {
-  return !bin.inUse && privateCompareStrings(bin.name, EMPTY_BIN_NAME) == 0;
+  return !bin.inUse && bin.name[0] == '-' && bin.name[1] == '-' && bin.name[2] == '-' &&
+         bin.name[3] == '\0';
 }
 
-bool holdsName(const DataNodeType& bin, const char* name) {
-  return bin.inUse && privateCompareStrings(bin.name, name) == 0;
+// How many bins past its home bin the record in use at bin sits.
+int distanceFromHome(const DataNodeType& record, int bin, int capacity) {
+  const int home = homeBin(nameHash(record.name), capacity);
+  return bin >= home ? bin - home : bin + capacity - home;
 }
 
-// The bin after bin, the last one wrapping to the first.
-int nextBin(const HashTableType& table, int bin) { return bin + 1 < table.capacity ? bin + 1 : 0; }
+int nextBin(int bin, int capacity) { return bin + 1 < capacity ? bin + 1 : 0; }
+
+// Follows the search for the name field name from its home bin, calling visit with every bin it
+// looks at. Returns the bin holding the name, or NO_BIN. The search ends at the name, at an empty
+// bin, at a record that sits nearer its own home than the search is to the name's home (the name
+// would have taken that bin), or when every bin has been looked at. Removed bins are passed over.
+template <typename Visit>
+int searchBins(const HashTableType& table, const char* name, Visit visit) {
+  const int capacity = table.capacity;
+  int bin = homeBin(nameHash(name), capacity);
+  for (int distance = 0; distance < capacity; distance++) {
+    visit(bin);
+    const DataNodeType& current = table.array[bin];
+    if (current.inUse) {
+      if (sameName(current.name, name)) {
+        return bin;
+      }
+      if (distanceFromHome(current, bin, capacity) < distance) {
+        return NO_BIN;
+      }
+    } else if (isEmptyBin(current)) {
+      return NO_BIN;
+    }
+    bin = nextBin(bin, capacity);
+  }
+  return NO_BIN;
+}
+
+// Where an add puts a name: see the header.
+struct Placement {
+  enum Kind { STORED, INTO_BIN, SHIFT_FROM, NO_ROOM } kind;
+  int bin;       // the bin holding the name, the bin to fill, or the first bin to shift
+  int distance;  // for SHIFT_FROM: how far that bin lies from the name's home
+};
+
+Placement findPlacement(const HashTableType& table, const char* name) {
+  const int capacity = table.capacity;
+  int bin = homeBin(nameHash(name), capacity);
+  int removedBin = NO_BIN;  // a removed bin the name may take, not followed by an earlier home
+  for (int distance = 0; distance < capacity; distance++) {
+    const DataNodeType& current = table.array[bin];
+    if (current.inUse) {
+      if (sameName(current.name, name)) {
+        return {Placement::STORED, bin, distance};
+      }
+      const int theirs = distanceFromHome(current, bin, capacity);
+      if (theirs < distance) {
+        return removedBin != NO_BIN ? Placement{Placement::INTO_BIN, removedBin, 0}
+                                    : Placement{Placement::SHIFT_FROM, bin, distance};
+      }
+      if (theirs > distance) {
+        removedBin = NO_BIN;
+      }
+    } else if (isEmptyBin(current)) {
+      return {Placement::INTO_BIN, removedBin != NO_BIN ? removedBin : bin, 0};
+    } else if (removedBin == NO_BIN) {
+      removedBin = bin;
+    }
+    bin = nextBin(bin, capacity);
+  }
+  return removedBin != NO_BIN ? Placement{Placement::INTO_BIN, removedBin, 0}
+                              : Placement{Placement::NO_ROOM, NO_BIN, 0};
+}
+
+// Moves the records from bin on one bin along, up to the first bin not in use among the
+// capacity - 1 - distance bins after it (so never onto the home bin the shift serves). Returns
+// false, moving nothing, when there is no such bin.
+bool shiftRecords(HashTableType* table, int bin, int distance) {
+  const int limit = table->capacity - 1 - distance;
+  int freeBin = bin;
+  for (int steps = 1;; steps++) {
+    if (steps > limit) {
+      return false;
+    }
+    freeBin = nextBin(freeBin, table->capacity);
+    if (!table->array[freeBin].inUse) {
+      break;
+    }
+  }
+  while (freeBin != bin) {
+    const int previous = freeBin > 0 ? freeBin - 1 : table->capacity - 1;
+    table->array[freeBin] = table->array[previous];
+    freeBin = previous;
+  }
+  return true;
+}
 
 // Counts the bins in use.
 int countItems(const HashTableType& table) {
@@ -27,6 +177,52 @@ int countItems(const HashTableType& table) {
     items += table.array[bin].inUse ? 1 : 0;
   }
   return items;
+}
+
+int placeRecord(HashTableType* table, const DataNodeType& record, bool mayRebuild);
+
+// Empties every bin and adds the records that were in use again, in bin order. Drops every
+// removed bin's marker.
+void rebuildTable(HashTableType* table) {
+  const int items = countItems(*table);
+  DataNodeType* kept = new DataNodeType[items > 0 ? items : 1];
+  int count = 0;
+  for (int bin = 0; bin < table->capacity; bin++) {
+    if (table->array[bin].inUse) {
+      kept[count++] = table->array[bin];
+    }
+    setEmptyDataNode(&table->array[bin]);
+  }
+  for (int index = 0; index < count; index++) {
+    placeRecord(table, kept[index], false);
+  }
+  delete[] kept;
+}
+
+// Stores record (in use, its name terminated within its field); returns its bin or NO_BIN. When
+// the name finds no room it may take while a bin is free, the table is rebuilt (if mayRebuild)
+// and the record placed again; a rebuilt table always has room for one more record.
+int placeRecord(HashTableType* table, const DataNodeType& record, bool mayRebuild) {
+  const Placement placement = findPlacement(*table, record.name);
+  switch (placement.kind) {
+    case Placement::STORED:
+    case Placement::INTO_BIN:
+      table->array[placement.bin] = record;
+      return placement.bin;
+    case Placement::SHIFT_FROM:
+      if (shiftRecords(table, placement.bin, placement.distance)) {
+        table->array[placement.bin] = record;
+        return placement.bin;
+      }
+      break;
+    case Placement::NO_ROOM:
+      break;
+  }
+  if (!mayRebuild || countItems(*table) == table->capacity) {
+    return NO_BIN;  // every bin holds another name
+  }
+  rebuildTable(table);
+  return placeRecord(table, record, false);
 }
 
 // Finds the shortest and longest row of adjacent bins in use, in index order.
@@ -71,69 +267,56 @@ HashTableType* clearHashTable(HashTableType* table) {
 
 int addItemFromData(HashTableType* table, const char* name, double avgTemp, double lowTemp,
                     double highTemp) {
-  DataNodeType node;
-  setDataNodeFromData(&node, name, avgTemp, lowTemp, highTemp, true);
-  return addItemFromStruct(table, node);
+  if (table->capacity < 1) {
+    return NO_BIN;
+  }
+  DataNodeType record;
+  setDataNodeFromData(&record, name, avgTemp, lowTemp, highTemp, true);
+  return placeRecord(table, record, true);
 }
 
 int addItemFromStruct(HashTableType* table, DataNodeType node) {
-  int bin = getHashIndex(*table, node);
-  int freeBin = NO_BIN;
-  for (int probe = 0; probe < table->capacity; probe++) {
-    const DataNodeType& current = table->array[bin];
-    if (holdsName(current, node.name)) {
-      freeBin = bin;  // the same name: its data is replaced
-      break;
-    }
-    if (!current.inUse && freeBin == NO_BIN) {
-      freeBin = bin;
-    }
-    if (isEmptyBin(current)) {
-      break;
-    }
-    bin = nextBin(*table, bin);
-  }
-  if (freeBin != NO_BIN) {
-    setDataNodeFromData(&table->array[freeBin], node.name, node.avgTemp, node.lowTemp,
-                        node.highTemp, true);
-  }
-  return freeBin;
+  return addItemFromData(table, node.name, node.avgTemp, node.lowTemp, node.highTemp);
 }
 
 DataNodeType findItem(HashTableType* table, DataNodeType query) {
-  DataNodeType found;
   const int bin = findItemIndex(table, query);
   if (bin == NO_BIN) {
-    setEmptyDataNode(&found);
-  } else {
-    setDataNodeFromStruct(&found, table->array[bin]);
+    DataNodeType empty;
+    setEmptyDataNode(&empty);
+    return empty;
   }
-  return found;
+  return table->array[bin];
 }
 
 int findItemIndex(HashTableType* table, DataNodeType query) {
-  int bin = getHashIndex(*table, query);
-  for (int probe = 0; probe < table->capacity; probe++) {
-    if (holdsName(table->array[bin], query.name)) {
-      return bin;
-    }
-    if (isEmptyBin(table->array[bin])) {
-      return NO_BIN;
-    }
-    bin = nextBin(*table, bin);
+  if (table->capacity < 1) {
+    return NO_BIN;
   }
-  return NO_BIN;
+  return searchBins(*table, query.name, [](int) {});
 }
 
 int getHashIndex(HashTableType table, DataNodeType record) {
   if (table.capacity < 1) {
     return NO_BIN;
   }
-  std::uint32_t hash = 0;
-  for (int index = 0; index < STATE_NAME_SIZE && record.name[index] != '\0'; index++) {
-    hash = hash * HASH_BASE + static_cast<unsigned char>(record.name[index]);
+  return homeBin(nameHash(record.name), table.capacity);
+}
+
+int getProbeRun(const HashTableType* table, const char* name, int* bins, int maxBins) {
+  if (table == nullptr || table->capacity < 1) {
+    return 0;
   }
-  return static_cast<int>(hash % static_cast<std::uint32_t>(table.capacity));
+  DataNodeType query;
+  setDataNodeFromData(&query, name, 0.0, 0.0, 0.0, false);
+  int visited = 0;
+  searchBins(*table, query.name, [&](int bin) {
+    if (visited < maxBins) {
+      bins[visited] = bin;
+    }
+    visited++;
+  });
+  return visited;
 }
 
 bool removeState(DataNodeType* removed, HashTableType table, DataNodeType query) {
@@ -141,11 +324,10 @@ bool removeState(DataNodeType* removed, HashTableType table, DataNodeType query)
   if (bin == NO_BIN) {
     return false;
   }
-  setDataNodeFromStruct(removed, table.array[bin]);
+  *removed = table.array[bin];
   setDataNodeFromData(&table.array[bin], REMOVED_BIN_NAME, 0.0, 0.0, 0.0, false);
   return true;
 }
-
 void displayHashTable(HashTableType* table) {
   char text[STATE_TEXT_SIZE];
   std::printf("\nHASH TABLE ARRAY DUMP:\n");

@@ -1,17 +1,36 @@
 // A hash table of state temperature records in a fixed number of bins, one record a bin.
 //
-// The scheme:
-// - Hash: the name's bytes, as unsigned values, fold into an unsigned 32-bit polynomial,
-//   h = h * 131 + byte (wrapping); the home bin is h % capacity.
-// - Collisions: linear probing, one bin at a time, wrapping from the last bin to the first, for
-//   at most capacity bins, so every bin is tried once.
+// The scheme: linear probing with the records of each run kept in order of their home bins
+// ("Robin Hood" order), so that a search for a missing name stops early.
+// - Hash: the name's field is read as 8-byte little-endian words, up to and including the word
+//   that holds the terminator, every byte after the terminator taken as 0 (so "Iowa" is the one
+//   word 0x61776F49). Starting from h = 0, each word folds in as h = (h ^ word) * HASH_MULTIPLIER,
+//   in unsigned 64-bit arithmetic (wrapping). The home bin is ((h >> 32) * capacity) >> 32, the
+//   high half of h scaled to the bin count.
+// - Probing: from the home bin one bin at a time, the last bin wrapping to the first, for at
+//   most capacity bins, so a search looks at every bin at most once. A record's distance is how
+//   many bins past its home bin it sits (wrapping counted).
+// - Order: along every probe path, a record sits no nearer its home than the search for it is to
+//   its own home at that bin. A search for a name therefore ends at the bin holding the name, at
+//   an empty bin, or at a record whose distance is smaller than the search's own distance there
+//   (the name would have been stored before it); getProbeRun lists those bins.
 // - Removal: the bin is marked removed (not in use, name REMOVED_BIN_NAME). It shows as unused in
-//   the dump and the status report, but a search goes on past it, so records that probed past it
-//   stay findable; an add may reuse it. Only an empty bin (not in use, name EMPTY_BIN_NAME) ends a
-//   search.
-// - Adding a name that is stored already replaces that record's temperatures in its bin.
+//   the dump and the status report, and every search passes over it.
+// - Adding walks the name's search. A name found stored keeps its bin and takes the new
+//   temperatures. Otherwise the record goes into the first removed bin of the walk that no record
+//   from an earlier home follows; failing that, into the bin where the search ended: an empty bin
+//   is filled; a record with a smaller distance is moved one bin along together with the records
+//   after it, up to the first bin not in use before the home bin, and the new record takes its
+//   place. When the walk finds no such room although a bin is not in use (possible only when no
+//   bin is empty), the table is rebuilt: every bin is emptied and the records in use are added
+//   again in bin order, removed-bin markers dropped; then the record is added.
 // - When every bin is in use, a new name is refused: the add gives NO_BIN and changes nothing.
-// - Names are compared with privateCompareStrings, exactly (case counts).
+// - Names are compared exactly, byte for byte (what privateCompareStrings calls equal).
+// - Figures at load a (items / bins): a search for a stored name looks at (1 + 1/(1 - a)) / 2
+//   bins on average, as in plain linear probing (the order moves records within their runs but
+//   not the total distance); a search for a missing name at 1 + a + a^2 / (2(1 - a)): 1.75 at 0.5,
+//   2.875 at 0.75, 5.95 at 0.9, where plain linear probing needs (1 + 1/(1 - a)^2) / 2 = 2.5, 8.5
+//   and 50.5.
 // - Status report runs: a run is a maximal row of adjacent bins in use, taken in index order
 //   without wrapping from the last bin to the first; rows of length 0 do not count. The minimum
 //   and maximum are the shortest and longest run; both are 0 when no bin is in use.
@@ -28,6 +47,9 @@
 
 // The name of a bin whose record was removed.
 constexpr const char* REMOVED_BIN_NAME = "***";
+
+// The multiplier of the name hash: 2^64 divided by the golden ratio, rounded down (an odd number).
+constexpr unsigned long long HASH_MULTIPLIER = 0x9E3779B97F4A7C15ULL;
 
 // The bin index that means no bin.
 constexpr int NO_BIN = -1;
@@ -59,6 +81,12 @@ int findItemIndex(HashTableType* table, DataNodeType query);
 
 // Returns the home bin of the record's name, or NO_BIN for a table without bins.
 int getHashIndex(HashTableType table, DataNodeType record);
+
+// Writes the bins a search for name visits, in visiting order, into bins (at most maxBins);
+// returns how many bins the search visits (which may exceed maxBins). The search is findItem's:
+// it ends at the bin holding name, at an empty bin, or when every bin has been visited. Reads
+// only; bins may be nullptr when maxBins is 0. A table without bins gives 0.
+int getProbeRun(const HashTableType* table, const char* name, int* bins, int maxBins);
 
 // Copies the record named as query into *removed and marks its bin removed. Returns false, with
 // nothing changed, when no such record is stored.

@@ -1,12 +1,16 @@
 #include "StateDataUtility.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "GeneralUtility.h"
 
 void setDataNodeFromData(DataNodeType* node, const char* name, double avgTemp, double lowTemp,
                          double highTemp, bool inUse) {
   privateCopyString(node->name, name, STATE_NAME_SIZE);
+  // The rest of the field is zeroed, so that no byte of a record is left unset.
+  const int length = privateGetStringLength(node->name);
+  std::memset(node->name + length, 0, static_cast<std::size_t>(STATE_NAME_SIZE - length));
   node->avgTemp = avgTemp;
   node->lowTemp = lowTemp;
   node->highTemp = highTemp;
@@ -14,8 +18,9 @@ void setDataNodeFromData(DataNodeType* node, const char* name, double avgTemp, d
 }
 
 void setDataNodeFromStruct(DataNodeType* node, DataNodeType source) {
-  setDataNodeFromData(node, source.name, source.avgTemp, source.lowTemp, source.highTemp,
-                      source.inUse);
+  // A whole-record copy; the name stays terminated within its field even if source's was not.
+  *node = source;
+  node->name[STATE_NAME_SIZE - 1] = '\0';
 }
 
 void setEmptyDataNode(DataNodeType* node) {

@@ -27,11 +27,12 @@ struct DataNodeType {
   bool inUse;                  // true when the bin holds a record
 };
 
-// Sets all five fields; the name is cut to STATE_NAME_SIZE - 1 characters.
+// Sets all five fields; the name is cut to STATE_NAME_SIZE - 1 characters and the rest of its
+// field is zeroed.
 void setDataNodeFromData(DataNodeType* node, const char* name, double avgTemp, double lowTemp,
                          double highTemp, bool inUse);
 
-// setDataNodeFromData with the five fields of source.
+// Copies all five fields of source (the whole record); the name stays terminated in its field.
 void setDataNodeFromStruct(DataNodeType* node, DataNodeType source);
 
 // Makes node an empty bin: EMPTY_BIN_NAME, 0.0, 0.0, 0.0, not in use.

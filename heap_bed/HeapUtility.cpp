@@ -8,11 +8,11 @@ namespace {
 
 int parentOf(int position) { return (position - 1) / 2; }
 
+// Records hold their name terminated within its field, so a whole-record copy is a full copy.
 void swapRecords(HeapType* heap, int first, int second) {
-  StudentDataType kept;
-  deepCopyStudentData(&kept, heap->array[first]);
-  deepCopyStudentData(&heap->array[first], heap->array[second]);
-  deepCopyStudentData(&heap->array[second], kept);
+  const StudentDataType kept = heap->array[first];
+  heap->array[first] = heap->array[second];
+  heap->array[second] = kept;
 }
 
 // Prints the format with the text of one record in place of its %s.
@@ -22,11 +22,10 @@ void printRecord(const char* format, StudentDataType record) {
   std::printf(format, text);
 }
 
-// Returns the child of position to swap with, or -1 when no child outranks it.
-int chooseChild(const HeapType* heap, int position) {
+// Returns the child of position to swap with, or -1 when no child outranks priority.
+int chooseChild(const HeapType* heap, int position, int priority) {
   const int left = 2 * position + 1;
   const int right = 2 * position + 2;
-  const int priority = heap->array[position].priority;
   const bool leftQualifies = left < heap->size && heap->array[left].priority > priority;
   const bool rightQualifies = right < heap->size && heap->array[right].priority > priority;
   if (leftQualifies && rightQualifies) {
@@ -36,6 +35,34 @@ int chooseChild(const HeapType* heap, int position) {
     return left;
   }
   return rightQualifies ? right : -1;
+}
+
+// Without a trace nothing shows the record passing each level, so the walks below move it into
+// a hole: each parent (or chosen child) is copied one level along and the record is written once,
+// where the swaps would have left it. The final arrangement is the one the swaps give.
+
+// Moves record up from the hole at position; returns where it is written.
+int holeUp(HeapType* heap, int position, const StudentDataType& record) {
+  while (position > 0) {
+    const int parent = parentOf(position);
+    if (heap->array[parent].priority >= record.priority) {
+      break;
+    }
+    heap->array[position] = heap->array[parent];
+    position = parent;
+  }
+  heap->array[position] = record;
+  return position;
+}
+
+// Moves record down from the hole at position, over the records below size.
+void holeDown(HeapType* heap, int position, const StudentDataType& record) {
+  for (int child = chooseChild(heap, position, record.priority); child >= 0;
+       child = chooseChild(heap, position, record.priority)) {
+    heap->array[position] = heap->array[child];
+    position = child;
+  }
+  heap->array[position] = record;
 }
 
 }  // namespace
@@ -93,13 +120,14 @@ void removeItem(StudentDataType* removed, HeapType* heap, bool verboseFlag) {
   if (heap->size <= 0) {
     return;
   }
-  deepCopyStudentData(removed, heap->array[0]);
-  deepCopyStudentData(&heap->array[0], heap->array[heap->size - 1]);
+  *removed = heap->array[0];
   heap->size--;
   if (!verboseFlag) {
-    privateTrickleDown(heap, 0, false);
+    // The last record, now just past size, is read in place: the hole never reaches it.
+    holeDown(heap, 0, heap->array[heap->size]);
     return;
   }
+  heap->array[0] = heap->array[heap->size];
   // the trace text is made only when it is printed
   char text[STUDENT_TEXT_SIZE];
   studentDataToString(text, *removed);
@@ -123,32 +151,38 @@ void privateBubbleUp(HeapType* heap, int position, bool verboseFlag) {
   if (heap->array[parent].priority >= heap->array[position].priority) {
     return;
   }
-  swapRecords(heap, parent, position);
-  if (verboseFlag) {
-    std::printf("   - Bubble up swap:\n");
-    printRecord("     - moving up child: %s", heap->array[parent]);
-    printRecord("     - moving down parent: %s\n", heap->array[position]);
+  if (!verboseFlag) {
+    const StudentDataType record = heap->array[position];
+    holeUp(heap, position, record);
+    return;
   }
-  privateBubbleUp(heap, parent, verboseFlag);
+  swapRecords(heap, parent, position);
+  std::printf("   - Bubble up swap:\n");
+  printRecord("     - moving up child: %s", heap->array[parent]);
+  printRecord("     - moving down parent: %s\n", heap->array[position]);
+  privateBubbleUp(heap, parent, true);
 }
 
 void privateTrickleDown(HeapType* heap, int position, bool verboseFlag) {
   if (position < 0 || position >= heap->size) {
     return;
   }
-  const int child = chooseChild(heap, position);
+  if (!verboseFlag) {
+    const StudentDataType record = heap->array[position];
+    holeDown(heap, position, record);
+    return;
+  }
+  const int child = chooseChild(heap, position, heap->array[position].priority);
   if (child < 0) {
     return;
   }
-  if (verboseFlag) {
-    std::printf("   - Trickle down swap:\n");
-    printRecord("     - moving down parent:%s", heap->array[position]);
-    printRecord(child == 2 * position + 1 ? "     - moving up left child:%s\n"
-                                          : "     - moving up right child:%s\n",
-                heap->array[child]);
-  }
+  std::printf("   - Trickle down swap:\n");
+  printRecord("     - moving down parent:%s", heap->array[position]);
+  printRecord(child == 2 * position + 1 ? "     - moving up left child:%s\n"
+                                        : "     - moving up right child:%s\n",
+              heap->array[child]);
   swapRecords(heap, position, child);
-  privateTrickleDown(heap, child, verboseFlag);
+  privateTrickleDown(heap, child, true);
 }
 
 bool checkHeapInvariant(const HeapType* heap) {

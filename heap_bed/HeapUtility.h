@@ -44,10 +44,13 @@ void removeItem(StudentDataType* removed, HeapType* heap, bool verboseFlag);
 // Returns the height in links of a heap of count records: 0 below 2, else floor(log2 count).
 int findTreeHeight(int count);
 
-// Swaps the record at position upward while it outranks its parent.
+// Swaps the record at position upward while it outranks its parent, printing each swap when
+// verboseFlag is on. Without the trace the record is moved into a hole instead (parents move down
+// one level each, the record is written once), which leaves the same arrangement.
 void privateBubbleUp(HeapType* heap, int position, bool verboseFlag);
 
-// Swaps the record at position downward with its higher-ranking child while one outranks it.
+// Swaps the record at position downward with its higher-ranking child while one outranks it,
+// printing each swap when verboseFlag is on; without the trace it moves into a hole, as above.
 void privateTrickleDown(HeapType* heap, int position, bool verboseFlag);
 
 // Returns true when size lies from 0 to capacity, every parent outranks its children, and the

@@ -2,14 +2,10 @@
 
 #include <cstdio>
 
-#include "GeneralUtility.h"
-
 void deepCopyStudentData(StudentDataType* destination, StudentDataType source) {
-  privateCopyString(destination->name, source.name, STUDENT_NAME_SIZE);
-  destination->studentId = source.studentId;
-  destination->gender = source.gender;
-  destination->gpa = source.gpa;
-  destination->priority = source.priority;
+  // A whole-record copy: the name is terminated within its field, as privateCopyString leaves it.
+  *destination = source;
+  destination->name[STUDENT_NAME_SIZE - 1] = '\0';
 }
 
 void studentDataToString(char* destination, StudentDataType source) {

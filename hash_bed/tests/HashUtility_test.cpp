@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <map>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "Test_Support.h"
 
 namespace {
 
 using test_support::captureStdout;
-
-// Home bins in a table of 5: Iowa, Maine and Idaho 0; Utah and Texas 2; Ohio and Kansas 4.
 
 DataNodeType query(const char* name) {
   DataNodeType node;
@@ -92,14 +94,18 @@ TEST_F(HashTest, RunLengthsFollowTheRowsOfBinsInUse) {
   }
 }
 
-TEST_F(HashTest, GetHashIndexIsThePolynomialModuloTheBinCount) {
+TEST_F(HashTest, GetHashIndexFollowsTheWordHash) {
   struct Case {
     const char* name;
     int capacity;
     int expected;
   };
-  // "A" is 65; "AB" is 65 * 131 + 66 = 8581 = 67 * 128 + 5.
-  const Case cases[] = {{"A", 67, 65}, {"AB", 67, 5}, {"AB", 5, 1}, {"", 67, 0}};
+  // "A" is the one word 0x41: h = 0x41 * HASH_MULTIPLIER = 0x2C15E81951E98155 (mod 2^64), and
+  // (0x2C15E819 * 67) >> 32 = 11. "ABCDEFGH" fills a word, so the terminator's word (0) folds in
+  // too: h = (0x4847464544434241 * M) * M = 0x9F3168A6A6EB79F9, and (0x9F3168A6 * 67) >> 32 = 41.
+  // "AB" is 0x4241: h = 0x7977BAEA85E6EB55, home 31 of 67 and 2 of 5. The empty name hashes to 0.
+  const Case cases[] = {{"A", 67, 11}, {"ABCDEFGH", 67, 41}, {"AB", 67, 31}, {"AB", 5, 2},
+                        {"", 67, 0},   {"Iowa", 67, 2},      {"Iowa", 5, 0}, {"Georgia", 5, 4}};
   for (const Case& c : cases) {
     HashTableType table{nullptr, c.capacity, 0};
     EXPECT_EQ(getHashIndex(table, query(c.name)), c.expected) << c.name;
@@ -108,54 +114,83 @@ TEST_F(HashTest, GetHashIndexIsThePolynomialModuloTheBinCount) {
   EXPECT_EQ(getHashIndex(noBins, query("A")), NO_BIN);
 }
 
+TEST_F(HashTest, BytesAfterTheTerminatorDoNotCount) {
+  DataNodeType stale = query("Georgia");
+  std::memcpy(stale.name, "Iowa\0gia", 8);  // what an older, longer name leaves behind
+  HashTableType table{nullptr, 67, 0};
+  EXPECT_EQ(getHashIndex(table, stale), getHashIndex(table, query("Iowa")));
+  add("Iowa", 47.8, -2.5, 90.25);
+  EXPECT_EQ(textOf(findItem(table_, stale)), "Iowa, Avg: 47.80, Low: -2.50, High: 90.25");
+}
+
+// Home bins in a table of 5: Iowa, Utah, Hawaii 0; Texas, Florida 1; Maine 2; Ohio, Kansas 3;
+// Georgia, Wyoming, Indiana 4.
+
 TEST_F(HashTest, AddedRecordsAreFoundByNameAlone) {
   EXPECT_EQ(add("Iowa", 47.8, -2.5, 90.25), 0);
-  EXPECT_EQ(add("Utah", 48.6, 17.1, 90.6), 2);
+  EXPECT_EQ(add("Maine", 41.0, 3.9, 78.6), 2);
   const DataNodeType found = findItem(table_, query("Iowa"));
   EXPECT_EQ(textOf(found), "Iowa, Avg: 47.80, Low: -2.50, High: 90.25");
   EXPECT_TRUE(found.inUse);
-  EXPECT_EQ(findItemIndex(table_, query("Utah")), 2);
+  EXPECT_EQ(findItemIndex(table_, query("Maine")), 2);
 }
 
 TEST_F(HashTest, AMissingNameFindsTheEmptyBinRecord) {
   add("Iowa");
-  const DataNodeType found = findItem(table_, query("Maine"));  // same home bin as Iowa
+  const DataNodeType found = findItem(table_, query("Utah"));  // same home bin as Iowa
   EXPECT_EQ(textOf(found), "---, Avg: 0.00, Low: 0.00, High: 0.00");
   EXPECT_FALSE(found.inUse);
   EXPECT_EQ(findItemIndex(table_, query("Ohio")), NO_BIN);
   EXPECT_EQ(findItemIndex(table_, query("iowa")), NO_BIN);
 }
 
-TEST_F(HashTest, CollisionsProbeToTheNextBinAndWrapAround) {
+TEST_F(HashTest, CollisionsTakeTheNextBinsInHomeOrder) {
   EXPECT_EQ(add("Iowa"), 0);
-  EXPECT_EQ(add("Maine"), 1);
-  EXPECT_EQ(add("Idaho"), 2);
-  EXPECT_EQ(add("Ohio"), 4);
-  EXPECT_EQ(add("Kansas"), 3);  // home 4 is taken, so are 0, 1 and 2
-  EXPECT_EQ(findItemIndex(table_, query("Kansas")), 3);
-  EXPECT_EQ(findItemIndex(table_, query("Idaho")), 2);
+  EXPECT_EQ(add("Texas"), 1);
+  // Utah's home is 0: Texas, from the later home 1, makes room for it by moving one bin along.
+  EXPECT_EQ(add("Utah"), 1);
+  EXPECT_EQ(findItemIndex(table_, query("Texas")), 2);
+  EXPECT_EQ(captureStdout([&] { displayHashTable(table_); }),
+            "\nHASH TABLE ARRAY DUMP:\n"
+            " 1) Iowa, Avg: 50.00, Low: 10.00, High: 90.00\n"
+            " 2) Utah, Avg: 50.00, Low: 10.00, High: 90.00\n"
+            " 3) Texas, Avg: 50.00, Low: 10.00, High: 90.00\n 4) Unused\n 5) Unused\n");
+}
+
+TEST_F(HashTest, ProbingWrapsFromTheLastBinToTheFirst) {
+  EXPECT_EQ(add("Iowa"), 0);
+  EXPECT_EQ(add("Utah"), 1);
+  EXPECT_EQ(add("Georgia"), 4);
+  // Wyoming's home is 4, taken; bin 0 holds Iowa at its home, nearer than Wyoming would be, so
+  // Iowa and Utah move one bin along and Wyoming takes bin 0.
+  EXPECT_EQ(add("Wyoming"), 0);
+  EXPECT_EQ(findItemIndex(table_, query("Iowa")), 1);
+  EXPECT_EQ(findItemIndex(table_, query("Utah")), 2);
+  EXPECT_EQ(findItemIndex(table_, query("Georgia")), 4);
+  EXPECT_EQ(statusOf(table_), statusText("DDDUD", 4, 1, 3, 1));
 }
 
 TEST_F(HashTest, ARecordThatProbedPastARemovedOneIsStillFound) {
   add("Iowa");
-  add("Maine");
-  add("Idaho", 44.4, 16.2, 87.1);
-  ASSERT_TRUE(remove("Maine"));
-  EXPECT_EQ(textOf(findItem(table_, query("Idaho"))), "Idaho, Avg: 44.40, Low: 16.20, High: 87.10");
-  EXPECT_EQ(findItemIndex(table_, query("Maine")), NO_BIN);
-  EXPECT_TRUE(remove("Idaho"));
+  add("Utah");
+  add("Hawaii", 70.0, 62.5, 84.9);
+  ASSERT_TRUE(remove("Utah"));
+  EXPECT_EQ(textOf(findItem(table_, query("Hawaii"))),
+            "Hawaii, Avg: 70.00, Low: 62.50, High: 84.90");
+  EXPECT_EQ(findItemIndex(table_, query("Utah")), NO_BIN);
+  EXPECT_TRUE(remove("Hawaii"));
   EXPECT_EQ(statusOf(table_), statusText("DUUUU", 1, 1, 1, 4));
 }
 
 TEST_F(HashTest, RemovalHandsBackTheRecordAndFreesItsBin) {
   add("Iowa", 47.8, -2.5, 90.25);
-  add("Utah");
+  add("Maine");
   DataNodeType removed;
   ASSERT_TRUE(remove("Iowa", &removed));
   EXPECT_EQ(textOf(removed), "Iowa, Avg: 47.80, Low: -2.50, High: 90.25");
   EXPECT_EQ(captureStdout([&] { displayHashTable(table_); }),
             "\nHASH TABLE ARRAY DUMP:\n 1) Unused\n 2) Unused\n"
-            " 3) Utah, Avg: 50.00, Low: 10.00, High: 90.00\n 4) Unused\n 5) Unused\n");
+            " 3) Maine, Avg: 50.00, Low: 10.00, High: 90.00\n 4) Unused\n 5) Unused\n");
   EXPECT_EQ(statusOf(table_), statusText("UUDUU", 1, 1, 1, 4));
   EXPECT_EQ(textOf(findItem(table_, query("Iowa"))), "---, Avg: 0.00, Low: 0.00, High: 0.00");
 }
@@ -173,37 +208,51 @@ TEST_F(HashTest, RemovingAnAbsentNameFailsAndChangesNothing) {
 
 TEST_F(HashTest, ARemovedBinIsReusedByALaterAdd) {
   add("Iowa");
-  add("Maine");
-  add("Idaho");
-  remove("Maine");
-  EXPECT_EQ(add("Maine", 41.0, 3.9, 78.6), 1);
-  EXPECT_EQ(textOf(findItem(table_, query("Maine"))), "Maine, Avg: 41.00, Low: 3.90, High: 78.60");
+  add("Utah");
+  add("Hawaii");
+  remove("Utah");
+  EXPECT_EQ(add("Utah", 48.6, 17.1, 90.6), 1);
+  EXPECT_EQ(textOf(findItem(table_, query("Utah"))), "Utah, Avg: 48.60, Low: 17.10, High: 90.60");
+  EXPECT_EQ(findItemIndex(table_, query("Hawaii")), 2);
+}
+
+TEST_F(HashTest, ARemovedBinBeforeARecordFromAnEarlierHomeIsNotReused) {
+  add("Iowa");
+  add("Utah");
+  add("Hawaii");
+  remove("Utah");
+  // Florida's home is bin 1, now removed, but Hawaii (home 0) lies after it: Florida in bin 1
+  // would end Hawaii's search there. It goes after Hawaii instead.
+  EXPECT_EQ(add("Florida"), 3);
+  EXPECT_EQ(findItemIndex(table_, query("Hawaii")), 2);
+  EXPECT_EQ(findItemIndex(table_, query("Florida")), 3);
 }
 
 TEST_F(HashTest, ADuplicateNameReplacesTheStoredData) {
   add("Iowa");
-  add("Maine");
-  add("Idaho");
-  remove("Maine");
-  EXPECT_EQ(add("Idaho", 1.0, 2.0, 3.0), 2);  // found past the removed bin, not put into it
-  EXPECT_EQ(textOf(findItem(table_, query("Idaho"))), "Idaho, Avg: 1.00, Low: 2.00, High: 3.00");
+  add("Utah");
+  add("Hawaii");
+  remove("Utah");
+  EXPECT_EQ(add("Hawaii", 1.0, 2.0, 3.0), 2);  // found past the removed bin, not put into it
+  EXPECT_EQ(textOf(findItem(table_, query("Hawaii"))), "Hawaii, Avg: 1.00, Low: 2.00, High: 3.00");
   EXPECT_EQ(statusOf(table_), statusText("DUDUU", 2, 1, 1, 3));
 }
 
 TEST_F(HashTest, AFullTableRefusesNewNamesButUpdatesStoredOnes) {
-  const char* names[] = {"Iowa", "Maine", "Idaho", "Utah", "Texas"};
+  const char* names[] = {"Iowa", "Texas", "Maine", "Ohio", "Georgia"};
   for (int bin = 0; bin < 5; bin++) {
     EXPECT_EQ(add(names[bin]), bin);
   }
-  EXPECT_EQ(add("Ohio"), NO_BIN);
-  EXPECT_EQ(findItemIndex(table_, query("Ohio")), NO_BIN);
-  EXPECT_EQ(add("Texas", 64.8, 35.4, 94.7), 4);
-  EXPECT_EQ(textOf(findItem(table_, query("Texas"))), "Texas, Avg: 64.80, Low: 35.40, High: 94.70");
+  EXPECT_EQ(add("Utah"), NO_BIN);
+  EXPECT_EQ(findItemIndex(table_, query("Utah")), NO_BIN);
+  EXPECT_EQ(add("Georgia", 64.8, 35.4, 94.7), 4);
+  EXPECT_EQ(textOf(findItem(table_, query("Georgia"))),
+            "Georgia, Avg: 64.80, Low: 35.40, High: 94.70");
   EXPECT_EQ(statusOf(table_), statusText("DDDDD", 5, 5, 5, 0));
 }
 
 TEST_F(HashTest, SearchesEndWhenEveryBinHasBeenTried) {
-  const char* names[] = {"Iowa", "Maine", "Idaho", "Utah", "Texas"};
+  const char* names[] = {"Iowa", "Texas", "Maine", "Ohio", "Georgia"};
   for (const char* name : names) {
     add(name);
   }
@@ -212,10 +261,119 @@ TEST_F(HashTest, SearchesEndWhenEveryBinHasBeenTried) {
   }
   // No bin is empty any more: every one is marked removed.
   EXPECT_EQ(findItemIndex(table_, query("Iowa")), NO_BIN);
-  EXPECT_FALSE(remove("Ohio"));
-  EXPECT_EQ(add("Ohio"), 4);
-  EXPECT_EQ(add("Kansas"), 0);
-  EXPECT_EQ(findItemIndex(table_, query("Kansas")), 0);
+  EXPECT_FALSE(remove("Utah"));
+  EXPECT_EQ(add("Utah"), 0);
+  EXPECT_EQ(add("Kansas"), 3);
+  EXPECT_EQ(findItemIndex(table_, query("Kansas")), 3);
+}
+
+TEST_F(HashTest, AnAddWithNoRoomItMayTakeRebuildsTheTable) {
+  EXPECT_EQ(add("Georgia"), 4);
+  EXPECT_EQ(add("Wyoming"), 0);
+  EXPECT_EQ(add("Indiana"), 1);
+  EXPECT_EQ(add("Texas"), 2);
+  EXPECT_EQ(add("Ohio"), 3);
+  ASSERT_TRUE(remove("Wyoming"));
+  // Iowa (home 0) may not take bin 0: Indiana (home 4) follows it. Its search ends at Texas, and
+  // no bin is free between Texas and bin 0 to move Texas into. So the records are added again
+  // in bin order (Indiana 4, Texas 1, Ohio 3, Georgia 0), then Iowa moves Texas along.
+  EXPECT_EQ(add("Iowa"), 1);
+  const char* expected[] = {"Georgia", "Iowa", "Texas", "Ohio", "Indiana"};
+  for (int bin = 0; bin < 5; bin++) {
+    EXPECT_EQ(findItemIndex(table_, query(expected[bin])), bin) << expected[bin];
+  }
+  EXPECT_EQ(statusOf(table_), statusText("DDDDD", 5, 5, 5, 0));
+}
+
+TEST_F(HashTest, ProbeRunListsTheBinsASearchVisits) {
+  add("Iowa");
+  add("Utah");
+  add("Texas");
+  remove("Utah");  // bins: Iowa, removed, Texas, empty, empty
+  struct Case {
+    const char* name;
+    std::vector<int> bins;
+  };
+  const Case cases[] = {
+      {"Texas", {1, 2}},      // a hit passes over the removed bin
+      {"Iowa", {0}},          // a hit in its home bin
+      {"Hawaii", {0, 1, 2}},  // a miss ends at Texas, nearer its home than Hawaii would be
+      {"Maine", {2, 3}},      // a miss ends at the first empty bin
+      {"Ohio", {3}},          // a miss whose home bin is empty
+  };
+  for (const Case& c : cases) {
+    int bins[8] = {-7, -7, -7, -7, -7, -7, -7, -7};
+    const int visited = getProbeRun(table_, c.name, bins, 8);
+    EXPECT_EQ(std::vector<int>(bins, bins + visited), c.bins) << c.name;
+    EXPECT_EQ(bins[visited], -7) << c.name;
+  }
+  int two[2] = {-7, -7};
+  EXPECT_EQ(getProbeRun(table_, "Hawaii", two, 1), 3);  // only the first bin is written
+  EXPECT_EQ(two[0], 0);
+  EXPECT_EQ(two[1], -7);
+  EXPECT_EQ(getProbeRun(table_, "Hawaii", nullptr, 0), 3);
+}
+
+TEST_F(HashTest, ProbeRunOfATableOfRemovedBinsVisitsEveryBinOnce) {
+  const char* names[] = {"Iowa", "Texas", "Maine", "Ohio", "Georgia"};
+  for (const char* name : names) {
+    add(name);
+  }
+  for (const char* name : names) {
+    remove(name);
+  }
+  int bins[6] = {-7, -7, -7, -7, -7, -7};
+  ASSERT_EQ(getProbeRun(table_, "Kansas", bins, 6), 5);
+  EXPECT_EQ(std::vector<int>(bins, bins + 6), (std::vector<int>{3, 4, 0, 1, 2, -7}));
+}
+
+// Random adds, re-adds and removals on small tables, checked after every step against a plain
+// map: every stored name is found with its data, no other name is, the probe run of every name
+// ends where findItemIndex says, and the bins in use are exactly the stored names.
+TEST(HashTableRandomTest, RecordsStayFindableThroughAnySequence) {
+  for (int capacity : {1, 2, 5, 7, 11}) {
+    std::mt19937 generator(1000U + static_cast<unsigned>(capacity));
+    HashTableType* table = initializeHashTable(capacity, 202);
+    std::map<std::string, double> stored;
+    std::vector<std::string> names;
+    for (int index = 0; index < 3 * capacity; index++) {
+      names.push_back("State " + std::to_string(index));
+    }
+    for (int step = 0; step < 400; step++) {
+      const std::string& name = names[generator() % names.size()];
+      const double avg = static_cast<double>(step);
+      if (generator() % 3 == 0) {
+        DataNodeType removed;
+        EXPECT_EQ(removeState(&removed, *table, query(name.c_str())), stored.erase(name) == 1);
+      } else {
+        const int bin = addItemFromData(table, name.c_str(), avg, 0.0, 0.0);
+        const bool fits = stored.count(name) == 1 || static_cast<int>(stored.size()) < capacity;
+        ASSERT_EQ(bin != NO_BIN, fits) << capacity << " step " << step;
+        if (fits) {
+          stored[name] = avg;
+        }
+      }
+      int inUse = 0;
+      for (int bin = 0; bin < capacity; bin++) {
+        inUse += table->array[bin].inUse ? 1 : 0;
+      }
+      ASSERT_EQ(inUse, static_cast<int>(stored.size())) << capacity << " step " << step;
+      for (const std::string& each : names) {
+        const int bin = findItemIndex(table, query(each.c_str()));
+        const auto entry = stored.find(each);
+        ASSERT_EQ(bin != NO_BIN, entry != stored.end()) << each << " step " << step;
+        std::vector<int> run(static_cast<std::size_t>(capacity));
+        const int visited = getProbeRun(table, each.c_str(), run.data(), capacity);
+        ASSERT_GE(visited, 1);
+        ASSERT_LE(visited, capacity);
+        if (bin != NO_BIN) {
+          EXPECT_EQ(table->array[bin].avgTemp, entry->second);
+          EXPECT_EQ(run[static_cast<std::size_t>(visited - 1)], bin);
+        }
+      }
+    }
+    table = clearHashTable(table);
+  }
 }
 
 TEST(HashTableLifeTest, ATableWithoutBinsTakesNothing) {
@@ -223,6 +381,7 @@ TEST(HashTableLifeTest, ATableWithoutBinsTakesNothing) {
   EXPECT_EQ(addItemFromData(table, "Iowa", 1.0, 2.0, 3.0), NO_BIN);
   EXPECT_EQ(findItemIndex(table, query("Iowa")), NO_BIN);
   EXPECT_EQ(statusOf(table), statusText("", 0, 0, 0, 0));
+  EXPECT_EQ(getProbeRun(table, "Iowa", nullptr, 0), 0);
   table = clearHashTable(table);
   EXPECT_EQ(table, nullptr);
   EXPECT_EQ(clearHashTable(nullptr), nullptr);

@@ -189,6 +189,75 @@ TEST_F(HeapTest, WhenBothChildrenOutrankTheParentTheHigherMovesUp) {
                      " removed\n");
 }
 
+// Without the trace a record moves through a hole rather than by swaps; the heap it leaves must be
+// the one the traced swaps leave, record for record, after every add and every removal.
+TEST(HeapArrangementTest, QuietAndTracedRunsLeaveTheSameArrangement) {
+  for (const char* seed : {"1", "2026", "3545", "77"}) {
+    setenv(SEED_VARIABLE_NAME, seed, 1);
+    HeapType* quiet = createHeapType(40);
+    std::vector<std::string> quietSteps;
+    for (int step = 0; step < 60; step++) {
+      const std::string name = "Student " + std::to_string(step);
+      StudentDataType out = student(1);
+      if (step % 3 == 2) {
+        removeItem(&out, quiet, false);
+      } else {
+        addStudentWithData(quiet, name.c_str(), step, 'F', 2.0 + step / 40.0, false);
+      }
+      std::string arrangement = textOf(out);
+      for (int position = 0; position < quiet->size; position++) {
+        arrangement += textOf(quiet->array[position]);
+      }
+      ASSERT_TRUE(checkHeapInvariant(quiet)) << seed << " step " << step;
+      quietSteps.push_back(arrangement);
+    }
+    quiet = clearHeapType(quiet);
+
+    HeapType* traced = createHeapType(40);  // the same seed draws the same priorities
+    captureStdout([&] {
+      for (int step = 0; step < 60; step++) {
+        const std::string name = "Student " + std::to_string(step);
+        StudentDataType out = student(1);
+        if (step % 3 == 2) {
+          removeItem(&out, traced, true);
+        } else {
+          addStudentWithData(traced, name.c_str(), step, 'F', 2.0 + step / 40.0, true);
+        }
+        std::string arrangement = textOf(out);
+        for (int position = 0; position < traced->size; position++) {
+          arrangement += textOf(traced->array[position]);
+        }
+        EXPECT_EQ(arrangement, quietSteps[step]) << seed << " step " << step;
+      }
+    });
+    traced = clearHeapType(traced);
+  }
+  unsetenv(SEED_VARIABLE_NAME);
+}
+
+TEST_F(HeapTest, QuietWalksFromInsideTheHeapMatchTheTracedOnes) {
+  createSeeded("1", 16);
+  // A record at position 9 that belongs at the root, and a root that belongs at the bottom.
+  layOut({90, 80, 70, 30, 40, 50, 60, 10, 20, 35});
+  heap_->array[9].priority = 95;
+  std::vector<StudentDataType> traced(heap_->array, heap_->array + heap_->size);
+  HeapType copy{traced.data(), heap_->size, heap_->capacity};
+  captureStdout([&] { privateBubbleUp(&copy, 9, true); });
+  privateBubbleUp(heap_, 9, false);
+  EXPECT_EQ(priorities(), (std::vector<int>{95, 90, 70, 30, 80, 50, 60, 10, 20, 40}));
+  for (int position = 0; position < heap_->size; position++) {
+    EXPECT_EQ(textOf(heap_->array[position]), textOf(traced[position])) << position;
+  }
+  heap_->array[0].priority = 5;
+  traced[0].priority = 5;
+  captureStdout([&] { privateTrickleDown(&copy, 0, true); });
+  privateTrickleDown(heap_, 0, false);
+  EXPECT_EQ(priorities(), (std::vector<int>{90, 80, 70, 30, 40, 50, 60, 10, 20, 5}));
+  for (int position = 0; position < heap_->size; position++) {
+    EXPECT_EQ(textOf(heap_->array[position]), textOf(traced[position])) << position;
+  }
+}
+
 TEST_F(HeapTest, ARightChildOutrankingTheLeftOneIsChosen) {
   createSeeded("1", 10);
   layOut({90, 20, 60, 10});
