@@ -169,6 +169,12 @@ function hashBins(lines, picture) {
     const holder = bins.find((b) => b.state === "used" && b.name === found[1]);
     if (holder && holder.mark !== "found") return "the bin of " + found[1] + " is not marked";
     if (!holder && bins.some((b) => b.mark === "found")) return "a bin is marked for a name not stored";
+    // The search runs bin after bin (the last wrapping to the first) and ends at the name's bin.
+    const run = bins.filter((b) => b.mark !== "").map((b) => Number(b.index) - 1);
+    if (holder && run.length && !run.every((b) => run.includes(b === 0 ? bins.length - 1 : b - 1) ||
+      b === (Number(holder.index) - run.length + bins.length) % bins.length)) {
+      return "the probe run to " + found[1] + " is not one row of bins ending at it";
+    }
   }
   const removed = /^---Removed: (.*), Avg: /.exec(last);
   if (removed && !bins.some((b) => b.state === "removed" && b.name === removed[1])) {
@@ -177,7 +183,57 @@ function hashBins(lines, picture) {
   return "";
 }
 
+// The sort beds: the bars are the rows of the step's table, in order, with the key's value.
+function sortBars(lines, picture) {
+  const rows = lines.map((l) => /^\|\s*\d+\|(.*)\|\s*(-?\d+)\|\s*(\S+)%\s*\|/.exec(l)).filter((m) => m);
+  const heading = lines.find((l) => /^Display Data - /.test(l)) || "";
+  const column = /growth/.test(heading) ? 3 : 2;
+  if (rows.length !== picture.bars.length) return rows.length + " rows, " + picture.bars.length + " bars";
+  for (let i = 0; i < rows.length; i++) {
+    if (rows[i][1].trim() !== picture.bars[i].name || rows[i][column] !== picture.bars[i].value) {
+      return "bar " + (i + 1) + " is " + picture.bars[i].name + " " + picture.bars[i].value;
+    }
+  }
+  return "";
+}
+
+// The list beds: a listed stack or queue, a walk of the iterator, and each push, pop, enqueue and
+// dequeue (the item is there after a push or enqueue, and the listed items match every listing).
+function listItems(lines, picture) {
+  const items = picture.items.map((x) => x.name);
+  const last = lines.filter((l) => l.trim() !== "").pop() || "";
+  let m;
+  if ((m = /^Current stack: (.*?)\s*<- Top$/.exec(last))) {
+    const listed = m[1].split(" | ").map((t) => t.trim()).filter((t, k, all) => !(k === all.length - 1 && t === ""));
+    return sameList(listed, items) ? "" : "the stack listed is not the one drawn";
+  }
+  if ((m = /^Current queue: Rear -> (.*?)\s*<- Front$/.exec(last))) {
+    const listed = m[1].split(" | ").map((t) => t.trim()).filter((t, k, all) => !(k === all.length - 1 && t === ""));
+    return sameList(listed.reverse(), items) ? "" : "the queue listed is not the one drawn";
+  }
+  if ((m = /^(Pushing|Enqueueing): (.*)$/.exec(last))) {
+    return items[items.length - 1] === m[2] ? "" : m[2] + " is not at the end";
+  }
+  if (/^(First|Last|Next|Prior) name: /.test(last)) {
+    const walked = lines.filter((l) => /^(First|Last|Next|Prior) name: /.test(l)).map((l) => l.replace(/^\w+ name: /, ""));
+    return sameList(walked, items) ? "" : "the walk is not the list drawn";
+  }
+  return "";
+}
+
+// CipherBed: the cells are the step's matrix rows, value for value.
+function cipherCells(lines, picture) {
+  const values = [].concat(...lines.filter((l) => /^(-?\d+ )+$/.test(l)).slice(-Math.round(Math.sqrt(picture.items.length)))
+    .map((l) => l.trim().split(" ")));
+  return sameList(values, picture.items.map((x) => x.name)) ? "" : "the grid is not the matrix listed";
+}
+
 module.exports = {
+  SquareSortBed: sortBars,
+  LogSortBed: sortBars,
+  ArrayListBed: listItems,
+  LinkedListBed: listItems,
+  CipherBed: cipherCells,
   RbTreeBed: rbTree,
   BstBed: bstTree,
   HeapBed: heapArray,

@@ -15,6 +15,9 @@ function(testbed_web_add_probes)
   target_include_directories(HeapBed PRIVATE ${dir})
   target_compile_definitions(HeapBed PRIVATE
     addStudentWithData=webProbeAddStudentWithData removeItem=webProbeRemoveItem)
+  target_sources(HashBed PRIVATE ${dir}/Probe_Report.cpp ${dir}/HashProbe.cpp)
+  target_include_directories(HashBed PRIVATE ${dir})
+  target_compile_definitions(HashBed PRIVATE findItem=webProbeFindItem removeState=webProbeRemoveState)
 endfunction()
 
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL testbed_web_add_probes)

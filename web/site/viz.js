@@ -402,8 +402,8 @@ var Viz = (function () {
   // ----- HashBed: the dumps in the trace -----------------------------------------------------
 
   function drawBins(bins, marked, note) {
-    const perRow = 17;
-    const cw = 74;
+    const perRow = 12;
+    const cw = 104;
     const ch = 58;
     const rows = Math.ceil(bins.length / perRow) || 1;
     const width = perRow * cw + 20;
@@ -419,8 +419,8 @@ var Viz = (function () {
         (cw - 4) + "\" height=\"" + ch + "\" fill=\"" + fill + "\" stroke=\"" +
         (hot === "found" ? "#e65100" : hot === "probe" ? "#f9a825" : "#555") + "\" stroke-width=\"" +
         (hot ? 5 : 1.5) + "\"/><text x=\"" + (x + (cw - 4) / 2) + "\" y=\"" + (y + 24) +
-        "\" text-anchor=\"middle\" font-size=\"13\" font-weight=\"bold\">" +
-        esc(bin.state === "used" ? shortLabel(bin.name, 9) : bin.state === "removed" ? "removed" : "") +
+        "\" text-anchor=\"middle\" font-size=\"15\" font-weight=\"bold\">" +
+        esc(bin.state === "used" ? shortLabel(bin.name, 11) : bin.state === "removed" ? "removed" : "") +
         "</text><text x=\"" + (x + (cw - 4) / 2) + "\" y=\"" + (y + ch + 16) +
         "\" text-anchor=\"middle\" font-size=\"12\" fill=\"#555\">" + (i + 1) + "</text></g>";
     });
@@ -500,6 +500,225 @@ var Viz = (function () {
     return steps;
   }
 
+  // ----- the sort beds: the tables in the trace ----------------------------------------------
+
+  function drawBars(rows, key, caption) {
+    const n = rows.length;
+    const bw = Math.max(14, Math.min(40, 1100 / Math.max(n, 1)));
+    const width = n * bw + 80;
+    const height = 420;
+    const max = Math.max(1e-9, ...rows.map((r) => Math.abs(r[key])));
+    let out = svgOpen(width, height, "bars");
+    out += "<text x=\"10\" y=\"24\" font-size=\"18\" font-weight=\"bold\">" + esc(caption) + "</text>";
+    rows.forEach((row, i) => {
+      const h = (Math.abs(row[key]) / max) * 250;
+      const x = 40 + i * bw;
+      out += "<g class=\"bar\" data-name=\"" + esc(row.name) + "\" data-value=\"" + esc(row[key + "Text"]) +
+        "\"><rect x=\"" + x + "\" y=\"" + (290 - h) + "\" width=\"" + (bw - 3) + "\" height=\"" + h +
+        "\" fill=\"" + (row.majority === "D" ? "#1565c0" : row.majority === "R" ? "#c62828" : "#757575") +
+        "\"/><text transform=\"translate(" + (x + bw / 2 + 4) + ",298) rotate(60)\" font-size=\"13\">" +
+        esc(shortLabel(row.name, 16)) + "</text></g>";
+    });
+    out += "<line x1=\"36\" y1=\"290\" x2=\"" + (width - 20) + "\" y2=\"290\" stroke=\"#333\"/>";
+    return out + "</svg>";
+  }
+
+  function tableSteps(lines) {
+    const steps = [];
+    let start = 0;
+    for (let i = 0; i < lines.length; i++) {
+      const heading = /^Display Data - (.*)$/.exec(lines[i]);
+      if (!heading) continue;
+      const rows = [];
+      let j = i + 1;
+      for (; j < lines.length; j++) {
+        const m = /^\|\s*(\d+)\|(.*)\|\s*(-?\d+)\|\s*(\S+)%\s*\|\s*(.)\s*\|$/.exec(lines[j]);
+        if (m) {
+          rows.push({ name: m[2].trim(), population: Number(m[3]), populationText: m[3],
+            growth: Number(m[4]), growthText: m[4], majority: m[5] });
+        } else if (!/^\|[-=|+ A-Za-z]*\|$/.test(lines[j]) && lines[j] !== "") {
+          break;
+        }
+      }
+      const key = /growth/.test(heading[1]) ? "growth" : "population";
+      const caption = heading[1] + " — bars: " + key + (key === "growth" ? " (%)" : "");
+      const end = j - 1;
+      steps.push({ first: start, last: end, title: heading[1],
+        svg: () => drawBars(rows, key, caption) });
+      start = end + 1;
+      i = end;
+    }
+    if (steps.length) steps[steps.length - 1].last = lines.length - 1;
+    return steps;
+  }
+
+  // ----- the list beds: the list after each operation ----------------------------------------
+
+  function drawItems(items, caption, endLabels) {
+    const bw = 150;
+    const perRow = 8;
+    const rows = Math.max(1, Math.ceil(items.length / perRow));
+    const width = perRow * bw + 40;
+    const height = rows * 70 + 70;
+    let out = svgOpen(width, height, "list");
+    out += "<text x=\"10\" y=\"24\" font-size=\"18\" font-weight=\"bold\">" + esc(caption) + "</text>";
+    items.forEach((item, i) => {
+      const x = 20 + (i % perRow) * bw;
+      const y = 44 + Math.floor(i / perRow) * 70;
+      out += "<g class=\"item\" data-name=\"" + esc(item) + "\"><rect x=\"" + x + "\" y=\"" + y + "\" width=\"" +
+        (bw - 14) + "\" height=\"40\" rx=\"5\" fill=\"#dde6f3\" stroke=\"#333\"/><text x=\"" + (x + (bw - 14) / 2) +
+        "\" y=\"" + (y + 26) + "\" text-anchor=\"middle\" font-size=\"15\">" + esc(shortLabel(item, 15)) +
+        "</text>" + (i % perRow !== perRow - 1 && i < items.length - 1 ? "<text x=\"" + (x + bw - 13) + "\" y=\"" +
+        (y + 26) + "\" font-size=\"14\">→</text>" : "") + "</g>";
+    });
+    if (!items.length) out += "<text x=\"20\" y=\"70\" font-size=\"16\" fill=\"#555\">(empty)</text>";
+    out += "<text x=\"20\" y=\"" + (height - 8) + "\" font-size=\"14\" fill=\"#555\">" + esc(endLabels) + "</text>";
+    return out + "</svg>";
+  }
+
+  // The stack and queue test beds: the items after each push, pop, enqueue and dequeue, checked
+  // against every "Current stack" or "Current queue" line; the iterator bed's walks as listed.
+  function listSteps(lines) {
+    const steps = [];
+    let start = 0;
+    let items = [];
+    let kind = "";
+    let walk = null;
+    const push = (last, title, shown, ends) => {
+      const copy = shown.slice();
+      steps.push({ first: start, last: last, title: title, svg: () => drawItems(copy, title, ends) });
+      start = last + 1;
+    };
+    for (let i = 0; i < lines.length; i++) {
+      const line = lines[i];
+      if (/^Stack Test Bed/.test(line)) { kind = "stack"; items = []; }
+      if (/^Queue Test Bed/.test(line)) { kind = "queue"; items = []; }
+      const first = /^(First|Last) name: (.*)$/.exec(line);
+      const next = /^(Next|Prior) name: (.*)$/.exec(line);
+      if (first) walk = { from: first[1], names: [first[2]] };
+      else if (next && walk) walk.names.push(next[2]);
+      if (walk && !/^(Next|Prior) name: /.test(lines[i + 1] || "")) {
+        push(i, "The list as the iterator walks it, " + (walk.from === "First" ? "first to last" : "last to first"),
+          walk.names, walk.from === "First" ? "first … last" : "last … first");
+        walk = null;
+        continue;
+      }
+      let m;
+      const ends = kind === "stack" ? "bottom … top" : "front … rear";
+      if ((m = /^Pushing: (.*)$/.exec(line))) { items.push(m[1]); push(i, "Push " + m[1], items, ends); }
+      else if ((m = /^Popping: (.*)$/.exec(line))) {
+        if (items[items.length - 1] === m[1]) items.pop();
+        push(i, "Pop " + m[1], items, ends);
+      } else if ((m = /^Enqueueing: (.*)$/.exec(line))) { items.push(m[1]); push(i, "Enqueue " + m[1], items, ends); }
+      else if ((m = /^Dequeueing: (.*)$/.exec(line))) {
+        if (items[0] === m[1]) items.shift();
+        push(i, "Dequeue " + m[1], items, ends);
+      } else if ((m = /^Current stack: (.*?)\s*<- Top$/.exec(line))) {
+        items = m[1].split(" | ").map((t) => t.trim()).filter((t, k, all) => t !== "" || k < all.length - 1);
+        if (items.length && items[items.length - 1] === "") items.pop();
+        push(i, "The stack as listed", items, ends);
+      } else if ((m = /^Current queue: Rear -> (.*?)\s*<- Front$/.exec(line))) {
+        items = m[1].split(" | ").map((t) => t.trim());
+        if (items.length && items[items.length - 1] === "") items.pop();
+        items.reverse();
+        push(i, "The queue as listed", items, ends);
+      }
+    }
+    if (steps.length) steps[steps.length - 1].last = lines.length - 1;
+    return steps;
+  }
+
+  // ----- RoomFitBed: the rooms with the courses placed ---------------------------------------
+
+  function roomSteps(lines) {
+    const rooms = [];
+    const courses = [];
+    let uploadEnd = -1;
+    const placed = [];
+    for (let i = 0; i < lines.length; i++) {
+      let m;
+      if ((m = /^Nm: (.*), Num: (-?\d+), cap: (-?\d+)$/.exec(lines[i]))) rooms.push({ name: m[1], num: m[2], cap: Number(m[3]) });
+      else if ((m = /^Nm: (.*), sz: (-?\d+)$/.exec(lines[i]))) courses.push({ name: m[1], size: Number(m[2]) });
+      else if (/^=+Upload end/.test(lines[i])) uploadEnd = i;
+      else if ((m = /^Building Name: (.*), Room Number: (-?\d+), Room Capacity:\s*(-?\d+) - Course Name: (.*), Course Size:\s*(-?\d+)$/.exec(lines[i]))) {
+        placed.push({ name: m[1], num: m[2], cap: Number(m[3]), course: m[4], size: Number(m[5]) });
+      }
+    }
+    if (uploadEnd < 0) return [];
+    const draw = (list, title) => {
+      const max = Math.max(1, ...list.map((r) => r.cap));
+      const height = list.length * 56 + 60;
+      let out = svgOpen(1000, height, "rooms");
+      out += "<text x=\"10\" y=\"24\" font-size=\"18\" font-weight=\"bold\">" + esc(title) + "</text>";
+      list.forEach((r, i) => {
+        const y = 40 + i * 56;
+        const w = (Math.max(r.cap, 0) / max) * 560;
+        out += "<g class=\"item\" data-name=\"" + esc(r.name) + "\" data-course=\"" + esc(r.course || "") +
+          "\"><text x=\"10\" y=\"" + (y + 27) + "\" font-size=\"15\">" + esc(shortLabel(r.name + " " + r.num, 30)) +
+          "</text><rect x=\"300\" y=\"" + (y + 6) + "\" width=\"" + w + "\" height=\"36\" fill=\"#eee\" stroke=\"#333\"/>";
+        if (r.course) {
+          const cw = (Math.max(r.size, 0) / max) * 560;
+          out += "<rect x=\"300\" y=\"" + (y + 6) + "\" width=\"" + cw + "\" height=\"36\" fill=\"#81c784\"/>" +
+            "<text x=\"306\" y=\"" + (y + 30) + "\" font-size=\"16\" font-weight=\"bold\">" + esc(r.course) + " (" + r.size + ")</text>";
+        }
+        out += "<text x=\"" + (306 + w) + "\" y=\"" + (y + 30) + "\" font-size=\"14\" fill=\"#555\">cap " + r.cap + "</text></g>";
+      });
+      return out + "</svg>";
+    };
+    const steps = [{ first: 0, last: uploadEnd, title: "Rooms loaded; " + courses.length + " course(s) to place",
+      svg: () => draw(rooms, "Rooms and their capacities; courses: " + courses.map((c) => c.name + " (" + c.size + ")").join(", ")) }];
+    steps.push({ first: uploadEnd + 1, last: lines.length - 1,
+      title: placed.length ? "The courses placed" : "No placement listed",
+      svg: () => draw(placed.length ? placed : rooms, placed.length ? "Each room with its course (green: course size)" : "No solution") });
+    return steps;
+  }
+
+  // ----- CipherBed: the matrices in the trace ------------------------------------------------
+
+  function drawMatrix(values, chars) {
+    const n = values.length;
+    const cell = Math.max(30, Math.min(64, 640 / Math.max(n, 1)));
+    const size = n * cell + 40;
+    let out = svgOpen(size, size + 30, "matrix");
+    const band = ["#e3f2fd", "#fff3e0", "#e8f5e9", "#fce4ec"];
+    values.forEach((row, r) => row.forEach((v, c) => {
+      const x = 20 + c * cell;
+      const y = 20 + r * cell;
+      const marker = v === 127;
+      out += "<g class=\"item\" data-name=\"" + v + "\" data-diagonal=\"" + (r + c) + "\"><rect x=\"" + x + "\" y=\"" + y +
+        "\" width=\"" + cell + "\" height=\"" + cell + "\" fill=\"" + (marker ? "#ffd54f" : band[(r + c) % 4]) +
+        "\" stroke=\"#777\"/><text x=\"" + (x + cell / 2) + "\" y=\"" + (y + cell / 2 + 2) +
+        "\" text-anchor=\"middle\" font-size=\"" + Math.round(cell * 0.42) + "\" font-weight=\"bold\">" +
+        esc(marker ? "end" : chars && chars[r] ? chars[r][c] : String.fromCharCode(v)) + "</text><text x=\"" +
+        (x + cell - 3) + "\" y=\"" + (y + cell - 4) + "\" text-anchor=\"end\" font-size=\"" + Math.round(cell * 0.2) +
+        "\" fill=\"#555\">" + v + "</text></g>";
+    }));
+    out += "<text x=\"20\" y=\"" + (size + 16) + "\" font-size=\"14\" fill=\"#333\">Coloured bands: the anti-diagonals" +
+      " (row + column constant); yellow: the end marker 127</text>";
+    return out + "</svg>";
+  }
+
+  function cipherSteps(lines) {
+    const steps = [];
+    let start = 0;
+    for (let i = 0; i < lines.length; i++) {
+      if (!/^Display (encryption as values|uploaded data):$/.test(lines[i])) continue;
+      const values = [];
+      let j = i + 1;
+      while (j < lines.length && /^(-?\d+ )+$/.test(lines[j])) {
+        values.push(lines[j].trim().split(" ").map(Number));
+        j++;
+      }
+      if (!values.length) continue;
+      const title = /uploaded/.test(lines[i]) ? "The matrix read back from the file" : "The matrix holding the text";
+      steps.push({ first: start, last: j - 1, title: title, svg: () => drawMatrix(values, null) });
+      start = j;
+      i = j - 1;
+    }
+    if (steps.length) steps[steps.length - 1].last = lines.length - 1;
+    return steps;
+  }
+
   // ----- entry points ------------------------------------------------------------------------
 
   const PARSERS = {
@@ -507,6 +726,12 @@ var Viz = (function () {
     BstBed: bstSteps,
     HeapBed: heapSteps,
     HashBed: hashSteps,
+    SquareSortBed: tableSteps,
+    LogSortBed: tableSteps,
+    ArrayListBed: listSteps,
+    LinkedListBed: listSteps,
+    RoomFitBed: roomSteps,
+    CipherBed: cipherSteps,
   };
 
   function steps(program, lines, reports) {
