@@ -225,6 +225,8 @@ async function main() {
       }
       await screenshot(page, program);
     }
+    if (await checkStop(page)) passed++;
+    else failed++;
   } finally {
     await browser.close();
     server.close();
@@ -233,6 +235,31 @@ async function main() {
   console.log(passed + " passed, " + failed + " failed, " + skipped +
     " left to the native runner (generated input, or check.sh); " + pictureSteps + " pictures checked");
   process.exit(failed === 0 && passed > 0 ? 0 : 1);
+}
+
+// A long run (BstBed on 40,000 names in order: a tree as deep as the list) is stopped by the Stop
+// button, and the next run works.
+async function checkStop(page) {
+  await page.select("#program", "BstBed");
+  const names = Array.from({ length: 40000 }, (_, i) => "S" + String(i).padStart(6, "0") + ",1,2,3").join("\n");
+  await page.evaluate((text) => {
+    testbed.clearFiles();
+    const area = testbed.addFile("StateTempData.csv", []).querySelector("textarea");
+    area.value = "State,Avg,Low,High\n" + text + "\n";
+    area.dispatchEvent(new Event("input"));
+    document.body.dataset.run = "";
+  }, names);
+  await page.click("#run");
+  await new Promise((resolve) => setTimeout(resolve, 500));
+  const running = await page.evaluate(() => document.body.dataset.run);
+  await page.click("#stop");
+  const stopped = await page.evaluate(() => document.body.dataset.run + " / " + document.getElementById("status").textContent);
+  await page.click("#reset");
+  const after = await runInPage(page, 30);
+  const ok = running === "running" && stopped === "stopped / Stopped." && after.state === "done" && after.stdout.length > 0;
+  console.log((ok ? "PASS" : "FAIL") + " stop: running after 0.5 s: " + running + "; after Stop: " + stopped +
+    "; the next run: " + after.state);
+  return ok;
 }
 
 // The page on the program's sample data, stepped to the middle of the run.

@@ -693,8 +693,8 @@ var Viz = (function () {
         (x + cell - 3) + "\" y=\"" + (y + cell - 4) + "\" text-anchor=\"end\" font-size=\"" + Math.round(cell * 0.2) +
         "\" fill=\"#555\">" + v + "</text></g>";
     }));
-    out += "<text x=\"20\" y=\"" + (size + 16) + "\" font-size=\"14\" fill=\"#333\">Coloured bands: the anti-diagonals" +
-      " (row + column constant); yellow: the end marker 127</text>";
+    out += "<text x=\"20\" y=\"" + (size + 16) + "\" font-size=\"14\" fill=\"#333\">Bands: anti-diagonals" +
+      " (row + column equal); yellow: end marker 127</text>";
     return out + "</svg>";
   }
 
