@@ -241,6 +241,21 @@ function showStep(index) {
   $("step-label").textContent = "step " + (index + 1) + " of " + steps.length;
   $("step-title").textContent = step.title;
   $("picture").innerHTML = step.svg();
+  // A wide picture (a tree of fifty states) keeps a readable size and scrolls.
+  const svg = $("picture").querySelector("svg");
+  const natural = svg ? svg.viewBox.baseVal.width : 0;
+  if (svg && natural * 0.7 > $("picture").clientWidth) {
+    svg.style.minWidth = Math.round(natural * 0.7) + "px";
+    const hot = svg.querySelector("[data-hot]");
+    const box = $("picture");
+    if (hot) {
+      const r = hot.getBoundingClientRect();
+      const b = box.getBoundingClientRect();
+      box.scrollLeft += r.left + r.width / 2 - (b.left + b.width / 2);
+    } else {
+      box.scrollLeft = (box.scrollWidth - box.clientWidth) / 2;
+    }
+  }
   for (let i = step.first; i <= step.last && i < state.lines.length; i++) {
     state.lines[i].classList.add("current");
   }

@@ -135,7 +135,7 @@ var Viz = (function () {
       const stroke = n.highlight ? "#f9a825" : "#333";
       out += "<g class=\"node\" data-id=\"" + n.id + "\" data-key=\"" + esc(n.key) + "\" data-color=\"" +
         esc(n.color || "") + "\" data-parent=\"" + (n.parent ? n.parent.id : "") + "\" data-side=\"" +
-        (n.parent ? (n.parent.left === n ? "L" : "R") : "") + "\">";
+        (n.parent ? (n.parent.left === n ? "L" : "R") : "") + "\"" + (n.highlight ? " data-hot=\"1\"" : "") + ">";
       if (options.box) {
         const w = gapX - 6;
         out += "<rect x=\"" + (px(n) - w / 2) + "\" y=\"" + (py(n) - r) + "\" width=\"" + w + "\" height=\"" +
@@ -263,6 +263,15 @@ var Viz = (function () {
         removing ? "After removing " + removing[1] :
         loading ? "After inserting record " + lines[report.line].trim().split(")")[0] : "The tree";
       const root = treeFromPreorder(report.fields);
+      const loadedName = loading ? /State name: (.*), Avg Temp: /.exec(lines[report.line]) : null;
+      if (loadedName) {
+        (function mark(node) {
+          if (!node) return;
+          if (node.key === loadedName[1]) node.highlight = true;
+          mark(node.left);
+          mark(node.right);
+        })(root);
+      }
       return { first: range.first, last: range.last, title: title,
         svg: () => drawTree(root, { kind: "bst", box: true, radius: 18, gapX: 96, fontSize: 13,
           label: (n) => shortLabel(n.key, 12) }) };
