@@ -99,3 +99,21 @@ install: programs
 
 clean:
 	rm -rf build build-asan build-fuzz
+
+# --- The suite in the browser (web/README.md) ------------------------------------------------
+# make web: the ten programs compiled with Emscripten into a static site in build-web/site/;
+# make web-serve: that site on http://127.0.0.1:$(WEB_PORT)/; make web-test: every golden case that
+# has no generated input, run in the page by headless Chromium.
+WEB_PORT ?= 8631
+
+.PHONY: web web-serve web-test
+
+web:
+	bash tools/web_build.sh
+
+web-serve: web
+	@echo "Serving build-web/site on http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
+
+web-test: web
+	bash tools/web_test.sh

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the suite for the browser: the ten programs and the I/O library, from the same sources as
+# the native build, compiled with Emscripten into build-web/site/ beside the page (web/site/) and the
+# sample data (data/).
+#
+#   tools/web_build.sh            (what `make web` runs)
+#
+# Each program becomes one self-contained JavaScript module (WebAssembly inlined) whose factory,
+# createTestBed, runs the program's main once per instance; the page starts a fresh worker and a
+# fresh instance for every run.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+out="$top/build-web"
+site="$out/site"
+
+if ! command -v emcc >/dev/null 2>&1; then
+  echo "emcc not found: install Debian's emscripten package (apt-get install emscripten)" >&2
+  exit 1
+fi
+# Debian's Emscripten loads acorn and friends from Debian's own Node module folder; a node that is
+# not Debian's does not look there.
+if [ -d /usr/share/nodejs ]; then
+  export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+fi
+jobs=${JOBS:-2}
+
+link_flags=(
+  -sMODULARIZE=1 -sEXPORT_NAME=createTestBed
+  -sSINGLE_FILE=1 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=worker,node -sFORCE_FILESYSTEM=1
+  "-sEXPORTED_RUNTIME_METHODS=['FS','ENV']" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['\$ENV']"
+)
+
+emcmake cmake -S "$top" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DTESTBED_TESTS=OFF \
+  -DCMAKE_PROJECT_INCLUDE="$top/web/probes/probes.cmake" \
+  -DCMAKE_EXE_LINKER_FLAGS="${link_flags[*]}" >/dev/null
+cmake --build "$out/cmake" -j "$jobs"
+
+rm -rf "$site"
+mkdir -p "$site/programs" "$site/data"
+cp "$top"/web/site/* "$site/"
+for program in CipherBed SquareSortBed LogSortBed RoomFitBed ArrayListBed LinkedListBed BstBed \
+  RbTreeBed HeapBed HashBed; do
+  cp "$out/cmake/bin/$program.js" "$site/programs/"
+done
+cp -R "$top/data/." "$site/data/"
+python3 "$top/tools/web_sample_data.py" "$top/data" >"$site/sample-data.js"
+echo "Site ready in $site"

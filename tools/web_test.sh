@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs the browser tests of the web page (what `make web-test` runs after `make web`): installs the
+# pinned test driver from web/package-lock.json, then drives Debian's Chromium over the site.
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+if [ ! -x "${CHROMIUM:-/usr/bin/chromium}" ]; then
+  echo "chromium not found: install Debian's chromium package (apt-get install chromium)" >&2
+  exit 1
+fi
+cd "$top/web"
+if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
+  PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
+fi
+node web_test.js "$top" "$top/build-web/site" "$top/build-web/screenshots"

@@ -1,0 +1,101 @@
+// One run of one program, in its own worker: the page starts a worker per run and ends it to stop
+// a run. The job names the program, its arguments, environment, input files and typed answers; the
+// answer is the standard output byte for byte, the exit status and the files the run left behind.
+"use strict";
+
+const WORK_DIR = "/work";
+
+// Every file under dir, as [relative path, bytes] pairs, folders descended.
+function listFiles(FS, dir, prefix, found) {
+  for (const name of FS.readdir(dir)) {
+    if (name === "." || name === "..") continue;
+    const path = dir + "/" + name;
+    const stat = FS.stat(path);
+    if (FS.isDir(stat.mode)) {
+      listFiles(FS, path, prefix + name + "/", found);
+    } else {
+      found.push({ path: prefix + name, bytes: FS.readFile(path) });
+    }
+  }
+  return found;
+}
+
+// Writes one input file (or folder, for a name that ends in '/') under the working folder.
+function placeInput(FS, file) {
+  const parts = file.path.split("/");
+  const isDir = file.path.endsWith("/");
+  if (isDir) parts.pop();
+  let dir = WORK_DIR;
+  const last = isDir ? parts.length : parts.length - 1;
+  for (let i = 0; i < last; i++) {
+    dir += "/" + parts[i];
+    try { FS.mkdir(dir); } catch (e) { /* already there */ }
+  }
+  if (!isDir) FS.writeFile(WORK_DIR + "/" + file.path, file.bytes);
+}
+
+self.onmessage = (event) => {
+  const job = event.data;
+  const stdout = [];
+  const stderr = [];
+  // State reports of the web build's probes: a line on standard error that starts with byte 1,
+  // taken with how many bytes of standard output came before it.
+  const reports = [];
+  let report = null;
+  function onStderr(byte) {
+    if (report !== null) {
+      if (byte === 10) {
+        reports.push({ offset: report.offset, text: report.text });
+        report = null;
+      } else {
+        report.text += String.fromCharCode(byte);
+      }
+    } else if (byte === 1) {
+      report = { offset: stdout.length, text: "" };
+    } else {
+      stderr.push(byte);
+    }
+  }
+  let stdinAt = 0;
+  let finished = false;
+  let module = null;
+
+  function finish(status, note) {
+    if (finished) return;
+    finished = true;
+    let files = [];
+    try { files = listFiles(module.FS, WORK_DIR, "", []); } catch (e) { /* no file system */ }
+    self.postMessage({
+      stdout: Uint8Array.from(stdout),
+      stderr: Uint8Array.from(stderr),
+      status: status,
+      note: note || "",
+      files: files,
+      reports: reports,
+    });
+  }
+
+  importScripts("programs/" + job.program + ".js");
+  createTestBed({
+    arguments: job.args,
+    print: () => {},
+    printErr: () => {},
+    preRun: [(M) => {
+      module = M;
+      M.FS.init(
+        () => (stdinAt < job.stdin.length ? job.stdin[stdinAt++] : null),
+        (byte) => { if (byte !== null && byte !== undefined) stdout.push(byte & 255); },
+        (byte) => { if (byte !== null && byte !== undefined) onStderr(byte & 255); });
+      M.FS.mkdir(WORK_DIR);
+      for (const file of job.files) placeInput(M.FS, file);
+      M.FS.chdir(WORK_DIR);
+      for (const key of Object.keys(job.env)) M.ENV[key] = job.env[key];
+    }],
+    onExit: (status) => finish(status),
+    onAbort: (what) => finish(134, "aborted: " + what),
+  }).then((M) => {
+    module = M;
+    // A main that returned without calling exit still ends the run.
+    setTimeout(() => finish(M.EXITSTATUS !== undefined ? M.EXITSTATUS : 0), 0);
+  }, (error) => finish(134, String(error)));
+};
