@@ -109,6 +109,7 @@ WEB_PORT ?= 8631
 .PHONY: web web-serve web-test
 
 web:
+	@$(DEPS) web
 	bash tools/web_build.sh
 
 web-serve: web

@@ -120,6 +120,7 @@ group_web() {
   need_command chromium chromium
   need_command node nodejs
   need_command npm npm
+  need_command python3 python3
 }
 
 check_groups() {
