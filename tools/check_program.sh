@@ -106,7 +106,11 @@ echo "Checking $executable against the golden cases of $program (${cases#"$top/"
 for case_dir in "${case_dirs[@]}"; do
   name=$(basename "$case_dir")
   output="$scratch/$name.stdout"
-  if GOLDEN_WRAPPER="sh $scratch/keep_output.sh $output" \
+  # A case that sends standard output elsewhere (stdout_to: a full disk, a closed pipe) checks
+  # the status and standard error only, so the program runs there without the wrapper.
+  wrapper="sh $scratch/keep_output.sh $output"
+  [ ! -f "$case_dir/stdout_to" ] || wrapper=""
+  if GOLDEN_WRAPPER="$wrapper" \
     bash "$top/tools/run_golden_case.sh" "$executable" "$case_dir" >"$scratch/report" 2>&1; then
     echo "PASS  $name"
     passed=$((passed + 1))
