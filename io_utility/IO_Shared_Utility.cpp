@@ -37,6 +37,54 @@ void putBytes(FILE* stream, const char* bytes, std::size_t length) {
   }
 }
 
+// Floating-point std::to_chars and std::from_chars where the standard library has them (its
+// feature-test macro says so); elsewhere (an older libc++, as in the browser build) snprintf and
+// strtod, which give the same text and the same values, only slower.
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+#define IO_FLOATING_CHARCONV 1
+#else
+#define IO_FLOATING_CHARCONV 0
+#endif
+
+// Writes value in fixed notation with precision digits after the point into buffer (size bytes);
+// returns the length, or -1 when it does not fit.
+int formatFixed(double value, int precision, char* buffer, int size) {
+#if IO_FLOATING_CHARCONV
+  const std::to_chars_result result =
+      std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, precision);
+  if (result.ec != std::errc()) {
+    return -1;
+  }
+  return static_cast<int>(result.ptr - buffer);
+#else
+  const int length =
+      std::snprintf(buffer, static_cast<std::size_t>(size), "%.*f", precision, value);
+  return (length < 0 || length >= size) ? -1 : length;
+#endif
+}
+
+// What convertDecimal made of a decimal text.
+enum class DecimalConversion { CONVERTED, NOT_A_NUMBER, LEFT_TO_STRTOD };
+
+// Converts the decimal text from start to end into *value; LEFT_TO_STRTOD when the value is out
+// of a double's range (or the fast conversion is missing), for strtod to give what C gives.
+DecimalConversion convertDecimal(const char* start, const char* end, double* value) {
+#if IO_FLOATING_CHARCONV
+  const std::from_chars_result parsed =
+      std::from_chars(start, end, *value, std::chars_format::general);
+  if (parsed.ec == std::errc()) {
+    return DecimalConversion::CONVERTED;
+  }
+  return parsed.ec == std::errc::invalid_argument ? DecimalConversion::NOT_A_NUMBER
+                                                  : DecimalConversion::LEFT_TO_STRTOD;
+#else
+  (void)start;
+  (void)end;
+  (void)value;
+  return DecimalConversion::LEFT_TO_STRTOD;
+#endif
+}
+
 // The text of a non-finite value as printf writes it; nullptr for a finite value.
 const char* nonFiniteText(double value) {
   if (std::isnan(value)) {
@@ -57,12 +105,7 @@ int formatDoubleInto(double value, int precision, char* buffer, int size) {
     std::memcpy(buffer, special, static_cast<std::size_t>(length));
     return length;
   }
-  const std::to_chars_result result =
-      std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, precision);
-  if (result.ec != std::errc()) {
-    return -1;
-  }
-  return static_cast<int>(result.ptr - buffer);
+  return formatFixed(value, precision, buffer, size);
 }
 
 // The white space that the formatted-input conversions skip.
@@ -212,12 +255,14 @@ bool convertNumberText(NumberTextType* text, bool isHex, double* value) {
   bool converted = false;
   if (!isHex) {
     // The usual case, converted without the locale; both conversions round correctly.
-    const std::from_chars_result parsed =
-        std::from_chars(start, end, result, std::chars_format::general);
-    if (parsed.ec == std::errc()) {
-      converted = true;
-    } else if (parsed.ec == std::errc::invalid_argument) {
-      return false;
+    switch (convertDecimal(start, end, &result)) {
+      case DecimalConversion::CONVERTED:
+        converted = true;
+        break;
+      case DecimalConversion::NOT_A_NUMBER:
+        return false;
+      case DecimalConversion::LEFT_TO_STRTOD:
+        break;
     }
   }
   if (!converted) {

@@ -20,6 +20,8 @@
 #   expected_status optional: the exit status (0 without it)
 #   expected_files/ optional: files the run must leave in the scratch folder, byte for byte
 #   timeout         optional: the time limit in seconds for this case (default 30)
+#   native_only     optional: a line on why the case needs the host system (/dev/full, /proc);
+#                   the browser tests leave such a case out, this runner ignores the file
 #
 # GOLDEN_TIMEOUT (seconds), when set, bounds the run in place of the case's own limit;
 # GOLDEN_WRAPPER, when set, is a command put

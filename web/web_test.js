@@ -3,8 +3,8 @@
 //
 //   node web_test.js REPO_ROOT SITE_DIR SCREENSHOT_DIR
 //
-// Cases that generate their input (setup.sh) or check a large output (check.sh) are left to the
-// native golden runner. Exits 0 when everything matches.
+// Cases that generate their input (setup.sh), check a large output (check.sh) or need the host
+// system (native_only) are left to the native golden runner. Exits 0 when everything matches.
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -152,8 +152,12 @@ async function main() {
     userDataDir: profile,
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--disable-dev-shm-usage"],
+      "--disable-dev-shm-usage",
+      // No name resolves but the page's own address: the page must work with the network cut off.
+      "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"],
   });
+  // Every address the page asks for, but its own, its inline data and its workers' blobs.
+  const foreign = [];
   let passed = 0;
   let failed = 0;
   let skipped = 0;
@@ -162,13 +166,18 @@ async function main() {
     const page = await browser.newPage();
     await page.setViewport({ width: 1600, height: 900 });
     page.on("pageerror", (e) => console.log("page error: " + e.message));
+    page.on("request", (request) => {
+      if (!/^(http:\/\/127\.0\.0\.1[:/]|data:|blob:)/.test(request.url())) foreign.push(request.url());
+    });
     await page.goto(url, { waitUntil: "load" });
     fs.mkdirSync(shotDir, { recursive: true });
     for (const [program, folder] of Object.entries(FOLDERS)) {
       const goldenDir = path.join(root, folder, "tests", "golden");
       for (const name of fs.readdirSync(goldenDir).sort()) {
         const dir = path.join(goldenDir, name);
+        // native_only: the case needs the host system (a device such as /dev/full, /proc).
         if (fs.existsSync(path.join(dir, "setup.sh")) || fs.existsSync(path.join(dir, "check.sh")) ||
+          fs.existsSync(path.join(dir, "native_only")) ||
           !fs.existsSync(path.join(dir, "expected_stdout"))) {
           skipped++;
           continue;
@@ -227,13 +236,20 @@ async function main() {
     }
     if (await checkStop(page)) passed++;
     else failed++;
+    if (foreign.length === 0) {
+      passed++;
+      console.log("PASS the page fetched nothing from outside 127.0.0.1");
+    } else {
+      failed++;
+      console.log("FAIL the page fetched from outside 127.0.0.1: " + foreign.slice(0, 5).join(", "));
+    }
   } finally {
     await browser.close();
     server.close();
     fs.rmSync(profile, { recursive: true, force: true });
   }
   console.log(passed + " passed, " + failed + " failed, " + skipped +
-    " left to the native runner (generated input, or check.sh); " + pictureSteps + " pictures checked");
+    " left to the native runner (generated input, check.sh, or native_only); " + pictureSteps + " pictures checked");
   process.exit(failed === 0 && passed > 0 ? 0 : 1);
 }
 
