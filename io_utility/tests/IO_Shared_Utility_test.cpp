@@ -205,55 +205,53 @@ FILE* streamOf(const std::string& bytes) {
   return stream;
 }
 
-ConversionOutcome cLibraryReadsDouble(const std::string& bytes) {
+// Runs read over a stream holding bytes; the outcome carries what read stored and the unread rest.
+template <typename Read>
+ConversionOutcome readFromBytes(const std::string& bytes, Read read) {
   FILE* stream = streamOf(bytes);
   ConversionOutcome outcome{0, 0.0, 0, ""};
-  outcome.result = std::fscanf(stream, "%lf", &outcome.real);
+  read(stream, &outcome);
   outcome.rest = restOf(stream);
   std::fclose(stream);
   return outcome;
+}
+
+// The library's scan result as fscanf would count it: 1, 0 or EOF.
+int asScanfCount(NumberScanResult result) {
+  return result == NumberScanResult::kNumber ? 1 : result == NumberScanResult::kNoNumber ? 0 : EOF;
+}
+
+ConversionOutcome cLibraryReadsDouble(const std::string& bytes) {
+  return readFromBytes(bytes, [](FILE* stream, ConversionOutcome* outcome) {
+    outcome->result = std::fscanf(stream, "%lf", &outcome->real);
+  });
 }
 
 ConversionOutcome libraryReadsDouble(const std::string& bytes) {
-  FILE* stream = streamOf(bytes);
-  ConversionOutcome outcome{0, 0.0, 0, ""};
-  const NumberScanResult result = scanDoubleFromStream(stream, &outcome.real);
-  outcome.result = result == NumberScanResult::kNumber     ? 1
-                   : result == NumberScanResult::kNoNumber ? 0
-                                                           : EOF;
-  outcome.rest = restOf(stream);
-  std::fclose(stream);
-  return outcome;
+  return readFromBytes(bytes, [](FILE* stream, ConversionOutcome* outcome) {
+    outcome->result = asScanfCount(scanDoubleFromStream(stream, &outcome->real));
+  });
 }
 
 ConversionOutcome cLibraryReadsInteger(const std::string& bytes, bool isLong) {
-  FILE* stream = streamOf(bytes);
-  ConversionOutcome outcome{0, 0.0, 0, ""};
-  if (isLong) {
-    long value = 0;
-    outcome.result = std::fscanf(stream, "%ld", &value);
-    outcome.integer = value;
-  } else {
-    int value = 0;
-    outcome.result = std::fscanf(stream, "%d", &value);
-    outcome.integer = value;
-  }
-  outcome.rest = restOf(stream);
-  std::fclose(stream);
-  return outcome;
+  return readFromBytes(bytes, [isLong](FILE* stream, ConversionOutcome* outcome) {
+    if (isLong) {
+      long value = 0;
+      outcome->result = std::fscanf(stream, "%ld", &value);
+      outcome->integer = value;
+    } else {
+      int value = 0;
+      outcome->result = std::fscanf(stream, "%d", &value);
+      outcome->integer = value;
+    }
+  });
 }
 
 ConversionOutcome libraryReadsInteger(const std::string& bytes, bool isLong) {
-  FILE* stream = streamOf(bytes);
-  ConversionOutcome outcome{0, 0.0, 0, ""};
-  const NumberScanResult result = scanIntegerFromStream(
-      stream, isLong ? LONG_MIN : INT_MIN, isLong ? LONG_MAX : INT_MAX, &outcome.integer);
-  outcome.result = result == NumberScanResult::kNumber     ? 1
-                   : result == NumberScanResult::kNoNumber ? 0
-                                                           : EOF;
-  outcome.rest = restOf(stream);
-  std::fclose(stream);
-  return outcome;
+  return readFromBytes(bytes, [isLong](FILE* stream, ConversionOutcome* outcome) {
+    outcome->result = asScanfCount(scanIntegerFromStream(
+        stream, isLong ? LONG_MIN : INT_MIN, isLong ? LONG_MAX : INT_MAX, &outcome->integer));
+  });
 }
 
 // True when the number in bytes is spelled inf or infinity (after blanks and a sign).
