@@ -75,7 +75,7 @@ double promptForDouble(const char* prompt) {
   return value;
 }
 
-void printCharacter(char ch) { printCharacters(1, ch); }
+void printCharacter(char ch) { putc_unlocked(static_cast<unsigned char>(ch), stdout); }
 
 void printCharacters(int count, char ch) { writeCharacterRun(stdout, count, ch); }
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -46,9 +47,63 @@ void putBytes(FILE* stream, const char* bytes, std::size_t length) {
 #define IO_FLOATING_CHARCONV 0
 #endif
 
+// The short fixed notation below covers precisions up to this one and magnitudes below
+// 2^SHORT_FIXED_MAGNITUDE_BITS, so that every product it forms fits in 64 bits.
+constexpr int SHORT_FIXED_MAX_PRECISION = 3;
+constexpr int SHORT_FIXED_MAGNITUDE_BITS = 50;
+constexpr std::uint64_t POWERS_OF_TEN[SHORT_FIXED_MAX_PRECISION + 1] = {1, 10, 100, 1000};
+
+// Writes value in fixed notation with precision digits (0 to SHORT_FIXED_MAX_PRECISION) after the
+// point into buffer, which holds 32 bytes, exactly as printf rounds: the binary value is taken
+// as the exact number it is, m * 2^e, times 10^precision, and rounded to the nearest integer,
+// an exact half to the even one. Returns the length, or -1 when value is not finite or too large
+// for this route (the general one then writes it).
+int formatShortFixed(double value, int precision, char* buffer) {
+  const double magnitude = std::fabs(value);
+  if (!(magnitude < static_cast<double>(std::uint64_t{1} << SHORT_FIXED_MAGNITUDE_BITS))) {
+    return -1;  // too large, or not a number
+  }
+  std::uint64_t bits;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  const int biasedExponent = static_cast<int>(bits >> 52);
+  const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+  // magnitude = mantissa * 2^-shift; shift is at least 3 below 2^50
+  const std::uint64_t mantissa = biasedExponent == 0 ? fraction : fraction | std::uint64_t{1} << 52;
+  const int shift = biasedExponent == 0 ? 1074 : 1075 - biasedExponent;
+  const std::uint64_t scaled = mantissa * POWERS_OF_TEN[precision];  // below 2^63
+  std::uint64_t rounded = 0;  // below one half when the shift passes every bit
+  if (shift < 64) {
+    const std::uint64_t whole = scaled >> shift;
+    const std::uint64_t rest = scaled - (whole << shift);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    rounded = whole + ((rest > half || (rest == half && (whole & 1) != 0)) ? 1 : 0);
+  }
+  char* out = buffer;
+  if (std::signbit(value)) {
+    *out++ = '-';  // as printf: -0.00 for a negative value that rounds to zero
+  }
+  out = std::to_chars(out, buffer + 24, rounded / POWERS_OF_TEN[precision]).ptr;
+  if (precision > 0) {
+    *out++ = '.';
+    std::uint64_t digits = rounded % POWERS_OF_TEN[precision];
+    for (int place = precision - 1; place >= 0; place--) {
+      out[place] = static_cast<char>('0' + digits % 10);
+      digits /= 10;
+    }
+    out += precision;
+  }
+  return static_cast<int>(out - buffer);
+}
+
 // Writes value in fixed notation with precision digits after the point into buffer (size bytes);
 // returns the length, or -1 when it does not fit.
 int formatFixed(double value, int precision, char* buffer, int size) {
+  if (precision <= SHORT_FIXED_MAX_PRECISION && size >= 32) {
+    const int length = formatShortFixed(value, precision, buffer);
+    if (length >= 0) {
+      return length;
+    }
+  }
 #if IO_FLOATING_CHARCONV
   const std::to_chars_result result =
       std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, precision);

@@ -1,15 +1,22 @@
 #include "StateUtilities_LogN.h"
 
+#include <cstdint>
 #include <cstring>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include "Console_IO_Utility.h"
 #include "File_Input_Utility.h"
 
-// Copies at most STATE_NAME_SIZE - 1 characters of source into a name field and terminates it.
+// Copies at most STATE_NAME_SIZE - 1 characters of source into a name field and fills the rest
+// of the field with terminators, so that every byte of a stored name field is set (the merge
+// reads names a word at a time).
 static void privateCopyName(char* dest, const char* source) {
   std::size_t length = strnlen(source, STATE_NAME_SIZE - 1);
   std::memcpy(dest, source, length);
-  dest[length] = '\0';
+  std::memset(dest + length, '\0', STATE_NAME_SIZE - length);
 }
 
 // Reads the fields that follow a record's name: population, separator, growth, separator and
@@ -84,10 +91,33 @@ static void privatePrintRow(int itemNumber, const StateDataType& record, const c
   printString(afterMajority);
 }
 
+// Record arrays of at least this many bytes are offered the kernel's large pages.
+constexpr std::size_t LARGE_PAGE_ARRAY_BYTES = std::size_t{8} << 20;
+
+// Returns room for count records, as new[] gives it (released with delete[]). On Linux a large
+// array is offered the kernel's transparent huge pages: a million records fill about 20,000
+// pages of 4 KB, and the first touch of each one stops the program for the kernel; 2 MB pages
+// take 40 such stops. It is advice only: where the kernel declines, nothing else changes.
+static StateDataType* privateAllocateRecords(int count) {
+  StateDataType* records = new StateDataType[count];
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  const std::size_t bytes = sizeof(StateDataType) * static_cast<std::size_t>(count);
+  if (bytes >= LARGE_PAGE_ARRAY_BYTES) {
+    // the advice covers whole pages only: those inside the array
+    constexpr std::uintptr_t PAGE_MASK = 4096 - 1;
+    const std::uintptr_t start =
+        (reinterpret_cast<std::uintptr_t>(records) + PAGE_MASK) & ~PAGE_MASK;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(records) + bytes) & ~PAGE_MASK;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  }
+#endif
+  return records;
+}
+
 // Replaces the table's record array by one with room for newCapacity records, keeping the
 // records in use.
 static void privateReplaceArray(StateArrayType* table, int newCapacity) {
-  StateDataType* larger = new StateDataType[newCapacity];
+  StateDataType* larger = privateAllocateRecords(newCapacity);
   for (int index = 0; index < table->size; index++) {
     deepCopy(larger[index], table->array[index]);
   }
@@ -109,7 +139,7 @@ static int privateLastOfEqualRun(const StateArrayType* table, int pivotIndex, in
 
 StateArrayType* createStateArrayType(int capacity) {
   StateArrayType* table = new StateArrayType;
-  table->array = new StateDataType[capacity];
+  table->array = privateAllocateRecords(capacity);
   table->size = 0;
   table->capacity = capacity;
   return table;
@@ -238,7 +268,7 @@ static int mergeScratchRecords = 0;
 void runMergeSortByName(StateArrayType* table) {
   const int firstRunRecords = (table->size + 1) / 2;  // the longest first run of any merge
   if (firstRunRecords >= 1) {
-    mergeScratch = new StateDataType[firstRunRecords];
+    mergeScratch = privateAllocateRecords(firstRunRecords);
     mergeScratchRecords = firstRunRecords;
   }
   runMergeSortHelper(table, 0, table->size - 1);
@@ -262,15 +292,54 @@ static inline void privateMoveRecord(StateDataType& dest, const StateDataType& s
   std::memcpy(&dest, &source, sizeof dest);
 }
 
-// Returns true when name a comes after name b, comparing the bytes as unsigned codes. Most names
-// differ in their first byte, which decides without a call; strcmp decides the others.
-static inline bool privateNameAfter(const char* a, const char* b) {
-  const unsigned char firstA = static_cast<unsigned char>(a[0]);
-  const unsigned char firstB = static_cast<unsigned char>(b[0]);
-  if (firstA != firstB) {
-    return firstA > firstB;
+// The bytes of a name field read eight at a time, so that the merge compares names a word at a
+// time: a word holds its first byte lowest, whatever the machine.
+constexpr int NAME_WORD_BYTES = 8;
+constexpr std::uint64_t EVERY_BYTE_LOW_BIT = 0x0101010101010101ULL;
+constexpr std::uint64_t EVERY_BYTE_HIGH_BIT = 0x8080808080808080ULL;
+static_assert(STATE_NAME_SIZE % NAME_WORD_BYTES == 0, "a name field is read in whole words");
+
+static inline std::uint64_t privateLoadNameWord(const char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, sizeof word);
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+  word = __builtin_bswap64(word);
+#endif
+  return word;
+}
+
+// The word with its bytes in the opposite order: the first byte highest, so that comparing two
+// such numbers compares their bytes in order.
+static inline std::uint64_t privateReverseBytes(std::uint64_t word) {
+#if defined(__GNUC__)
+  return __builtin_bswap64(word);
+#else
+  std::uint64_t reversed = 0;
+  for (int index = 0; index < NAME_WORD_BYTES; index++, word >>= 8) {
+    reversed = reversed << 8 | (word & 0xFF);
   }
-  return std::strcmp(a, b) > 0;
+  return reversed;
+#endif
+}
+
+// Returns true when name a comes after name b, comparing the bytes as unsigned codes up to a's
+// terminator (what strcmp(a, b) > 0 says), a word of eight bytes at a time. In each word the
+// bytes after a's terminator are masked off in both names: they are not part of the name.
+static inline bool privateNameAfter(const char* a, const char* b) {
+  for (int offset = 0; offset < STATE_NAME_SIZE; offset += NAME_WORD_BYTES) {
+    const std::uint64_t wordA = privateLoadNameWord(a + offset);
+    const std::uint64_t wordB = privateLoadNameWord(b + offset);
+    // the high bit of every zero byte of wordA; the lowest one flagged is always exact
+    const std::uint64_t zeros = (wordA - EVERY_BYTE_LOW_BIT) & ~wordA & EVERY_BYTE_HIGH_BIT;
+    const std::uint64_t keep = zeros == 0 ? ~std::uint64_t{0} : ((zeros & (~zeros + 1)) << 1) - 1;
+    if (((wordA ^ wordB) & keep) != 0) {
+      return privateReverseBytes(wordA & keep) > privateReverseBytes(wordB & keep);
+    }
+    if (zeros != 0) {
+      return false;  // the same name
+    }
+  }
+  return false;  // not reached: every name field holds its terminator
 }
 
 void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highIndex) {

@@ -140,6 +140,34 @@ TEST(NumberTextTest, RandomBitPatternsMatchPrintf) {
   }
 }
 
+// Precisions 0 to 3 take a route of their own below 2^50: exact halves (k + 1/2) / 10^p, the
+// doubles on either side of them, and values on both sides of 2^50, at every one of those
+// precisions, must still round as printf does, an exact half to the even digit.
+TEST(NumberTextTest, ShortPrecisionsRoundHalvesAsPrintf) {
+  std::mt19937_64 generator(161226);
+  const double scales[] = {1.0, 10.0, 100.0, 1000.0};
+  for (int round = 0; round < 40000; ++round) {
+    const int precision = static_cast<int>(generator() % 4);
+    // a half at the last printed place, from 0.5 up to about 2^51 places
+    const double places =
+        std::ldexp(static_cast<double>(generator() >> 11), -static_cast<int>(generator() % 54));
+    const double half = (std::floor(places) + 0.5) / scales[precision];
+    const double sign = (generator() & 1) != 0 ? -1.0 : 1.0;
+    for (double value : {half, std::nextafter(half, 0.0), std::nextafter(half, HUGE_VAL)}) {
+      ASSERT_EQ(formatDoubleText(sign * value, precision), printfText(sign * value, precision))
+          << "bits " << std::hex << toBits(sign * value) << std::dec << " precision " << precision;
+    }
+  }
+  const double edge = std::ldexp(1.0, 50);
+  for (double value : {edge, std::nextafter(edge, 0.0), std::nextafter(edge, HUGE_VAL), -edge,
+                       edge - 0.5, 0.0625, 0.03125, 1.0 / 3.0, 0.0049999999999999999}) {
+    for (int precision = 0; precision <= 4; ++precision) {
+      EXPECT_EQ(formatDoubleText(value, precision), printfText(value, precision))
+          << "bits " << std::hex << toBits(value) << std::dec << " precision " << precision;
+    }
+  }
+}
+
 TEST(NumberTextTest, JustifiedNumbersMatchPrintfThenTheRule) {
   const char* justifications[] = {"LEFT", "RIGHT", "CENTER"};
   const int blocks[] = {-5, 0, 1, 3, 8, 13, 64, 300};

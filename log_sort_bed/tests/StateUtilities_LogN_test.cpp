@@ -384,6 +384,59 @@ TEST(MergeSortTest, MatchesAStableSortOnManyTies) {
   }
 }
 
+// The merge compares names eight bytes at a time: names that agree over whole words, differ in
+// the last byte of a word or the first of the next, are prefixes of each other across a word's
+// edge, hold bytes above 127 (compared as unsigned, as strcmp does) or fill the field, with
+// leftover bytes after each terminator, must still come out in strcmp order, ties stable.
+TEST(MergeSortTest, NamesComparedWordByWordKeepByteOrder) {
+  const std::string word = "Abcdefgh";
+  const std::string longest(STATE_NAME_SIZE - 1, 'w');
+  const std::vector<std::string> names = {word + word + "a",
+                                          word + word,
+                                          word + "h",
+                                          word + "\x80",
+                                          word + "\x7f",
+                                          word,
+                                          "Abcdefg",
+                                          "Abcdefgi",
+                                          "Abcdefgg",
+                                          longest,
+                                          longest + "",
+                                          longest.substr(1) + "v",
+                                          "\xff",
+                                          "\x01",
+                                          "",
+                                          word + word + "a",
+                                          "Iowa",
+                                          "Iowa",
+                                          "Iowa",
+                                          "Iowa",
+                                          "",
+                                          "Io"};
+  std::vector<Row> rows;
+  for (std::size_t index = 0; index < names.size(); index++) {
+    rows.push_back({names[index], 0, static_cast<double>(index), 'R'});
+  }
+  std::mt19937 generator(63);
+  std::shuffle(rows.begin(), rows.end(), generator);
+  Table table(rows);
+  for (int index = 0; index < table.get()->size; index++) {
+    // leftovers after the terminator, as a record reused for a shorter name would hold
+    char* name = table.get()->array[index].name;
+    for (std::size_t place = std::strlen(name) + 1; place + 1 < STATE_NAME_SIZE; place++) {
+      name[place] = static_cast<char>('A' + generator() % 60);
+    }
+  }
+  runMergeSortByName(table.get());
+  std::stable_sort(rows.begin(), rows.end(), [](const Row& left, const Row& right) {
+    return std::strcmp(left.name.c_str(), right.name.c_str()) < 0;
+  });
+  for (std::size_t index = 0; index < rows.size(); index++) {
+    SCOPED_TRACE(testing::Message() << "index " << index);
+    expectRecord(table.at(static_cast<int>(index)), rows[index].name, 0, rows[index].growth, 'R');
+  }
+}
+
 TEST(MergeSortTest, HelperAndMergeWorkOnTheirRangeOnly) {
   Table table({{"z", 0, 0, 'A'},
                {"d", 0, 0, 'B'},
