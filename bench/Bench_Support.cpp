@@ -96,7 +96,7 @@ double threadCpuSeconds() {
 
 BenchPlan makeBenchPlan(bool isShort) {
   if (isShort) {
-    return BenchPlan{true, {100, 1000}, {10, 100}, {10, 100}, {100}, {100}, 101, 1000};
+    return BenchPlan{true, {100, 1000}, {10, 100}, {10, 100}, {100}, {100}, {101}, 1000};
   }
   return BenchPlan{false,
                    {100, 300, 1000, 3000, 10000, 30000, 100000, 300000, 1000000},
@@ -104,7 +104,7 @@ BenchPlan makeBenchPlan(bool isShort) {
                    {100, 1000, 10000},
                    {1000, 10000, 100000},
                    {1000, 10000, 100000},
-                   100003,
+                   {10007, 100003, 1000003},
                    1000000};
 }
 
@@ -153,6 +153,11 @@ void registerCase(const BenchPlan& plan, const std::string& label, int n,
 }
 
 void addComparison(const std::string& kernel, const std::string& peer) {
+  for (const auto& pair : comparisons()) {
+    if (pair.first == kernel && pair.second == peer) {
+      return;  // the pair already covers every n
+    }
+  }
   comparisons().emplace_back(kernel, peer);
 }
 
@@ -164,11 +169,6 @@ void addMeasuredComparison(const std::string& kernel, const std::string& peer, i
                            double kernelNanoseconds, double peerNanoseconds) {
   results()[kernel][n] = kernelNanoseconds;
   results()[peer][n] = peerNanoseconds;
-  for (const auto& pair : comparisons()) {
-    if (pair.first == kernel && pair.second == peer) {
-      return;
-    }
-  }
   addComparison(kernel, peer);
 }
 

@@ -22,9 +22,9 @@ struct BenchPlan {
   std::vector<int> squareSortSizes;  // the three quadratic sorts, and the n log n sorts beside them
   std::vector<int> listSizes;        // both list engines and their peers
   std::vector<int> heapSizes;
-  std::vector<int> treeSizes;  // BST and std::map
-  int hashBins;                // bins of the hash tables measured at each load
-  int fileRecords;             // records of the generated state file
+  std::vector<int> treeSizes;      // BST and std::map
+  std::vector<int> hashBinCounts;  // table sizes (bins) of the hash cases, each at every load
+  int fileRecords;                 // records of the generated state file
 };
 
 // Returns the plan of a full run, or of the short run that CI makes.
@@ -63,7 +63,8 @@ double measureSeconds(Operation&& operation) {
   return threadCpuSeconds() - start;
 }
 
-// Adds a row pair to the summary: kernel beside peer at every n where both were measured.
+// Adds a row pair to the summary: kernel beside peer at every n where both were measured. Adding
+// the same pair again changes nothing.
 void addComparison(const std::string& kernel, const std::string& peer);
 
 // Sets the target ratio of every summary row whose kernel label starts with kernelPrefix and whose

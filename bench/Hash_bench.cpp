@@ -1,10 +1,14 @@
 // HashBed's table beside std::unordered_map<std::string, ...>: adding, finding a stored name and
-// looking for a name that is not stored, at loads 0.5, 0.75 and 0.9 of a table of plan.hashBins
-// bins. The map gets the same number of buckets, so its chains have the same mean length. The
-// summary also gives the mean number of bins a search looks at (counted with getProbeRun, which
-// follows findItem's search), beside what the table's scheme should give at that load: linear
-// probing with the records of each run in home-bin order, (1 + 1/(1 - a)) / 2 when the name is
-// found, 1 + a + a^2 / (2(1 - a)) when it is not.
+// looking for a name that is not stored, at loads 0.5, 0.75 and 0.9 of tables of each size in
+// plan.hashBinCounts: one that fits the processor's second-level cache (about 1 MB of bins), one
+// that fits only its last level (about 10 MB) and one that lives in main memory (about 100 MB).
+// A search costs mostly its first look at memory, so the size decides who wins: the table's bins
+// are larger than the map's nodes, but the map looks at its bucket array and then at a node.
+// The map gets the same number of buckets, so its chains have the same mean length. The summary
+// also gives the mean number of bins a search looks at (counted with getProbeRun, which follows
+// findItem's search), beside what the table's scheme should give at that load: linear probing
+// with the records of each run in home-bin order, (1 + 1/(1 - a)) / 2 when the name is found,
+// 1 + a + a^2 / (2(1 - a)) when it is not.
 
 #include <algorithm>
 #include <cstdio>
@@ -155,18 +159,14 @@ double meanProbes(const HashTableType* table, const std::vector<std::string>& na
   return total / static_cast<double>(names.size());
 }
 
-// Adds the line of measured and expected probe counts at one load to the summary, under a
-// heading the first time.
+// Adds the line of measured and expected probe counts of one table size and load to the summary,
+// under a heading the first time.
 void noteProbes(int bins, double load, const HashCaseData& data) {
   static bool headingNoted = false;
   if (!headingNoted) {
-    char heading[160];
-    std::snprintf(heading, sizeof heading,
-                  "\nHash table of %d bins, linear probing in home order: mean bins looked at "
-                  "per search",
-                  bins);
-    addSummaryNote(heading);
-    addSummaryNote("load       items         found      expected     not found      expected");
+    addSummaryNote("\nHash tables, linear probing in home order: mean bins looked at per search");
+    addSummaryNote(
+        "   bins  load       items         found      expected     not found      expected");
     headingNoted = true;
   }
   HashTableType* table = hash_bed::initializeHashTable(bins, 0);
@@ -174,7 +174,7 @@ void noteProbes(int bins, double load, const HashCaseData& data) {
   const double expectedHit = 0.5 * (1.0 + 1.0 / (1.0 - load));
   const double expectedMiss = 1.0 + load + load * load / (2.0 * (1.0 - load));
   char line[160];
-  std::snprintf(line, sizeof line, "%-6.2f %9d %13.2f %13.2f %13.2f %13.2f", load,
+  std::snprintf(line, sizeof line, "%7d  %-6.2f %9d %13.2f %13.2f %13.2f %13.2f", bins, load,
                 static_cast<int>(data.stored.size()), meanProbes(table, data.stored), expectedHit,
                 meanProbes(table, data.absent), expectedMiss);
   addSummaryNote(line);
@@ -202,10 +202,9 @@ class HashLoadCase {
   HashCaseData data_;
 };
 
-}  // namespace
-
-void registerHashBenchmarks(const BenchPlan& plan) {
-  const int bins = plan.hashBins;
+// Registers every case of a table of the given number of bins. Cases of different sizes share
+// their labels; the number of items (n) tells them apart in the summary.
+void registerHashBenchmarksOfSize(const BenchPlan& plan, int bins) {
   for (double load : {0.5, 0.75, 0.9}) {
     const int items = static_cast<int>(load * bins);
     const auto shared = std::make_shared<HashLoadCase>(bins, load);
@@ -235,5 +234,13 @@ void registerHashBenchmarks(const BenchPlan& plan) {
     addComparison("hash add" + at, "std::unordered_map emplace" + at);
     addComparison("hash find hit" + at, "std::unordered_map find hit" + at);
     addComparison("hash find miss" + at, "std::unordered_map find miss" + at);
+  }
+}
+
+}  // namespace
+
+void registerHashBenchmarks(const BenchPlan& plan) {
+  for (int bins : plan.hashBinCounts) {
+    registerHashBenchmarksOfSize(plan, bins);
   }
 }
