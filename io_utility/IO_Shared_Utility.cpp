@@ -38,6 +38,16 @@ void putBytes(FILE* stream, const char* bytes, std::size_t length) {
   }
 }
 
+// True when text is word: the comparison strcmp makes, kept inline (every field of a table row
+// asks it, and a call of strcmp costs more than the comparison itself).
+inline bool isWord(const char* text, const char* word) {
+  while (*word != '\0' && *text == *word) {
+    ++text;
+    ++word;
+  }
+  return *text == *word;
+}
+
 // Floating-point std::to_chars and std::from_chars where the standard library has them (its
 // feature-test macro says so); elsewhere (an older libc++, as in the browser build) snprintf and
 // strtod, which give the same text and the same values, only slower.
@@ -338,9 +348,9 @@ bool convertNumberText(NumberTextType* text, bool isHex, double* value) {
 
 JustifyPaddingType computeJustifyPadding(int length, int blockSize, const char* justify) {
   JustifyPaddingType padding{0, 0};
-  if (std::strcmp(justify, "LEFT") == 0) {
+  if (isWord(justify, "LEFT")) {
     padding.right = blockSize - length;
-  } else if (std::strcmp(justify, "RIGHT") == 0) {
+  } else if (isWord(justify, "RIGHT")) {
     padding.left = blockSize - length;
   } else {
     padding.left = blockSize / 2 - length / 2;
