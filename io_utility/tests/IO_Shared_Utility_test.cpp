@@ -169,7 +169,8 @@ TEST(NumberTextTest, ShortPrecisionsRoundHalvesAsPrintf) {
 }
 
 TEST(NumberTextTest, JustifiedNumbersMatchPrintfThenTheRule) {
-  const char* justifications[] = {"LEFT", "RIGHT", "CENTER"};
+  // the words exactly, and near misses of them, which centre as any other word does
+  const char* justifications[] = {"LEFT", "RIGHT", "CENTER", "LEF", "LEFTS", "RIGH", "RIGHTS", ""};
   const int blocks[] = {-5, 0, 1, 3, 8, 13, 64, 300};
   for (const char* justify : justifications) {
     for (int blockSize : blocks) {
