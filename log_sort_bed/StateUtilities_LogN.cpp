@@ -91,9 +91,6 @@ static void privatePrintRow(int itemNumber, const StateDataType& record, const c
   printString(afterMajority);
 }
 
-// Record arrays of at least this many bytes are offered the kernel's large pages.
-constexpr std::size_t LARGE_PAGE_ARRAY_BYTES = std::size_t{8} << 20;
-
 // Returns room for count records, as new[] gives it (released with delete[]). On Linux a large
 // array is offered the kernel's transparent huge pages: a million records fill about 20,000
 // pages of 4 KB, and the first touch of each one stops the program for the kernel; 2 MB pages
@@ -101,6 +98,7 @@ constexpr std::size_t LARGE_PAGE_ARRAY_BYTES = std::size_t{8} << 20;
 static StateDataType* privateAllocateRecords(int count) {
   StateDataType* records = new StateDataType[count];
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr std::size_t LARGE_PAGE_ARRAY_BYTES = std::size_t{8} << 20;  // offered large pages
   const std::size_t bytes = sizeof(StateDataType) * static_cast<std::size_t>(count);
   if (bytes >= LARGE_PAGE_ARRAY_BYTES) {
     // the advice covers whole pages only: those inside the array
