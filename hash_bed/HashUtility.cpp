@@ -6,8 +6,6 @@
 
 #include "GeneralUtility.h"
 
-namespace {
-
 // The search's helpers are inlined into it, whatever the compiler's own estimate: a search is a
 // few of them in a loop.
 #if defined(__GNUC__)
@@ -24,7 +22,7 @@ constexpr int WORDS_PER_NAME = STATE_NAME_SIZE / WORD_BYTES;
 static_assert(STATE_NAME_SIZE % WORD_BYTES == 0, "a name field is read in whole words");
 
 // Returns the 8 bytes at text as one little-endian number, whatever the machine's byte order.
-HASH_INLINE std::uint64_t loadWord(const char* text) {
+static HASH_INLINE std::uint64_t privateLoadWord(const char* text) {
   std::uint64_t word;
   std::memcpy(&word, text, sizeof word);
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
@@ -35,7 +33,7 @@ HASH_INLINE std::uint64_t loadWord(const char* text) {
 
 // Returns a mask of the bytes of word up to and including its first zero byte, or 0 when word
 // holds no zero byte. (The lowest flagged byte of the classic zero-byte test is always exact.)
-HASH_INLINE std::uint64_t terminatorMask(std::uint64_t word) {
+static HASH_INLINE std::uint64_t privateTerminatorMask(std::uint64_t word) {
   const std::uint64_t zeros = (word - EVERY_BYTE_LOW_BIT) & ~word & EVERY_BYTE_HIGH_BIT;
   if (zeros == 0) {
     return 0;
@@ -46,11 +44,11 @@ HASH_INLINE std::uint64_t terminatorMask(std::uint64_t word) {
 
 // The hash of a name field: its words up to the one holding the terminator, the bytes after the
 // terminator taken as zero, folded by h = (h ^ word) * HASH_MULTIPLIER.
-HASH_INLINE std::uint64_t nameHash(const char* name) {
+static HASH_INLINE std::uint64_t privateNameHash(const char* name) {
   std::uint64_t hash = 0;
   for (int index = 0; index < WORDS_PER_NAME; index++) {
-    const std::uint64_t word = loadWord(name + index * WORD_BYTES);
-    const std::uint64_t mask = terminatorMask(word);
+    const std::uint64_t word = privateLoadWord(name + index * WORD_BYTES);
+    const std::uint64_t mask = privateTerminatorMask(word);
     hash = (hash ^ (mask != 0 ? word & mask : word)) * HASH_MULTIPLIER;
     if (mask != 0) {
       break;
@@ -60,16 +58,16 @@ HASH_INLINE std::uint64_t nameHash(const char* name) {
 }
 
 // The home bin of a hash: its high 32 bits scaled to the bin count.
-HASH_INLINE int homeBin(std::uint64_t hash, int capacity) {
+static HASH_INLINE int privateHomeBin(std::uint64_t hash, int capacity) {
   return static_cast<int>(((hash >> 32) * static_cast<std::uint64_t>(capacity)) >> 32);
 }
 
 // True when two name fields hold the same text (what privateCompareStrings calls equal).
-HASH_INLINE bool sameName(const char* left, const char* right) {
+static HASH_INLINE bool privateSameName(const char* left, const char* right) {
   for (int index = 0; index < WORDS_PER_NAME; index++) {
-    const std::uint64_t leftWord = loadWord(left + index * WORD_BYTES);
-    const std::uint64_t rightWord = loadWord(right + index * WORD_BYTES);
-    const std::uint64_t mask = terminatorMask(leftWord);
+    const std::uint64_t leftWord = privateLoadWord(left + index * WORD_BYTES);
+    const std::uint64_t rightWord = privateLoadWord(right + index * WORD_BYTES);
+    const std::uint64_t mask = privateTerminatorMask(leftWord);
     if (mask != 0) {
       return ((leftWord ^ rightWord) & mask) == 0;
     }
@@ -80,21 +78,23 @@ HASH_INLINE bool sameName(const char* left, const char* right) {
   return true;
 }
 
-HASH_INLINE bool isEmptyBin(const DataNodeType& bin) {
+static HASH_INLINE bool privateIsEmptyBin(const DataNodeType& bin) {
   return !bin.inUse && bin.name[0] == '-' && bin.name[1] == '-' && bin.name[2] == '-' &&
          bin.name[3] == '\0';
 }
 
 // How many bins past its home bin the record in use at bin sits.
-HASH_INLINE int distanceFromHome(const DataNodeType& record, int bin, int capacity) {
-  const int home = homeBin(nameHash(record.name), capacity);
+static HASH_INLINE int privateDistanceFromHome(const DataNodeType& record, int bin, int capacity) {
+  const int home = privateHomeBin(privateNameHash(record.name), capacity);
   return bin >= home ? bin - home : bin + capacity - home;
 }
 
-HASH_INLINE int nextBin(int bin, int capacity) { return bin + 1 < capacity ? bin + 1 : 0; }
+static HASH_INLINE int privateNextBin(int bin, int capacity) {
+  return bin + 1 < capacity ? bin + 1 : 0;
+}
 
 // The empty bin's record, made once.
-const DataNodeType& emptyRecord() {
+static const DataNodeType& privateEmptyRecord() {
   static const DataNodeType empty = [] {
     DataNodeType record;
     setEmptyDataNode(&record);
@@ -108,27 +108,29 @@ const DataNodeType& emptyRecord() {
 // bin, at a record that sits nearer its own home than the search is to the name's home (the name
 // would have taken that bin), or when every bin has been looked at. Removed bins are passed over.
 template <typename Visit>
-int searchBins(const HashTableType& table, const char* name, Visit visit) {
+static int privateSearchBins(const HashTableType& table, const char* name, Visit visit) {
   const int capacity = table.capacity;
-  int bin = homeBin(nameHash(name), capacity);
+  int bin = privateHomeBin(privateNameHash(name), capacity);
   for (int distance = 0; distance < capacity; distance++) {
     visit(bin);
     const DataNodeType& current = table.array[bin];
     if (current.inUse) {
-      if (sameName(current.name, name)) {
+      if (privateSameName(current.name, name)) {
         return bin;
       }
       // (no record is nearer its home than 0 bins, so the home bin needs no such test)
-      if (distance > 0 && distanceFromHome(current, bin, capacity) < distance) {
+      if (distance > 0 && privateDistanceFromHome(current, bin, capacity) < distance) {
         return NO_BIN;
       }
-    } else if (isEmptyBin(current)) {
+    } else if (privateIsEmptyBin(current)) {
       return NO_BIN;
     }
-    bin = nextBin(bin, capacity);
+    bin = privateNextBin(bin, capacity);
   }
   return NO_BIN;
 }
+
+namespace {
 
 // Where an add puts a name: see the header.
 struct Placement {
@@ -137,17 +139,19 @@ struct Placement {
   int distance;  // for SHIFT_FROM: how far that bin lies from the name's home
 };
 
-Placement findPlacement(const HashTableType& table, const char* name) {
+}  // namespace
+
+static Placement privateFindPlacement(const HashTableType& table, const char* name) {
   const int capacity = table.capacity;
-  int bin = homeBin(nameHash(name), capacity);
+  int bin = privateHomeBin(privateNameHash(name), capacity);
   int removedBin = NO_BIN;  // a removed bin the name may take, not followed by an earlier home
   for (int distance = 0; distance < capacity; distance++) {
     const DataNodeType& current = table.array[bin];
     if (current.inUse) {
-      if (sameName(current.name, name)) {
+      if (privateSameName(current.name, name)) {
         return {Placement::STORED, bin, distance};
       }
-      const int theirs = distance > 0 ? distanceFromHome(current, bin, capacity) : 0;
+      const int theirs = distance > 0 ? privateDistanceFromHome(current, bin, capacity) : 0;
       if (theirs < distance) {
         return removedBin != NO_BIN ? Placement{Placement::INTO_BIN, removedBin, 0}
                                     : Placement{Placement::SHIFT_FROM, bin, distance};
@@ -155,12 +159,12 @@ Placement findPlacement(const HashTableType& table, const char* name) {
       if (theirs > distance) {
         removedBin = NO_BIN;
       }
-    } else if (isEmptyBin(current)) {
+    } else if (privateIsEmptyBin(current)) {
       return {Placement::INTO_BIN, removedBin != NO_BIN ? removedBin : bin, 0};
     } else if (removedBin == NO_BIN) {
       removedBin = bin;
     }
-    bin = nextBin(bin, capacity);
+    bin = privateNextBin(bin, capacity);
   }
   return removedBin != NO_BIN ? Placement{Placement::INTO_BIN, removedBin, 0}
                               : Placement{Placement::NO_ROOM, NO_BIN, 0};
@@ -169,14 +173,14 @@ Placement findPlacement(const HashTableType& table, const char* name) {
 // Moves the records from bin on one bin along, up to the first bin not in use among the
 // capacity - 1 - distance bins after it (so never onto the home bin the shift serves). Returns
 // false, moving nothing, when there is no such bin.
-bool shiftRecords(HashTableType* table, int bin, int distance) {
+static bool privateShiftRecords(HashTableType* table, int bin, int distance) {
   const int limit = table->capacity - 1 - distance;
   int freeBin = bin;
   for (int steps = 1;; steps++) {
     if (steps > limit) {
       return false;
     }
-    freeBin = nextBin(freeBin, table->capacity);
+    freeBin = privateNextBin(freeBin, table->capacity);
     if (!table->array[freeBin].inUse) {
       break;
     }
@@ -190,7 +194,7 @@ bool shiftRecords(HashTableType* table, int bin, int distance) {
 }
 
 // Counts the bins in use.
-int countItems(const HashTableType& table) {
+static int privateCountItems(const HashTableType& table) {
   int items = 0;
   for (int bin = 0; bin < table.capacity; bin++) {
     items += table.array[bin].inUse ? 1 : 0;
@@ -198,12 +202,12 @@ int countItems(const HashTableType& table) {
   return items;
 }
 
-int placeRecord(HashTableType* table, const DataNodeType& record, bool mayRebuild);
+static int privatePlaceRecord(HashTableType* table, const DataNodeType& record, bool mayRebuild);
 
 // Empties every bin and adds the records that were in use again, in bin order. Drops every
 // removed bin's marker.
-void rebuildTable(HashTableType* table) {
-  const int items = countItems(*table);
+static void privateRebuildTable(HashTableType* table) {
+  const int items = privateCountItems(*table);
   DataNodeType* kept = new DataNodeType[items > 0 ? items : 1];
   int count = 0;
   for (int bin = 0; bin < table->capacity; bin++) {
@@ -213,7 +217,7 @@ void rebuildTable(HashTableType* table) {
     setEmptyDataNode(&table->array[bin]);
   }
   for (int index = 0; index < count; index++) {
-    placeRecord(table, kept[index], false);
+    privatePlaceRecord(table, kept[index], false);
   }
   delete[] kept;
 }
@@ -221,15 +225,15 @@ void rebuildTable(HashTableType* table) {
 // Stores record (in use, its name terminated within its field); returns its bin or NO_BIN. When
 // the name finds no room it may take while a bin is free, the table is rebuilt (if mayRebuild)
 // and the record placed again; a rebuilt table always has room for one more record.
-int placeRecord(HashTableType* table, const DataNodeType& record, bool mayRebuild) {
-  const Placement placement = findPlacement(*table, record.name);
+static int privatePlaceRecord(HashTableType* table, const DataNodeType& record, bool mayRebuild) {
+  const Placement placement = privateFindPlacement(*table, record.name);
   switch (placement.kind) {
     case Placement::STORED:
     case Placement::INTO_BIN:
       table->array[placement.bin] = record;
       return placement.bin;
     case Placement::SHIFT_FROM:
-      if (shiftRecords(table, placement.bin, placement.distance)) {
+      if (privateShiftRecords(table, placement.bin, placement.distance)) {
         table->array[placement.bin] = record;
         return placement.bin;
       }
@@ -237,15 +241,15 @@ int placeRecord(HashTableType* table, const DataNodeType& record, bool mayRebuil
     case Placement::NO_ROOM:
       break;
   }
-  if (!mayRebuild || countItems(*table) == table->capacity) {
+  if (!mayRebuild || privateCountItems(*table) == table->capacity) {
     return NO_BIN;  // every bin holds another name
   }
-  rebuildTable(table);
-  return placeRecord(table, record, false);
+  privateRebuildTable(table);
+  return privatePlaceRecord(table, record, false);
 }
 
 // Finds the shortest and longest row of adjacent bins in use, in index order.
-void findRunLengths(const HashTableType& table, int* shortest, int* longest) {
+static void privateFindRunLengths(const HashTableType& table, int* shortest, int* longest) {
   int run = 0;
   *longest = 0;
   *shortest = table.capacity + 1;
@@ -262,8 +266,6 @@ void findRunLengths(const HashTableType& table, int* shortest, int* longest) {
     *shortest = 0;
   }
 }
-
-}  // namespace
 
 HashTableType* initializeHashTable(int binCount, int auxValue) {
   HashTableType* table = new HashTableType;
@@ -291,7 +293,7 @@ int addItemFromData(HashTableType* table, const char* name, double avgTemp, doub
   }
   DataNodeType record;
   setDataNodeFromData(&record, name, avgTemp, lowTemp, highTemp, true);
-  return placeRecord(table, record, true);
+  return privatePlaceRecord(table, record, true);
 }
 
 int addItemFromStruct(HashTableType* table, DataNodeType node) {
@@ -299,22 +301,22 @@ int addItemFromStruct(HashTableType* table, DataNodeType node) {
 }
 
 DataNodeType findItem(HashTableType* table, DataNodeType query) {
-  const int bin = table->capacity < 1 ? NO_BIN : searchBins(*table, query.name, [](int) {});
-  return bin == NO_BIN ? emptyRecord() : table->array[bin];
+  const int bin = table->capacity < 1 ? NO_BIN : privateSearchBins(*table, query.name, [](int) {});
+  return bin == NO_BIN ? privateEmptyRecord() : table->array[bin];
 }
 
 int findItemIndex(HashTableType* table, DataNodeType query) {
   if (table->capacity < 1) {
     return NO_BIN;
   }
-  return searchBins(*table, query.name, [](int) {});
+  return privateSearchBins(*table, query.name, [](int) {});
 }
 
 int getHashIndex(HashTableType table, DataNodeType record) {
   if (table.capacity < 1) {
     return NO_BIN;
   }
-  return homeBin(nameHash(record.name), table.capacity);
+  return privateHomeBin(privateNameHash(record.name), table.capacity);
 }
 
 int getProbeRun(const HashTableType* table, const char* name, int* bins, int maxBins) {
@@ -324,7 +326,7 @@ int getProbeRun(const HashTableType* table, const char* name, int* bins, int max
   DataNodeType query;
   setDataNodeFromData(&query, name, 0.0, 0.0, 0.0, false);
   int visited = 0;
-  searchBins(*table, query.name, [&](int bin) {
+  privateSearchBins(*table, query.name, [&](int bin) {
     if (visited < maxBins) {
       bins[visited] = bin;
     }
@@ -361,10 +363,10 @@ void showHashTableStatus(HashTableType table) {
     std::putchar(table.array[bin].inUse ? 'D' : 'U');
   }
   std::printf("\nD => Data, U => Unused\n\n");
-  const int items = countItems(table);
+  const int items = privateCountItems(table);
   int shortest = 0;
   int longest = 0;
-  findRunLengths(table, &shortest, &longest);
+  privateFindRunLengths(table, &shortest, &longest);
   std::printf("         Items in Hash Table: %d\n", items);
   std::printf("     Minimum contiguous bins: %d\n", shortest);
   std::printf("     Maximum contiguous bins: %d\n", longest);

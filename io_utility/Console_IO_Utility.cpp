@@ -6,17 +6,15 @@
 
 #include "IO_Shared_Utility.h"
 
-namespace {
-
 // A control character (the end-of-input marker among them), or a space unless accepted.
-bool isSkipCharacter(int ch, bool acceptSpace) { return ch < ' ' || (!acceptSpace && ch == ' '); }
-
-}  // namespace
+static bool privateIsSkipCharacter(int ch, bool acceptSpace) {
+  return ch < ' ' || (!acceptSpace && ch == ' ');
+}
 
 int clearLeadingCharacters(bool acceptSpace) {
   int ch = std::getchar();
   int skipped = 0;
-  while (isSkipCharacter(ch, acceptSpace) && skipped < MAX_LEADING_SKIPS) {
+  while (privateIsSkipCharacter(ch, acceptSpace) && skipped < MAX_LEADING_SKIPS) {
     ch = std::getchar();
     ++skipped;
   }

@@ -6,10 +6,8 @@
 
 #include "IO_Shared_Utility.h"
 
-namespace {
-
 // The open file, or nullptr when none is open or the end has been met: the guard of every read.
-FILE* readableFile() {
+static FILE* privateReadableFile() {
   FILE* filePtr = accessInputFilePointer(GET_INPUT_FILE_PTR, DUMMY_INPUT_FILE_PTR);
   if (filePtr == nullptr || checkForEndOfInputFile()) {
     return nullptr;
@@ -17,30 +15,28 @@ FILE* readableFile() {
   return filePtr;
 }
 
-void raiseEndOfFileFlag() { accessEndOfInputFileFlag(SET_INPUT_FLAG, true); }
+static void privateRaiseEndOfFileFlag() { accessEndOfInputFileFlag(SET_INPUT_FLAG, true); }
 
-bool isPrintable(int ch) { return ch >= ' ' && ch <= '~'; }
+static bool privateIsPrintable(int ch) { return ch >= ' ' && ch <= '~'; }
 
 // Reads an integer clamped to [low, high]; 0 when none follows, raising the flag at the end.
-long long readClampedInteger(long long low, long long high) {
-  FILE* filePtr = readableFile();
+static long long privateReadClampedInteger(long long low, long long high) {
+  FILE* filePtr = privateReadableFile();
   if (filePtr == nullptr) {
     return ZERO_VALUE;
   }
   long long value = ZERO_VALUE;
   if (scanIntegerFromStream(filePtr, low, high, &value) == NumberScanResult::kEndOfInput) {
-    raiseEndOfFileFlag();
+    privateRaiseEndOfFileFlag();
   }
   return value;
 }
 
 // A directory opens like a file on this platform but holds no text: it counts as unreadable.
-bool isDirectory(FILE* filePtr) {
+static bool privateIsDirectory(FILE* filePtr) {
   struct stat status;
   return fstat(fileno(filePtr), &status) == 0 && S_ISDIR(status.st_mode);
 }
-
-}  // namespace
 
 bool accessEndOfInputFileFlag(int controlCode, bool flagValue) {
   static bool endOfFileFlag = false;
@@ -72,7 +68,7 @@ bool openInputFile(const char* fileName) {
   if (filePtr == nullptr) {
     return false;
   }
-  if (isDirectory(filePtr)) {
+  if (privateIsDirectory(filePtr)) {
     std::fclose(filePtr);
     return false;
   }
@@ -97,33 +93,33 @@ int clearLeadingWhiteSpace(FILE* filePtr, bool skipSpaces) {
     return EOF;
   }
   int ch = getc_unlocked(filePtr);
-  while (ch != EOF && (!isPrintable(ch) || (skipSpaces && ch == ' '))) {
+  while (ch != EOF && (!privateIsPrintable(ch) || (skipSpaces && ch == ' '))) {
     ch = getc_unlocked(filePtr);
   }
   return ch;
 }
 
 char readRawCharFromFile() {
-  FILE* filePtr = readableFile();
+  FILE* filePtr = privateReadableFile();
   if (filePtr == nullptr) {
     return ZERO_CHAR;
   }
   int ch = getc_unlocked(filePtr);
   if (ch == EOF) {
-    raiseEndOfFileFlag();
+    privateRaiseEndOfFileFlag();
     return ZERO_CHAR;
   }
   return static_cast<char>(ch);
 }
 
 char readCharacterFromFileConfigured(bool acceptSpace) {
-  FILE* filePtr = readableFile();
+  FILE* filePtr = privateReadableFile();
   if (filePtr == nullptr) {
     return ZERO_CHAR;
   }
   int ch = clearLeadingWhiteSpace(filePtr, !acceptSpace);
   if (ch == EOF) {
-    raiseEndOfFileFlag();
+    privateRaiseEndOfFileFlag();
     return ZERO_CHAR;
   }
   return static_cast<char>(ch);
@@ -131,18 +127,18 @@ char readCharacterFromFileConfigured(bool acceptSpace) {
 
 char readCharacterFromFile() { return readCharacterFromFileConfigured(false); }
 
-int readIntegerFromFile() { return static_cast<int>(readClampedInteger(INT_MIN, INT_MAX)); }
+int readIntegerFromFile() { return static_cast<int>(privateReadClampedInteger(INT_MIN, INT_MAX)); }
 
-long readLongFromFile() { return static_cast<long>(readClampedInteger(LONG_MIN, LONG_MAX)); }
+long readLongFromFile() { return static_cast<long>(privateReadClampedInteger(LONG_MIN, LONG_MAX)); }
 
 double readDoubleFromFile() {
-  FILE* filePtr = readableFile();
+  FILE* filePtr = privateReadableFile();
   if (filePtr == nullptr) {
     return ZERO_VALUE;
   }
   double value = ZERO_VALUE;
   if (scanDoubleFromStream(filePtr, &value) == NumberScanResult::kEndOfInput) {
-    raiseEndOfFileFlag();
+    privateRaiseEndOfFileFlag();
   }
   return value;
 }
@@ -150,7 +146,7 @@ double readDoubleFromFile() {
 bool readStringConfiguredFromFile(bool skipLeadingNonPrintable, bool skipLeadingSpaces,
                                   bool stopAtNonPrintable, char delimiter, char* text) {
   text[0] = '\0';
-  FILE* filePtr = readableFile();
+  FILE* filePtr = privateReadableFile();
   if (filePtr == nullptr) {
     return false;
   }
@@ -164,7 +160,7 @@ bool readStringConfiguredFromFile(bool skipLeadingNonPrintable, bool skipLeading
     }
   }
   if (ch == EOF) {
-    raiseEndOfFileFlag();
+    privateRaiseEndOfFileFlag();
     return false;
   }
   const int delimiterCode = static_cast<unsigned char>(delimiter);

@@ -4,13 +4,9 @@
 
 #include "IO_Shared_Utility.h"
 
-namespace {
-
-FILE* openOutputHandle() {
+static FILE* privateOpenOutputHandle() {
   return accessOutputFilePointer(GET_OUTPUT_FILE_PTR, DUMMY_OUTPUT_FILE_PTR);
 }
-
-}  // namespace
 
 FILE* accessOutputFilePointer(int controlCode, FILE* filePtr) {
   static FILE* filePointer = nullptr;
@@ -21,7 +17,7 @@ FILE* accessOutputFilePointer(int controlCode, FILE* filePtr) {
 }
 
 bool openOutputFile(const char* fileName) {
-  if (openOutputHandle() != nullptr) {
+  if (privateOpenOutputHandle() != nullptr) {
     return false;
   }
   FILE* filePtr = std::fopen(fileName, "w");
@@ -33,7 +29,7 @@ bool openOutputFile(const char* fileName) {
 }
 
 bool closeOutputFile() {
-  FILE* filePtr = openOutputHandle();
+  FILE* filePtr = privateOpenOutputHandle();
   if (filePtr == nullptr) {
     return false;
   }
@@ -48,7 +44,7 @@ bool closeOutputFile() {
 }
 
 bool writeCharacterToFile(char ch) {
-  FILE* filePtr = openOutputHandle();
+  FILE* filePtr = privateOpenOutputHandle();
   if (filePtr == nullptr) {
     return false;
   }
@@ -60,7 +56,7 @@ bool writeCharactersToFile(int count, char ch) {
   if (count <= 0) {
     return true;
   }
-  FILE* filePtr = openOutputHandle();
+  FILE* filePtr = privateOpenOutputHandle();
   if (filePtr == nullptr) {
     return false;
   }
@@ -75,7 +71,7 @@ bool writeEndlinesToFile(int count) { return writeCharactersToFile(count, '\n');
 bool writeStringToFile(const char* text) { return writeStringJustifiedToFile(text, 0, "LEFT"); }
 
 bool writeStringJustifiedToFile(const char* text, int blockSize, const char* justify) {
-  FILE* filePtr = openOutputHandle();
+  FILE* filePtr = privateOpenOutputHandle();
   if (filePtr == nullptr) {
     return false;
   }
@@ -86,7 +82,7 @@ bool writeStringJustifiedToFile(const char* text, int blockSize, const char* jus
 bool writeIntegerToFile(int value) { return writeIntegerJustifiedToFile(value, 0, "LEFT"); }
 
 bool writeIntegerJustifiedToFile(int value, int blockSize, const char* justify) {
-  FILE* filePtr = openOutputHandle();
+  FILE* filePtr = privateOpenOutputHandle();
   if (filePtr == nullptr) {
     return false;
   }
@@ -99,7 +95,7 @@ bool writeDoubleToFile(double value, int precision) {
 }
 
 bool writeDoubleJustifiedToFile(double value, int precision, int blockSize, const char* justify) {
-  FILE* filePtr = openOutputHandle();
+  FILE* filePtr = privateOpenOutputHandle();
   if (filePtr == nullptr) {
     return false;
   }

@@ -10,8 +10,6 @@
 #include <limits>
 #include <system_error>
 
-namespace {
-
 // Texts up to this length go out one character at a time through the stream's buffer, which
 // costs less than a block write; longer ones go out as blocks.
 constexpr std::size_t SHORT_TEXT_LENGTH = 48;
@@ -28,7 +26,7 @@ constexpr int DOUBLE_TEXT_ROOM = WHOLE_PART_ROOM + IN_PLACE_PRECISION + 1;
 // Room for the text of any long long: a sign and 19 digits.
 constexpr int INTEGER_TEXT_ROOM = 24;
 
-void putBytes(FILE* stream, const char* bytes, std::size_t length) {
+static void privatePutBytes(FILE* stream, const char* bytes, std::size_t length) {
   if (length <= SHORT_TEXT_LENGTH) {
     for (std::size_t index = 0; index < length; ++index) {
       putc_unlocked(static_cast<unsigned char>(bytes[index]), stream);
@@ -40,7 +38,7 @@ void putBytes(FILE* stream, const char* bytes, std::size_t length) {
 
 // True when text is word: the comparison strcmp makes, kept inline (every field of a table row
 // asks it, and a call of strcmp costs more than the comparison itself).
-inline bool isWord(const char* text, const char* word) {
+static inline bool privateIsWord(const char* text, const char* word) {
   while (*word != '\0' && *text == *word) {
     ++text;
     ++word;
@@ -68,7 +66,7 @@ constexpr std::uint64_t POWERS_OF_TEN[SHORT_FIXED_MAX_PRECISION + 1] = {1, 10, 1
 // as the exact number it is, m * 2^e, times 10^precision, and rounded to the nearest integer,
 // an exact half to the even one. Returns the length, or -1 when value is not finite or too large
 // for this route (the general one then writes it).
-int formatShortFixed(double value, int precision, char* buffer) {
+static int privateFormatShortFixed(double value, int precision, char* buffer) {
   const double magnitude = std::fabs(value);
   if (!(magnitude < static_cast<double>(std::uint64_t{1} << SHORT_FIXED_MAGNITUDE_BITS))) {
     return -1;  // too large, or not a number
@@ -107,9 +105,9 @@ int formatShortFixed(double value, int precision, char* buffer) {
 
 // Writes value in fixed notation with precision digits after the point into buffer (size bytes);
 // returns the length, or -1 when it does not fit.
-int formatFixed(double value, int precision, char* buffer, int size) {
+static int privateFormatFixed(double value, int precision, char* buffer, int size) {
   if (precision <= SHORT_FIXED_MAX_PRECISION && size >= 32) {
-    const int length = formatShortFixed(value, precision, buffer);
+    const int length = privateFormatShortFixed(value, precision, buffer);
     if (length >= 0) {
       return length;
     }
@@ -128,12 +126,16 @@ int formatFixed(double value, int precision, char* buffer, int size) {
 #endif
 }
 
-// What convertDecimal made of a decimal text.
+namespace {
+
+// What privateConvertDecimal made of a decimal text.
 enum class DecimalConversion { CONVERTED, NOT_A_NUMBER, LEFT_TO_STRTOD };
+
+}  // namespace
 
 // Converts the decimal text from start to end into *value; LEFT_TO_STRTOD when the value is out
 // of a double's range (or the fast conversion is missing), for strtod to give what C gives.
-DecimalConversion convertDecimal(const char* start, const char* end, double* value) {
+static DecimalConversion privateConvertDecimal(const char* start, const char* end, double* value) {
 #if IO_FLOATING_CHARCONV
   const std::from_chars_result parsed =
       std::from_chars(start, end, *value, std::chars_format::general);
@@ -151,7 +153,7 @@ DecimalConversion convertDecimal(const char* start, const char* end, double* val
 }
 
 // The text of a non-finite value as printf writes it; nullptr for a finite value.
-const char* nonFiniteText(double value) {
+static const char* privateNonFiniteText(double value) {
   if (std::isnan(value)) {
     return std::signbit(value) ? "-nan" : "nan";
   }
@@ -163,45 +165,47 @@ const char* nonFiniteText(double value) {
 
 // Writes the text of value with precision digits after the point into buffer (size bytes, which
 // must hold WHOLE_PART_ROOM + precision); returns its length, or -1 when it does not fit.
-int formatDoubleInto(double value, int precision, char* buffer, int size) {
-  const char* special = nonFiniteText(value);
+static int privateFormatDoubleInto(double value, int precision, char* buffer, int size) {
+  const char* special = privateNonFiniteText(value);
   if (special != nullptr) {
     const int length = static_cast<int>(std::strlen(special));
     std::memcpy(buffer, special, static_cast<std::size_t>(length));
     return length;
   }
-  return formatFixed(value, precision, buffer, size);
+  return privateFormatFixed(value, precision, buffer, size);
 }
 
 // The white space that the formatted-input conversions skip.
-bool isConversionSpace(int ch) {
+static bool privateIsConversionSpace(int ch) {
   return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
 }
 
-bool isDigit(int ch) { return ch >= '0' && ch <= '9'; }
+static bool privateIsDigit(int ch) { return ch >= '0' && ch <= '9'; }
 
-bool isHexDigit(int ch) {
-  return isDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
+static bool privateIsHexDigit(int ch) {
+  return privateIsDigit(ch) || (ch >= 'a' && ch <= 'f') || (ch >= 'A' && ch <= 'F');
 }
 
 // The letter in lower case; every other code unchanged.
-int lowerLetter(int ch) { return (ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch; }
+static int privateLowerLetter(int ch) { return (ch >= 'A' && ch <= 'Z') ? ch - 'A' + 'a' : ch; }
 
 // Skips white space; returns the first other character or EOF.
-int skipConversionSpace(FILE* stream) {
+static int privateSkipConversionSpace(FILE* stream) {
   int ch = getc_unlocked(stream);
-  while (isConversionSpace(ch)) {
+  while (privateIsConversionSpace(ch)) {
     ch = getc_unlocked(stream);
   }
   return ch;
 }
 
 // Leaves ch for the next read (nothing to give back at the end of input).
-void giveBack(int ch, FILE* stream) {
+static void privateGiveBack(int ch, FILE* stream) {
   if (ch != EOF) {
     std::ungetc(ch, stream);
   }
 }
+
+namespace {
 
 // The characters of one number as the conversion collects them: in place while short, in the
 // heap once longer.
@@ -211,7 +215,9 @@ struct NumberTextType {
   std::string spill;  // the whole text once it outgrew inPlace
 };
 
-void appendToNumberText(NumberTextType* text, char ch) {
+}  // namespace
+
+static void privateAppendToNumberText(NumberTextType* text, char ch) {
   if (!text->spill.empty()) {
     text->spill.push_back(ch);
   } else if (text->length < static_cast<int>(sizeof(text->inPlace)) - 1) {
@@ -222,7 +228,7 @@ void appendToNumberText(NumberTextType* text, char ch) {
   }
 }
 
-const char* numberTextStart(NumberTextType* text) {
+static const char* privateNumberTextStart(NumberTextType* text) {
   if (!text->spill.empty()) {
     return text->spill.c_str();
   }
@@ -230,16 +236,16 @@ const char* numberTextStart(NumberTextType* text) {
   return text->inPlace;
 }
 
-int numberTextLength(const NumberTextType& text) {
+static int privateNumberTextLength(const NumberTextType& text) {
   return text.spill.empty() ? text.length : static_cast<int>(text.spill.size());
 }
 
 // Reads the letters of word that follow its first letter (already read), in any case. A letter
 // that does not match is consumed and lost, as the C conversion loses it; returns false then.
-bool matchRestOfWord(FILE* stream, const char* word) {
+static bool privateMatchRestOfWord(FILE* stream, const char* word) {
   for (const char* expected = word + 1; *expected != '\0'; ++expected) {
     const int ch = getc_unlocked(stream);
-    if (ch == EOF || lowerLetter(ch) != *expected) {
+    if (ch == EOF || privateLowerLetter(ch) != *expected) {
       return false;
     }
   }
@@ -248,27 +254,27 @@ bool matchRestOfWord(FILE* stream, const char* word) {
 
 // Reads "inf" or "infinity" after its first letter; whatever follows "inf" other than the rest
 // of "infinity" stays unread.
-bool matchInfinity(FILE* stream) {
-  if (!matchRestOfWord(stream, "inf")) {
+static bool privateMatchInfinity(FILE* stream) {
+  if (!privateMatchRestOfWord(stream, "inf")) {
     return false;
   }
   const int ch = getc_unlocked(stream);
   if (ch == EOF) {
     return true;
   }
-  if (lowerLetter(ch) != 'i') {
+  if (privateLowerLetter(ch) != 'i') {
     std::ungetc(ch, stream);
     return true;
   }
-  return matchRestOfWord(stream, "inity");
+  return privateMatchRestOfWord(stream, "inity");
 }
 
 // Collects the digits, point and exponent of a decimal or hexadecimal number whose first
 // character (after any sign) is ch, exactly as far as the C conversion takes them; the
 // character that stops it stays unread. Returns false when what was taken cannot be a number
 // (nothing, a bare "0x").
-bool collectNumberText(FILE* stream, int ch, NumberTextType* text) {
-  const int signLength = numberTextLength(*text);
+static bool privateCollectNumberText(FILE* stream, int ch, NumberTextType* text) {
+  const int signLength = privateNumberTextLength(*text);
   bool isHex = false;
   bool gotDigit = false;
   bool gotDot = false;
@@ -276,10 +282,10 @@ bool collectNumberText(FILE* stream, int ch, NumberTextType* text) {
   char exponentLetter = 'e';
   char last = '\0';
   if (ch == '0') {
-    appendToNumberText(text, '0');
+    privateAppendToNumberText(text, '0');
     ch = getc_unlocked(stream);
     if (ch == 'x' || ch == 'X') {
-      appendToNumberText(text, static_cast<char>(ch));
+      privateAppendToNumberText(text, static_cast<char>(ch));
       isHex = true;
       exponentLetter = 'p';
       ch = getc_unlocked(stream);
@@ -288,12 +294,12 @@ bool collectNumberText(FILE* stream, int ch, NumberTextType* text) {
     }
   }
   while (ch != EOF) {
-    if (isDigit(ch) || (isHex && !gotExponent && isHexDigit(ch))) {
+    if (privateIsDigit(ch) || (isHex && !gotExponent && privateIsHexDigit(ch))) {
       gotDigit = true;
       last = static_cast<char>(ch);
     } else if (gotExponent && last == exponentLetter && (ch == '+' || ch == '-')) {
       last = static_cast<char>(ch);
-    } else if (gotDigit && !gotExponent && lowerLetter(ch) == exponentLetter) {
+    } else if (gotDigit && !gotExponent && privateLowerLetter(ch) == exponentLetter) {
       gotExponent = true;
       gotDot = true;
       last = exponentLetter;
@@ -304,23 +310,23 @@ bool collectNumberText(FILE* stream, int ch, NumberTextType* text) {
       std::ungetc(ch, stream);
       break;
     }
-    appendToNumberText(text, last);
+    privateAppendToNumberText(text, last);
     ch = getc_unlocked(stream);
   }
-  const int taken = numberTextLength(*text) - signLength;
+  const int taken = privateNumberTextLength(*text) - signLength;
   return taken > 0 && !(isHex && taken == 2);
 }
 
 // Converts the collected text as the C library converts it; false when no prefix of it is a
 // number. A finite value too large for a double is clamped to the largest finite double.
-bool convertNumberText(NumberTextType* text, bool isHex, double* value) {
-  const char* start = numberTextStart(text);
-  const char* end = start + numberTextLength(*text);
+static bool privateConvertNumberText(NumberTextType* text, bool isHex, double* value) {
+  const char* start = privateNumberTextStart(text);
+  const char* end = start + privateNumberTextLength(*text);
   double result = 0.0;
   bool converted = false;
   if (!isHex) {
     // The usual case, converted without the locale; both conversions round correctly.
-    switch (convertDecimal(start, end, &result)) {
+    switch (privateConvertDecimal(start, end, &result)) {
       case DecimalConversion::CONVERTED:
         converted = true;
         break;
@@ -344,13 +350,11 @@ bool convertNumberText(NumberTextType* text, bool isHex, double* value) {
   return true;
 }
 
-}  // namespace
-
 JustifyPaddingType computeJustifyPadding(int length, int blockSize, const char* justify) {
   JustifyPaddingType padding{0, 0};
-  if (isWord(justify, "LEFT")) {
+  if (privateIsWord(justify, "LEFT")) {
     padding.right = blockSize - length;
-  } else if (isWord(justify, "RIGHT")) {
+  } else if (privateIsWord(justify, "RIGHT")) {
     padding.left = blockSize - length;
   } else {
     padding.left = blockSize / 2 - length / 2;
@@ -383,7 +387,7 @@ void writeJustifiedText(FILE* stream, const char* text, std::size_t length, int 
   const JustifyPaddingType padding =
       computeJustifyPadding(static_cast<int>(length), blockSize, justify);
   writeCharacterRun(stream, padding.left, ' ');
-  putBytes(stream, text, length);
+  privatePutBytes(stream, text, length);
   writeCharacterRun(stream, padding.right, ' ');
 }
 
@@ -400,7 +404,7 @@ void writeJustifiedDouble(FILE* stream, double value, int precision, int blockSi
   }
   if (precision <= IN_PLACE_PRECISION) {
     char text[DOUBLE_TEXT_ROOM];
-    const int length = formatDoubleInto(value, precision, text, sizeof(text));
+    const int length = privateFormatDoubleInto(value, precision, text, sizeof(text));
     if (length >= 0) {
       writeJustifiedText(stream, text, static_cast<std::size_t>(length), blockSize, justify);
       return;
@@ -418,14 +422,15 @@ std::string formatDoubleText(double value, int precision) {
     return std::string();
   }
   std::string text(static_cast<std::size_t>(WHOLE_PART_ROOM + precision + 1), '\0');
-  const int length = formatDoubleInto(value, precision, &text[0], static_cast<int>(text.size()));
+  const int length =
+      privateFormatDoubleInto(value, precision, &text[0], static_cast<int>(text.size()));
   text.resize(length < 0 ? 0 : static_cast<std::size_t>(length));
   return text;
 }
 
 NumberScanResult scanIntegerFromStream(FILE* stream, long long low, long long high,
                                        long long* value) {
-  int ch = skipConversionSpace(stream);
+  int ch = privateSkipConversionSpace(stream);
   if (ch == EOF) {
     return NumberScanResult::kEndOfInput;
   }
@@ -434,19 +439,19 @@ NumberScanResult scanIntegerFromStream(FILE* stream, long long low, long long hi
     negative = (ch == '-');
     ch = getc_unlocked(stream);
   }
-  if (!isDigit(ch)) {
-    giveBack(ch, stream);
+  if (!privateIsDigit(ch)) {
+    privateGiveBack(ch, stream);
     return NumberScanResult::kNoNumber;
   }
   // The magnitude saturates just past the widest range a caller can ask for.
   const unsigned long long cap = 1ULL << 63;
   unsigned long long magnitude = 0;
-  while (isDigit(ch)) {
+  while (privateIsDigit(ch)) {
     unsigned long long digit = static_cast<unsigned long long>(ch - '0');
     magnitude = (magnitude > (cap - digit) / 10) ? cap : magnitude * 10 + digit;
     ch = getc_unlocked(stream);
   }
-  giveBack(ch, stream);
+  privateGiveBack(ch, stream);
   if (negative) {
     unsigned long long lowMagnitude = 0ULL - static_cast<unsigned long long>(low);
     *value = (magnitude >= lowMagnitude) ? low : -static_cast<long long>(magnitude);
@@ -459,7 +464,7 @@ NumberScanResult scanIntegerFromStream(FILE* stream, long long low, long long hi
 }
 
 NumberScanResult scanDoubleFromStream(FILE* stream, double* value) {
-  int ch = skipConversionSpace(stream);
+  int ch = privateSkipConversionSpace(stream);
   if (ch == EOF) {
     return NumberScanResult::kEndOfInput;
   }
@@ -473,9 +478,9 @@ NumberScanResult scanDoubleFromStream(FILE* stream, double* value) {
       return NumberScanResult::kNoNumber;
     }
   }
-  const int first = lowerLetter(ch);
+  const int first = privateLowerLetter(ch);
   if (first == 'n' || first == 'i') {
-    if (!(first == 'n' ? matchRestOfWord(stream, "nan") : matchInfinity(stream))) {
+    if (!(first == 'n' ? privateMatchRestOfWord(stream, "nan") : privateMatchInfinity(stream))) {
       return NumberScanResult::kNoNumber;
     }
     const double magnitude = (first == 'n') ? std::numeric_limits<double>::quiet_NaN()
@@ -484,13 +489,13 @@ NumberScanResult scanDoubleFromStream(FILE* stream, double* value) {
     return NumberScanResult::kNumber;
   }
   if (negative) {
-    appendToNumberText(&text, '-');
+    privateAppendToNumberText(&text, '-');
   }
-  if (!collectNumberText(stream, ch, &text)) {
+  if (!privateCollectNumberText(stream, ch, &text)) {
     return NumberScanResult::kNoNumber;
   }
-  const char* start = numberTextStart(&text) + (negative ? 1 : 0);
+  const char* start = privateNumberTextStart(&text) + (negative ? 1 : 0);
   const bool isHex = start[0] == '0' && (start[1] == 'x' || start[1] == 'X');
-  return convertNumberText(&text, isHex, value) ? NumberScanResult::kNumber
-                                                : NumberScanResult::kNoNumber;
+  return privateConvertNumberText(&text, isHex, value) ? NumberScanResult::kNumber
+                                                       : NumberScanResult::kNoNumber;
 }
