@@ -4,38 +4,16 @@
 
 #include <climits>
 
+#include "String_Helper_Test_Support.h"
+
 namespace {
 
 TEST(CompareStringsTest, OrdersLikeTheTextsDo) {
-  struct Case {
-    const char* left;
-    const char* right;
-    int expected;
-  };
-  const Case cases[] = {{"Iowa", "Iowa", 0},
-                        {"Iowa", "Iowas", -1},
-                        {"Iowb", "Iowa", 1},
-                        {"", "", 0},
-                        {"Ohio", "", 4},
-                        {"Io", "Iowa", -2},
-                        {"Iowa City", "Iowa", 5},
-                        {"iowa", "Iowa", 'i' - 'I'},
-                        {"\xe9", "a", static_cast<signed char>('\xe9') - 'a'}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(privateCompareStrings(c.left, c.right), c.expected) << c.left << " / " << c.right;
-  }
+  string_helper_test::expectComparisons(privateCompareStrings, string_helper_test::kCodeOrderCases);
 }
 
 TEST(CopyStringTest, CopiesWholeTextsAndCutsLongOnes) {
-  char destination[5] = "xxxx";
-  privateCopyString(destination, "Ohio", 5);
-  EXPECT_STREQ(destination, "Ohio");
-  privateCopyString(destination, "Texas", 5);
-  EXPECT_STREQ(destination, "Texa");
-  privateCopyString(destination, "", 5);
-  EXPECT_STREQ(destination, "");
-  privateCopyString(destination, "Utah", 1);
-  EXPECT_STREQ(destination, "");
+  string_helper_test::expectBoundedCopies(privateCopyString);
 }
 
 TEST(GetStringLengthTest, CountsUpToTheTerminator) {
