@@ -1,8 +1,14 @@
-// Case tables for the tests of the programs' own string helpers: the comparisons by signed
+// Case tables and shared tests for the programs' own string helpers: the comparisons by signed
 // character code (HeapBed's, HashBed's and BstBed's privateCompareStrings), RoomFitBed's
-// case-blind compareStrings, and the bounded copies into a field of a given capacity (HeapBed's
-// and HashBed's privateCopyString, RoomFitBed's copyString). Each program has its own helpers,
-// so the checks take the function to test as a parameter.
+// case-blind compareStrings, the bounded copies into a field of a given capacity (HeapBed's and
+// HashBed's privateCopyString, RoomFitBed's copyString) and the lengths. Each program has its
+// own helpers, so the checks take the function to test as a parameter, and the three test suites
+// at the end run over the functions a test program instantiates them with:
+//
+//   INSTANTIATE_TEST_SUITE_P(HashBed, BoundedCopyTest, ::testing::Values(privateCopyString));
+//
+// A test program instantiates only the suites its program has helpers for. The suites are
+// defined here, so only one source of a test program may include this header.
 
 #ifndef TEST_SUPPORT_STRING_HELPER_TEST_SUPPORT_H_
 #define TEST_SUPPORT_STRING_HELPER_TEST_SUPPORT_H_
@@ -11,6 +17,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace string_helper_test {
@@ -103,6 +110,38 @@ void expectBoundedCopies(Copy copy) {
   std::memset(field, '#', sizeof field);
   copy(field, "zzz", 0);
   EXPECT_EQ(std::string(field, sizeof field), std::string(sizeof field, '#'));
+}
+
+// Texts and their lengths: the characters before the first terminator.
+inline const std::vector<std::pair<std::string, int>> kLengthCases = {
+    {"", 0}, {"Ann Lee", 7}, {"Main Hall", 9}, {"New Mexico", 10}, {std::string("ab\0cd", 5), 2}};
+
+using CompareFunction = int (*)(const char*, const char*);
+using CopyFunction = void (*)(char*, const char*, int);
+using LengthFunction = int (*)(const char*);
+
+// A comparison by signed character code, then by length.
+class CodeOrderCompareTest : public ::testing::TestWithParam<CompareFunction> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(CodeOrderCompareTest);
+
+TEST_P(CodeOrderCompareTest, OrdersLikeTheTextsDo) {
+  expectComparisons(GetParam(), kCodeOrderCases);
+}
+
+// A copy into a field of a given capacity.
+class BoundedCopyTest : public ::testing::TestWithParam<CopyFunction> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(BoundedCopyTest);
+
+TEST_P(BoundedCopyTest, CopiesWholeTextsAndCutsLongOnes) { expectBoundedCopies(GetParam()); }
+
+// The length of a text.
+class StringLengthTest : public ::testing::TestWithParam<LengthFunction> {};
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(StringLengthTest);
+
+TEST_P(StringLengthTest, CountsUpToTheTerminator) {
+  for (const auto& c : kLengthCases) {
+    EXPECT_EQ(GetParam()(c.first.c_str()), c.second) << c.first;
+  }
 }
 
 }  // namespace string_helper_test

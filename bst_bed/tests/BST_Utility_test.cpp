@@ -73,9 +73,9 @@ std::string namesOf(const std::string& display) {
   return names;
 }
 
-TEST(BstCompareStrings, OrdersByCodeThenLength) {
-  string_helper_test::expectComparisons(privateCompareStrings, string_helper_test::kCodeOrderCases);
-}
+using string_helper_test::CodeOrderCompareTest;
+
+INSTANTIATE_TEST_SUITE_P(BstBed, CodeOrderCompareTest, ::testing::Values(privateCompareStrings));
 
 TEST(BstStrings, CopyCutsAtThirtyOneCharacters) {
   char name[MAX_STATE_NAME_LENGTH + 1 + 8];

@@ -8,18 +8,13 @@
 
 namespace {
 
-TEST(CompareStringsTest, OrdersLikeTheTextsDo) {
-  string_helper_test::expectComparisons(privateCompareStrings, string_helper_test::kCodeOrderCases);
-}
+using string_helper_test::BoundedCopyTest;
+using string_helper_test::CodeOrderCompareTest;
+using string_helper_test::StringLengthTest;
 
-TEST(CopyStringTest, CopiesWholeTextsAndCutsLongOnes) {
-  string_helper_test::expectBoundedCopies(privateCopyString);
-}
-
-TEST(GetStringLengthTest, CountsUpToTheTerminator) {
-  EXPECT_EQ(privateGetStringLength(""), 0);
-  EXPECT_EQ(privateGetStringLength("New Mexico"), 10);
-}
+INSTANTIATE_TEST_SUITE_P(HashBed, CodeOrderCompareTest, ::testing::Values(privateCompareStrings));
+INSTANTIATE_TEST_SUITE_P(HashBed, BoundedCopyTest, ::testing::Values(privateCopyString));
+INSTANTIATE_TEST_SUITE_P(HashBed, StringLengthTest, ::testing::Values(privateGetStringLength));
 
 TEST(ToPowerTest, RaisesTheBase) {
   const int cases[][3] = {{3, 4, 81},       {7, 0, 1},   {0, 0, 1},          {0, 3, 0},

@@ -25,19 +25,13 @@ class UniqueRandomTest : public ::testing::Test {
   }
 };
 
-TEST(CompareStringsTest, OrdersLikeTheTextsDo) {
-  string_helper_test::expectComparisons(privateCompareStrings, string_helper_test::kCodeOrderCases);
-}
+using string_helper_test::BoundedCopyTest;
+using string_helper_test::CodeOrderCompareTest;
+using string_helper_test::StringLengthTest;
 
-TEST(CopyStringTest, CopiesWholeTextsAndCutsLongOnes) {
-  string_helper_test::expectBoundedCopies(privateCopyString);
-}
-
-TEST(GetStringLenTest, CountsUpToTheTerminator) {
-  EXPECT_EQ(privateGetStringLen(""), 0);
-  EXPECT_EQ(privateGetStringLen("Ann Lee"), 7);
-  EXPECT_EQ(privateGetStringLen("ab\0cd"), 2);
-}
+INSTANTIATE_TEST_SUITE_P(HeapBed, CodeOrderCompareTest, ::testing::Values(privateCompareStrings));
+INSTANTIATE_TEST_SUITE_P(HeapBed, BoundedCopyTest, ::testing::Values(privateCopyString));
+INSTANTIATE_TEST_SUITE_P(HeapBed, StringLengthTest, ::testing::Values(privateGetStringLen));
 
 TEST(IsInArrayTest, LooksOnlyAtTheFirstCountEntries) {
   const int values[] = {10, 20, 30, 40};

@@ -49,14 +49,11 @@ TEST(ToLowerCaseLetter, FoldsOnlyCapitalLetters) {
   }
 }
 
-TEST(CopyString, CopiesWholeTextsAndCutsLongOnes) {
-  string_helper_test::expectBoundedCopies(copyString);
-}
+using string_helper_test::BoundedCopyTest;
+using string_helper_test::StringLengthTest;
 
-TEST(GetStringLength, CountsCharacters) {
-  EXPECT_EQ(getStringLength(""), 0);
-  EXPECT_EQ(getStringLength("Main Hall"), 9);
-}
+INSTANTIATE_TEST_SUITE_P(RoomFitBed, BoundedCopyTest, ::testing::Values(copyString));
+INSTANTIATE_TEST_SUITE_P(RoomFitBed, StringLengthTest, ::testing::Values(getStringLength));
 
 TEST(PrintSpaces, PrintsCountBlanksAndNothingForZeroOrLess) {
   EXPECT_EQ(captureStdout([] { printSpaces(3); }), "   ");
