@@ -36,7 +36,7 @@
 
 // A typed line is stored up to MAX_INPUT_LINE_LENGTH characters, so a file name of that length
 // may be the start of a longer one: it is refused, so that no other file is written or read.
-static bool isWholeFileName(const char* fileName) {
+static bool privateIsWholeFileName(const char* fileName) {
   return std::strlen(fileName) < MAX_INPUT_LINE_LENGTH;
 }
 
@@ -66,7 +66,7 @@ int main() {
 
   std::printf("\nDownloading encryption\n");
   promptForString("\nEnter file name for download: ", fileName);
-  if (!isWholeFileName(fileName)) {
+  if (!privateIsWholeFileName(fileName)) {
     std::printf("\nDownload failure: file names of %d characters or more are refused\n",
                 MAX_INPUT_LINE_LENGTH);
   } else if (!downloadData(fileName, *encrypted)) {
@@ -75,7 +75,7 @@ int main() {
 
   std::printf("\nUploading encryption\n");
   promptForString("\nEnter file name for upload: ", fileName);
-  const bool uploadNameWhole = isWholeFileName(fileName);
+  const bool uploadNameWhole = privateIsWholeFileName(fileName);
   ArrayType* uploaded = uploadNameWhole ? uploadData(fileName) : nullptr;
 
   if (!uploadNameWhole) {

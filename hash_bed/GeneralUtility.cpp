@@ -15,12 +15,12 @@ int privateCompareStrings(const char* left, const char* right) {
   return privateGetStringLength(left + index) - privateGetStringLength(right + index);
 }
 
-void privateCopyString(char* destination, const char* source, int destinationSize) {
-  if (destinationSize < 1) {
+void privateCopyString(char* destination, const char* source, int capacity) {
+  if (capacity < 1) {
     return;
   }
   int index = 0;
-  while (index < destinationSize - 1 && source[index] != '\0') {
+  while (index < capacity - 1 && source[index] != '\0') {
     destination[index] = source[index];
     index++;
   }

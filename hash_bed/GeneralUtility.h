@@ -10,9 +10,9 @@
 // both texts have, else the left length minus the right length; 0 only for equal texts.
 int privateCompareStrings(const char* left, const char* right);
 
-// Copies source into destination, which holds destinationSize bytes: at most destinationSize - 1
-// characters and always the terminator. Does nothing when destinationSize is below 1.
-void privateCopyString(char* destination, const char* source, int destinationSize);
+// Copies source into destination, which holds capacity bytes: at most capacity - 1
+// characters and always the terminator. Does nothing when capacity is below 1.
+void privateCopyString(char* destination, const char* source, int capacity);
 
 // Returns the number of characters before the terminator.
 int privateGetStringLength(const char* text);

@@ -26,8 +26,6 @@
 #include "Output_Status_Utility.h"
 #include "StateDataUtility.h"
 
-namespace {
-
 constexpr int NUM_BINS = 67;
 constexpr int AUX_VALUE = 202;
 constexpr char FIELD_DELIMITER = ',';
@@ -40,14 +38,14 @@ const char* const REMOVE_NAMES[] = {"Texas",    "New Mexico", "Washington",
                                     "Maryland", "Florida",    "Quebec"};
 
 // Reads the next name into name, cut to STATE_NAME_SIZE - 1 characters.
-void readName(char* name) {
+static void privateReadName(char* name) {
   char text[TEXT_BUFFER_SIZE];
   readStringToDelimiterFromFile(FIELD_DELIMITER, text);
   privateCopyString(name, text, STATE_NAME_SIZE);
 }
 
 // Reads the temperatures after a name, prints the record line and adds the record.
-void readPrintAndAddState(HashTableType* table, const char* name) {
+static void privateReadPrintAndAddState(HashTableType* table, const char* name) {
   const double avgTemp = readDoubleFromFile();
   readCharacterFromFile();
   const double lowTemp = readDoubleFromFile();
@@ -60,12 +58,12 @@ void readPrintAndAddState(HashTableType* table, const char* name) {
   addItemFromData(table, name, avgTemp, lowTemp, highTemp);
 }
 
-void showTable(HashTableType* table) {
+static void privateShowTable(HashTableType* table) {
   displayHashTable(table);
   showHashTableStatus(*table);
 }
 
-void findStates(HashTableType* table) {
+static void privateFindStates(HashTableType* table) {
   char name[TEXT_BUFFER_SIZE];
   char text[STATE_TEXT_SIZE];
   DataNodeType query;
@@ -78,7 +76,7 @@ void findStates(HashTableType* table) {
   }
 }
 
-void removeStates(HashTableType* table) {
+static void privateRemoveStates(HashTableType* table) {
   char name[TEXT_BUFFER_SIZE];
   char text[STATE_TEXT_SIZE];
   DataNodeType query;
@@ -96,8 +94,6 @@ void removeStates(HashTableType* table) {
   }
 }
 
-}  // namespace
-
 void getQueryObject(DataNodeType* node, const char* name) {
   setDataNodeFromData(node, name, 0.0, 0.0, 0.0, false);
 }
@@ -110,10 +106,10 @@ HashTableType* uploadData(const char* fileName, int binCount, int auxValue) {
   }
   std::printf("\n     ----- Verbose: Begin Loading Data From File\n");
   char name[STATE_NAME_SIZE];
-  readName(name);
+  privateReadName(name);
   while (!checkForEndOfInputFile()) {
-    readPrintAndAddState(table, name);
-    readName(name);
+    privateReadPrintAndAddState(table, name);
+    privateReadName(name);
     recordCount++;
   }
   std::printf("\n     ----- Verbose: Items found in file: %d\n", recordCount);
@@ -127,10 +123,10 @@ int main() {
   std::printf("=======================\n");
   HashTableType* table = uploadData("inData.csv", NUM_BINS, AUX_VALUE);
   if (table != nullptr) {
-    showTable(table);
-    findStates(table);
-    removeStates(table);
-    showTable(table);
+    privateShowTable(table);
+    privateFindStates(table);
+    privateRemoveStates(table);
+    privateShowTable(table);
     table = clearHashTable(table);
   }
   std::printf("\nEnd Program\n");

@@ -5,40 +5,38 @@
 
 #include "Random_Seed_Utility.h"
 
-namespace {
-
 // The priority table: every value drawn since the last INIT_RANDOM_ARRAY.
-int* randArray = nullptr;
-int randCount = 0;     // values drawn so far
-int randCapacity = 0;  // room in randArray
+static int* randArray = nullptr;
+static int randCount = 0;     // values drawn so far
+static int randCapacity = 0;  // room in randArray
 
 // The generator behind privateGetRandBetween, seeded by INIT_RANDOM_ARRAY.
-std::mt19937 generator;
+static std::mt19937 generator;
 
 // The number of different values a draw can give.
 constexpr int PRIORITY_COUNT = MAX_PRIORITY - MIN_PRIORITY + 1;
 
-void releaseTable() {
+static void privateReleaseTable() {
   delete[] randArray;
   randArray = nullptr;
   randCount = 0;
   randCapacity = 0;
 }
 
-void createTable(int tableLength) {
-  releaseTable();
+static void privateCreateTable(int tableLength) {
+  privateReleaseTable();
   randCapacity = tableLength > 0 ? tableLength : 0;
   randArray = new int[randCapacity > 0 ? randCapacity : 1];
   generator.seed(getRunSeed());
 }
 
 // Returns true when a new value can still be drawn and stored.
-bool canDraw() {
+static bool privateCanDraw() {
   return randArray != nullptr && randCount < randCapacity && randCount < PRIORITY_COUNT;
 }
 
-int drawUnique() {
-  if (!canDraw()) {
+static int privateDrawUnique() {
+  if (!privateCanDraw()) {
     return NO_PRIORITY;
   }
   int value = privateGetRandBetween(MIN_PRIORITY, MAX_PRIORITY);
@@ -50,17 +48,15 @@ int drawUnique() {
   return value;
 }
 
-}  // namespace
-
 int privateGenUniqueRandom(int tableLength, int controlCode) {
   if (controlCode == INIT_RANDOM_ARRAY) {
-    createTable(tableLength);
+    privateCreateTable(tableLength);
     return NO_PRIORITY;
   }
   if (controlCode == GET_UNIQUE_RANDOM) {
-    return drawUnique();
+    return privateDrawUnique();
   }
-  releaseTable();
+  privateReleaseTable();
   return NO_PRIORITY;
 }
 
@@ -99,12 +95,12 @@ int privateCompareStrings(const char* left, const char* right) {
   return leftLength - rightLength;
 }
 
-void privateCopyString(char* destination, const char* source, int destinationSize) {
-  if (destinationSize < 1) {
+void privateCopyString(char* destination, const char* source, int capacity) {
+  if (capacity < 1) {
     return;
   }
   int index = 0;
-  while (index < destinationSize - 1 && source[index] != '\0') {
+  while (index < capacity - 1 && source[index] != '\0') {
     destination[index] = source[index];
     index++;
   }

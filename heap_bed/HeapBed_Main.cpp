@@ -36,8 +36,6 @@
 #include "Output_Status_Utility.h"
 #include "StudentUtility.h"
 
-namespace {
-
 constexpr int HEAP_CAPACITY = 50;
 constexpr int NUM_REMOVALS = 5;
 
@@ -57,14 +55,14 @@ constexpr int READ_BUFFER_SIZE = MAX_FILE_TEXT_LENGTH + 1;
 constexpr char FIELD_DELIMITER = ';';
 
 // Reads the next name into name, cut to DRIVER_NAME_SIZE - 1 characters.
-void readName(char* name) {
+static void privateReadName(char* name) {
   char text[READ_BUFFER_SIZE];
   readStringToDelimiterFromFile(FIELD_DELIMITER, text);
   privateCopyString(name, text, DRIVER_NAME_SIZE);
 }
 
 // Reads the fields after the name and adds the student to the heap.
-void readAndAddStudent(const char* name, HeapType* heap, bool verboseFlag) {
+static void privateReadAndAddStudent(const char* name, HeapType* heap, bool verboseFlag) {
   const int studentId = readIntegerFromFile();
   readCharacterFromFile();
   const char gender = readCharacterFromFile();
@@ -73,7 +71,7 @@ void readAndAddStudent(const char* name, HeapType* heap, bool verboseFlag) {
   addStudentWithData(heap, name, studentId, gender, gpa, verboseFlag);
 }
 
-void printUsageError() {
+static void privatePrintUsageError() {
   std::printf("Error: Must provide file name as command line argument\n");
   std::printf("       May also provide -v (after file name) ");
   std::printf("to implement verbose operations\n");
@@ -81,7 +79,7 @@ void printUsageError() {
 }
 
 // Removes and prints the top records; a removal that finds the heap empty prints nothing.
-void removeTopStudents(HeapType* heap, bool verboseFlag) {
+static void privateRemoveTopStudents(HeapType* heap, bool verboseFlag) {
   StudentDataType removed;
   char text[STUDENT_TEXT_SIZE];
   for (int count = 0; count < NUM_REMOVALS; count++) {
@@ -94,8 +92,6 @@ void removeTopStudents(HeapType* heap, bool verboseFlag) {
   }
 }
 
-}  // namespace
-
 // Loads every student of fileName into heap, printing a line per record and the count after it.
 // Returns false, printing nothing, when the file cannot be opened.
 bool uploadData(const char* fileName, HeapType* heap, bool verboseFlag) {
@@ -104,12 +100,12 @@ bool uploadData(const char* fileName, HeapType* heap, bool verboseFlag) {
     return false;
   }
   char name[DRIVER_NAME_SIZE];
-  readName(name);
+  privateReadName(name);
   while (!checkForEndOfInputFile()) {
     std::printf("%3d) Uploading %s\n", rowNumber, name);
     rowNumber++;
-    readAndAddStudent(name, heap, verboseFlag);
-    readName(name);
+    privateReadAndAddStudent(name, heap, verboseFlag);
+    privateReadName(name);
     std::printf("Current count: %d, current tree height: %d\n\n", heap->size,
                 findTreeHeight(heap->size));
   }
@@ -121,7 +117,7 @@ int main(int argc, char* argv[]) {
   std::printf("\nHEAP TYPE TEST\n");
   std::printf("==============\n\n");
   if (argc < 2) {
-    printUsageError();
+    privatePrintUsageError();
     return finishStandardOutput("HeapBed", 1);
   }
   HeapType* heap = createHeapType(HEAP_CAPACITY);
@@ -132,7 +128,7 @@ int main(int argc, char* argv[]) {
   if (std::strlen(fileName) < MAX_PATH_SIZE && uploadData(fileName, heap, verboseFlag)) {
     std::printf("========================================");
     std::printf("========================================\n");
-    removeTopStudents(heap, verboseFlag);
+    privateRemoveTopStudents(heap, verboseFlag);
   }
   heap = clearHeapType(heap);
   std::printf("\nProgram End\n");

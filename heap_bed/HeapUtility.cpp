@@ -4,26 +4,24 @@
 
 #include "GeneralUtility.h"
 
-namespace {
-
-int parentOf(int position) { return (position - 1) / 2; }
+static int privateParentOf(int position) { return (position - 1) / 2; }
 
 // Records hold their name terminated within its field, so a whole-record copy is a full copy.
-void swapRecords(HeapType* heap, int first, int second) {
+static void privateSwapRecords(HeapType* heap, int first, int second) {
   const StudentDataType kept = heap->array[first];
   heap->array[first] = heap->array[second];
   heap->array[second] = kept;
 }
 
 // Prints the format with the text of one record in place of its %s.
-void printRecord(const char* format, StudentDataType record) {
+static void privatePrintRecord(const char* format, StudentDataType record) {
   char text[STUDENT_TEXT_SIZE];
   studentDataToString(text, record);
   std::printf(format, text);
 }
 
 // Returns the child of position to swap with, or -1 when no child outranks priority.
-int chooseChild(const HeapType* heap, int position, int priority) {
+static int privateChooseChild(const HeapType* heap, int position, int priority) {
   const int left = 2 * position + 1;
   const int right = 2 * position + 2;
   const bool leftQualifies = left < heap->size && heap->array[left].priority > priority;
@@ -42,9 +40,9 @@ int chooseChild(const HeapType* heap, int position, int priority) {
 // where the swaps would have left it. The final arrangement is the one the swaps give.
 
 // Moves record up from the hole at position; returns where it is written.
-int holeUp(HeapType* heap, int position, const StudentDataType& record) {
+static int privateHoleUp(HeapType* heap, int position, const StudentDataType& record) {
   while (position > 0) {
-    const int parent = parentOf(position);
+    const int parent = privateParentOf(position);
     if (heap->array[parent].priority >= record.priority) {
       break;
     }
@@ -56,16 +54,14 @@ int holeUp(HeapType* heap, int position, const StudentDataType& record) {
 }
 
 // Moves record down from the hole at position, over the records below size.
-void holeDown(HeapType* heap, int position, const StudentDataType& record) {
-  for (int child = chooseChild(heap, position, record.priority); child >= 0;
-       child = chooseChild(heap, position, record.priority)) {
+static void privateHoleDown(HeapType* heap, int position, const StudentDataType& record) {
+  for (int child = privateChooseChild(heap, position, record.priority); child >= 0;
+       child = privateChooseChild(heap, position, record.priority)) {
     heap->array[position] = heap->array[child];
     position = child;
   }
   heap->array[position] = record;
 }
-
-}  // namespace
 
 HeapType* createHeapType(int capacity) {
   HeapType* heap = new HeapType;
@@ -104,7 +100,7 @@ bool addStudentWithData(HeapType* heap, const char* name, int studentId, char ge
   record->gpa = gpa;
   record->priority = priority;
   if (verboseFlag) {
-    printRecord("\nAdding new student: %s\n", *record);
+    privatePrintRecord("\nAdding new student: %s\n", *record);
   }
   privateBubbleUp(heap, heap->size, verboseFlag);
   heap->size++;
@@ -124,7 +120,7 @@ void removeItem(StudentDataType* removed, HeapType* heap, bool verboseFlag) {
   heap->size--;
   if (!verboseFlag) {
     // The last record, now just past size, is read in place: the hole never reaches it.
-    holeDown(heap, 0, heap->array[heap->size]);
+    privateHoleDown(heap, 0, heap->array[heap->size]);
     return;
   }
   heap->array[0] = heap->array[heap->size];
@@ -147,19 +143,19 @@ void privateBubbleUp(HeapType* heap, int position, bool verboseFlag) {
   if (position <= 0 || position >= heap->capacity) {
     return;
   }
-  const int parent = parentOf(position);
+  const int parent = privateParentOf(position);
   if (heap->array[parent].priority >= heap->array[position].priority) {
     return;
   }
   if (!verboseFlag) {
     const StudentDataType record = heap->array[position];
-    holeUp(heap, position, record);
+    privateHoleUp(heap, position, record);
     return;
   }
-  swapRecords(heap, parent, position);
+  privateSwapRecords(heap, parent, position);
   std::printf("   - Bubble up swap:\n");
-  printRecord("     - moving up child: %s", heap->array[parent]);
-  printRecord("     - moving down parent: %s\n", heap->array[position]);
+  privatePrintRecord("     - moving up child: %s", heap->array[parent]);
+  privatePrintRecord("     - moving down parent: %s\n", heap->array[position]);
   privateBubbleUp(heap, parent, true);
 }
 
@@ -169,19 +165,19 @@ void privateTrickleDown(HeapType* heap, int position, bool verboseFlag) {
   }
   if (!verboseFlag) {
     const StudentDataType record = heap->array[position];
-    holeDown(heap, position, record);
+    privateHoleDown(heap, position, record);
     return;
   }
-  const int child = chooseChild(heap, position, heap->array[position].priority);
+  const int child = privateChooseChild(heap, position, heap->array[position].priority);
   if (child < 0) {
     return;
   }
   std::printf("   - Trickle down swap:\n");
-  printRecord("     - moving down parent:%s", heap->array[position]);
-  printRecord(child == 2 * position + 1 ? "     - moving up left child:%s\n"
-                                        : "     - moving up right child:%s\n",
-              heap->array[child]);
-  swapRecords(heap, position, child);
+  privatePrintRecord("     - moving down parent:%s", heap->array[position]);
+  privatePrintRecord(child == 2 * position + 1 ? "     - moving up left child:%s\n"
+                                               : "     - moving up right child:%s\n",
+                     heap->array[child]);
+  privateSwapRecords(heap, position, child);
   privateTrickleDown(heap, child, true);
 }
 
@@ -194,7 +190,7 @@ bool checkHeapInvariant(const HeapType* heap) {
     if (priority < MIN_PRIORITY || priority > MAX_PRIORITY) {
       return false;
     }
-    if (position > 0 && heap->array[parentOf(position)].priority < priority) {
+    if (position > 0 && heap->array[privateParentOf(position)].priority < priority) {
       return false;
     }
     for (int other = 0; other < position; other++) {

@@ -19,8 +19,11 @@ constexpr int REFILL_LAST_INDEX = 14;
 constexpr int NUM_EARLY_REMOVALS = 5;
 
 // Copies source into destination, a field of capacity characters, cut to capacity - 1 characters
-// and always terminated.
+// and always terminated. Does nothing when capacity is below 1.
 static void privateCopyString(char* destination, const char* source, int capacity) {
+  if (capacity < 1) {
+    return;
+  }
   int index = 0;
   while (index < capacity - 1 && source[index] != '\0') {
     destination[index] = source[index];

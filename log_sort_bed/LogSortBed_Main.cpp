@@ -37,7 +37,7 @@
 constexpr int INITIAL_NUM_STATES = 10;
 
 // Sorts and reverses the table, showing it after each step.
-static void showSortedTables(StateArrayType* table) {
+static void privateShowSortedTables(StateArrayType* table) {
   displayData(*table, "Original data after upload");
   runMergeSortByName(table);
   displayData(*table, "Full list sorted by name using merge sort");
@@ -58,7 +58,7 @@ int main() {
   if (!nameWhole || !uploadStateData(table, fileName)) {
     std::printf("\nData upload failed - program aborted\n");
   } else {
-    showSortedTables(table);
+    privateShowSortedTables(table);
   }
   std::printf("\nProgram End\n");
   table = clearStateArrayType(table);

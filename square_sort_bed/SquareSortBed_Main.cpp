@@ -37,19 +37,19 @@
 constexpr int MAX_NUM_STATES = 50;
 
 // Makes record the empty record carrying name.
-static void prepareSearchRecord(StateDataType& record, const char* name) {
+static void privatePrepareSearchRecord(StateDataType& record, const char* name) {
   setEmptyElementData(record);
   std::snprintf(record.name, sizeof record.name, "%s", name);
 }
 
 // Prints label and the four fields of record on one line.
-static void printRecordLine(const char* label, const StateDataType& record) {
+static void privatePrintRecordLine(const char* label, const StateDataType& record) {
   std::printf("%s: %s, %d, %5.2f%%, %c\n", label, record.name, record.population,
               record.growth * 100.0, record.majority);
 }
 
 // Sorts the table three times, showing it after each sort.
-static void showSortedTables(StateDataType* sortTable, int count) {
+static void privateShowSortedTables(StateDataType* sortTable, int count) {
   runBubbleSortByName(sortTable, count);
   displayData(sortTable, count, "Full list sorted by name using bubble sort");
   runInsertionSortByPopulation(sortTable, count);
@@ -66,8 +66,8 @@ int main() {
   StateDataType findRecord;
   StateDataType removeRecord;
   setEmptyElementData(result);
-  prepareSearchRecord(findRecord, "North Dakota");
-  prepareSearchRecord(removeRecord, "Wyoming");
+  privatePrepareSearchRecord(findRecord, "North Dakota");
+  privatePrepareSearchRecord(removeRecord, "Wyoming");
   char fileName[MAX_INPUT_LINE_LENGTH + 1];
 
   promptForString("Enter file name: ", fileName);
@@ -82,12 +82,12 @@ int main() {
     displayData(workingTable, count, "Original data after upload");
     std::printf("\nFinding state: %s\n", findRecord.name);
     findStateByName(result, workingTable, count, findRecord);
-    printRecordLine("State found", result);
+    privatePrintRecordLine("State found", result);
     std::printf("\nRemoving state: %s\n", removeRecord.name);
     removeStateByName(result, workingTable, count, removeRecord);
-    printRecordLine("State removed", result);
+    privatePrintRecordLine("State removed", result);
     displayData(workingTable, count, "Original data after state removal");
-    showSortedTables(sortTable, sortCount);
+    privateShowSortedTables(sortTable, sortCount);
   }
   std::printf("\nProgram End\n");
   workingTable = clearStateArray(workingTable);

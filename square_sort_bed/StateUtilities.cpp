@@ -5,11 +5,15 @@
 #include "Console_IO_Utility.h"
 #include "File_Input_Utility.h"
 
-// Copies at most STATE_NAME_SIZE - 1 characters of source into a name field and terminates it.
-static void privateCopyName(char* dest, const char* source) {
-  std::size_t length = strnlen(source, STATE_NAME_SIZE - 1);
-  std::memcpy(dest, source, length);
-  dest[length] = '\0';
+// Copies source into destination, a field of capacity characters, cut to capacity - 1 characters
+// and always terminated. Does nothing when capacity is below 1.
+static void privateCopyString(char* destination, const char* source, int capacity) {
+  if (capacity < 1) {
+    return;
+  }
+  const std::size_t length = strnlen(source, static_cast<std::size_t>(capacity - 1));
+  std::memcpy(destination, source, length);
+  destination[length] = '\0';
 }
 
 // Returns the index of the first record named name, or -1 when there is none.
@@ -118,7 +122,7 @@ bool addElementFromData(StateDataType* array, int& size, int capacity, const cha
     return false;
   }
   StateDataType& slot = array[size];
-  privateCopyName(slot.name, name);
+  privateCopyString(slot.name, name, STATE_NAME_SIZE);
   slot.population = population;
   slot.growth = growth;
   slot.majority = majority;
@@ -151,7 +155,7 @@ int uploadStateData(StateDataType* array, int capacity, const char* fileName) {
   readStringToLineEndFromFile(line);  // the header line, dropped
   readStringToDelimiterFromFile(',', line);
   while (!checkForEndOfInputFile()) {
-    privateCopyName(record.name, line);
+    privateCopyString(record.name, line, STATE_NAME_SIZE);
     privateReadRecordFields(record);
     addElementFromElement(array, count, capacity, record);  // a full table drops the record
     readStringToDelimiterFromFile(',', line);

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "String_Helper_Test_Support.h"
 #include "Test_Support.h"
+#include "Tree_Test_Support.h"
 
 namespace {
 
@@ -71,39 +73,9 @@ std::string namesOf(const std::string& display) {
   return names;
 }
 
-// Collects the addresses of all nodes.
-void collectNodes(const StateNodeType* tree, std::set<const StateNodeType*>* nodes) {
-  if (tree != nullptr) {
-    nodes->insert(tree);
-    collectNodes(tree->leftChildPtr, nodes);
-    collectNodes(tree->rightChildPtr, nodes);
-  }
-}
+using string_helper_test::CodeOrderCompareTest;
 
-TEST(BstCompareStrings, OrdersByCodeThenLength) {
-  struct Case {
-    const char* left;
-    const char* right;
-    int sign;
-  };
-  const Case cases[] = {
-      {"Alabama", "Alabama", 0},
-      {"Alabama", "Alaska", -1},
-      {"Virginia", "Virginia Beach", -1},
-      {"Virginia Beach", "Virginia", 1},
-      {"alabama", "Alabama", 1},
-      {"Zeta", "alpha", -1},
-      {"", "A", -1},
-      {"", "", 0},
-      {"\xC3\x89tat", "Etat", -1},  // a byte above 127 counts as negative
-  };
-  for (const Case& c : cases) {
-    const int result = privateCompareStrings(c.left, c.right);
-    EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.left << " vs " << c.right;
-  }
-  EXPECT_EQ(privateCompareStrings("Ohio", "Oh"), 2);
-  EXPECT_EQ(privateCompareStrings("B", "A"), 1);
-}
+INSTANTIATE_TEST_SUITE_P(BstBed, CodeOrderCompareTest, ::testing::Values(privateCompareStrings));
 
 TEST(BstStrings, CopyCutsAtThirtyOneCharacters) {
   char name[MAX_STATE_NAME_LENGTH + 1 + 8];
@@ -390,14 +362,7 @@ TEST_F(BstRemovalTest, CopyIsIndependentOfItsSource) {
   ASSERT_TRUE(checkBSTInvariants(copy));
   EXPECT_EQ(preOrderText(copy), preOrderText(tree));
   EXPECT_EQ(inOrderText(copy), inOrderText(tree));
-  std::set<const StateNodeType*> sourceNodes;
-  std::set<const StateNodeType*> copyNodes;
-  collectNodes(tree, &sourceNodes);
-  collectNodes(copy, &copyNodes);
-  EXPECT_EQ(copyNodes.size(), 19u);
-  for (const StateNodeType* node : copyNodes) {
-    EXPECT_EQ(sourceNodes.count(node), 0u);
-  }
+  tree_test::expectSeparateCopy(tree, copy, 19u);
 
   const std::string copyBefore = preOrderText(copy);
   StateNodeType removed;

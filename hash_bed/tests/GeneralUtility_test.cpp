@@ -4,44 +4,17 @@
 
 #include <climits>
 
+#include "String_Helper_Test_Support.h"
+
 namespace {
 
-TEST(CompareStringsTest, OrdersLikeTheTextsDo) {
-  struct Case {
-    const char* left;
-    const char* right;
-    int expected;
-  };
-  const Case cases[] = {{"Iowa", "Iowa", 0},
-                        {"Iowa", "Iowas", -1},
-                        {"Iowb", "Iowa", 1},
-                        {"", "", 0},
-                        {"Ohio", "", 4},
-                        {"Io", "Iowa", -2},
-                        {"Iowa City", "Iowa", 5},
-                        {"iowa", "Iowa", 'i' - 'I'},
-                        {"\xe9", "a", static_cast<signed char>('\xe9') - 'a'}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(privateCompareStrings(c.left, c.right), c.expected) << c.left << " / " << c.right;
-  }
-}
+using string_helper_test::BoundedCopyTest;
+using string_helper_test::CodeOrderCompareTest;
+using string_helper_test::StringLengthTest;
 
-TEST(CopyStringTest, CopiesWholeTextsAndCutsLongOnes) {
-  char destination[5] = "xxxx";
-  privateCopyString(destination, "Ohio", 5);
-  EXPECT_STREQ(destination, "Ohio");
-  privateCopyString(destination, "Texas", 5);
-  EXPECT_STREQ(destination, "Texa");
-  privateCopyString(destination, "", 5);
-  EXPECT_STREQ(destination, "");
-  privateCopyString(destination, "Utah", 1);
-  EXPECT_STREQ(destination, "");
-}
-
-TEST(GetStringLengthTest, CountsUpToTheTerminator) {
-  EXPECT_EQ(privateGetStringLength(""), 0);
-  EXPECT_EQ(privateGetStringLength("New Mexico"), 10);
-}
+INSTANTIATE_TEST_SUITE_P(HashBed, CodeOrderCompareTest, ::testing::Values(privateCompareStrings));
+INSTANTIATE_TEST_SUITE_P(HashBed, BoundedCopyTest, ::testing::Values(privateCopyString));
+INSTANTIATE_TEST_SUITE_P(HashBed, StringLengthTest, ::testing::Values(privateGetStringLength));
 
 TEST(ToPowerTest, RaisesTheBase) {
   const int cases[][3] = {{3, 4, 81},       {7, 0, 1},   {0, 0, 1},          {0, 3, 0},

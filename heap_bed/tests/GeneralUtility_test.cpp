@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Random_Seed_Utility.h"
+#include "String_Helper_Test_Support.h"
 
 namespace {
 
@@ -24,45 +25,13 @@ class UniqueRandomTest : public ::testing::Test {
   }
 };
 
-TEST(CompareStringsTest, OrdersLikeTheTextsDo) {
-  struct Case {
-    const char* left;
-    const char* right;
-    int expected;
-  };
-  const Case cases[] = {{"-v", "-v", 0},
-                        {"-v", "-vv", -1},
-                        {"-w", "-v", 1},
-                        {"", "", 0},
-                        {"abc", "abd", -1},
-                        {"b", "a", 1},
-                        {"ab", "", 2},
-                        {"-V", "-v", 'V' - 'v'},
-                        {"\xe9", "a", static_cast<signed char>('\xe9') - 'a'}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(privateCompareStrings(c.left, c.right), c.expected) << c.left << " / " << c.right;
-  }
-}
+using string_helper_test::BoundedCopyTest;
+using string_helper_test::CodeOrderCompareTest;
+using string_helper_test::StringLengthTest;
 
-TEST(CopyStringTest, CopiesWholeTextsAndCutsLongOnes) {
-  char destination[6] = "xxxxx";
-  privateCopyString(destination, "abc", 6);
-  EXPECT_STREQ(destination, "abc");
-  privateCopyString(destination, "abcdefgh", 6);
-  EXPECT_STREQ(destination, "abcde");
-  privateCopyString(destination, "abcde", 6);
-  EXPECT_STREQ(destination, "abcde");
-  privateCopyString(destination, "zzz", 1);
-  EXPECT_STREQ(destination, "");
-  privateCopyString(destination, "zzz", 0);
-  EXPECT_STREQ(destination, "");
-}
-
-TEST(GetStringLenTest, CountsUpToTheTerminator) {
-  EXPECT_EQ(privateGetStringLen(""), 0);
-  EXPECT_EQ(privateGetStringLen("Ann Lee"), 7);
-  EXPECT_EQ(privateGetStringLen("ab\0cd"), 2);
-}
+INSTANTIATE_TEST_SUITE_P(HeapBed, CodeOrderCompareTest, ::testing::Values(privateCompareStrings));
+INSTANTIATE_TEST_SUITE_P(HeapBed, BoundedCopyTest, ::testing::Values(privateCopyString));
+INSTANTIATE_TEST_SUITE_P(HeapBed, StringLengthTest, ::testing::Values(privateGetStringLen));
 
 TEST(IsInArrayTest, LooksOnlyAtTheFirstCountEntries) {
   const int values[] = {10, 20, 30, 40};

@@ -11,14 +11,11 @@
 #include <vector>
 
 #include "State_Table_Test_Support.h"
-#include "Test_Support.h"
-
-using test_support::captureStdout;
-using test_support::writeTempFile;
 
 namespace {
 
-using state_table_test::Row;
+// The rows, checks, case tables and output capture both state tables' tests share.
+using namespace state_table_test;
 
 // A table made with createStateArrayType and filled with rows; released when the test ends.
 class Table {
@@ -37,30 +34,14 @@ class Table {
   const StateDataType& at(int index) const { return table_->array[index]; }
 
   // The tags of the records in use, in order.
-  std::string tags() const { return state_table_test::tagsOf(table_->array, table_->size); }
+  std::string tags() const { return tagsOf(table_->array, table_->size); }
 
  private:
   StateArrayType* table_;
 };
 
-void expectRecord(const StateDataType& record, const std::string& name, int population,
-                  double growth, char majority) {
-  EXPECT_EQ(std::string(record.name), name);
-  EXPECT_EQ(record.population, population);
-  EXPECT_DOUBLE_EQ(record.growth, growth);
-  EXPECT_EQ(record.majority, majority);
-}
-
 // Rows named "S0", "S1", ... with populations equal to their number.
-std::vector<Row> numberedRows(int count) {
-  std::vector<Row> rows;
-  for (int number = 0; number < count; number++) {
-    rows.push_back({"S" + std::to_string(number), number, number / 100.0, 'R'});
-  }
-  return rows;
-}
-
-const char* const kHeader = "State,Population,Growth,Majority\n";
+std::vector<Row> numberedRows(int count) { return state_table_test::numberedRows(0, count - 1); }
 
 TEST(StateArrayTypeTest, CreateAndClear) {
   StateArrayType* table = createStateArrayType(10);
@@ -160,10 +141,7 @@ TEST(CopyArrayTypeTest, TableWithTooLittleRoomGetsALargerArray) {
 }
 
 // Upload of a file's content; expected holds the records that must arrive.
-struct UploadCase {
-  const char* label;
-  std::string content;
-  std::vector<Row> expected;
+struct UploadCase : FileCase {
   int expectedCapacity;
 };
 
@@ -171,57 +149,27 @@ class UploadTest : public ::testing::TestWithParam<UploadCase> {};
 
 TEST_P(UploadTest, LoadsEveryRecordAfterTheHeader) {
   const UploadCase& c = GetParam();
-  std::string path = writeTempFile(c.content);
   Table table({});
   bool answer = false;
-  std::string printed = captureStdout([&] { answer = uploadStateData(table.get(), path.c_str()); });
-  std::remove(path.c_str());
+  EXPECT_EQ(printedByUpload(c.content,
+                            [&](const char* path) { answer = uploadStateData(table.get(), path); }),
+            "");
   EXPECT_TRUE(answer);
-  EXPECT_EQ(printed, "");
-  ASSERT_EQ(table.get()->size, static_cast<int>(c.expected.size()));
+  expectRows(table.get()->array, table.get()->size, c.expected);
   EXPECT_EQ(table.get()->capacity, c.expectedCapacity);
-  for (std::size_t index = 0; index < c.expected.size(); index++) {
-    const Row& row = c.expected[index];
-    SCOPED_TRACE(index);
-    expectRecord(table.at(static_cast<int>(index)), row.name, row.population, row.growth, row.tag);
-  }
 }
 
-std::string recordLines(int count) {
-  std::string text;
-  for (int number = 0; number < count; number++) {
-    text += "S" + std::to_string(number) + "," + std::to_string(number) + "," +
-            std::to_string(number / 100.0) + ",R\n";
+// The files both tables read alike, which fit the first 10 records, and one that makes it grow.
+std::vector<UploadCase> uploadCases() {
+  std::vector<UploadCase> cases;
+  for (const FileCase& file : commonFileCases()) {
+    cases.push_back({file, 10});
   }
-  return text;
+  cases.push_back({{"eleven_records", kHeader + numberedLines(0, 10), numberedRows(11)}, 20});
+  return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, UploadTest,
-    ::testing::Values(UploadCase{"empty", "", {}, 10}, UploadCase{"header_only", kHeader, {}, 10},
-                      UploadCase{"eleven_records", kHeader + recordLines(11), numberedRows(11), 20},
-                      UploadCase{"crlf_and_blank_lines",
-                                 "State\r\n\r\nIowa,3190369,0.047,R\r\n\r\n  Ohio,1,2,D\r\n",
-                                 {{"Iowa", 3190369, 0.047, 'R'}, {"Ohio", 1, 2.0, 'D'}},
-                                 10},
-                      UploadCase{"no_final_line_break",
-                                 std::string(kHeader) + "Iowa,1,0.5,R\nOhio,2,0.25,D",
-                                 {{"Iowa", 1, 0.5, 'R'}, {"Ohio", 2, 0.25, 'D'}},
-                                 10},
-                      UploadCase{"last_record_cut_short",
-                                 std::string(kHeader) + "Iowa,1,0.5,R\nUtah",
-                                 {{"Iowa", 1, 0.5, 'R'}, {"Utah", 0, 0.0, '0'}},
-                                 10},
-                      UploadCase{"letters_in_a_number",
-                                 std::string(kHeader) + "Texas,abc,0.159,R\n",
-                                 {{"Texas", 0, 0.0, 'c'}, {"", 0, 159.0, 'R'}},
-                                 10},
-                      UploadCase{"name_longer_than_its_field",
-                                 std::string(kHeader) + std::string(127, 'L') +
-                                     ",42,0.5,X\nIowa,1,0.5,R\n",
-                                 {{std::string(63, 'L'), 42, 0.5, 'X'}, {"Iowa", 1, 0.5, 'R'}},
-                                 10}),
-    [](const ::testing::TestParamInfo<UploadCase>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Files, UploadTest, ::testing::ValuesIn(uploadCases()), CaseLabel());
 
 TEST(UploadFileTest, MissingFileAnswersFalseAndPrintsNothing) {
   Table table({});
@@ -234,18 +182,8 @@ TEST(UploadFileTest, MissingFileAnswersFalseAndPrintsNothing) {
 }
 
 TEST(DisplayDataTest, PrintsTheJustifiedTable) {
-  Table table({{"Wyoming", 576851, 0.023, 'R'}, {"District of Columbia", 689545, -0.005, 'D'}});
-  std::string expected =
-      "\n"
-      "Display Data - Test title\n"
-      "\n"
-      "| Item |   State Name   | Population |  Growth  | Majority |\n"
-      "|======+================+============+==========+==========|\n"
-      "|     1|Wyoming         |      576851|    2.30% |     R    |\n"
-      "|------+----------------+------------+----------+----------|\n"
-      "|     2|District of Columbia|      689545|   -0.50% |     D    |\n"
-      "|------+----------------+------------+----------+----------|\n";
-  EXPECT_EQ(captureStdout([&] { displayData(*table.get(), "Test title"); }), expected);
+  Table table(kDisplayRows);
+  EXPECT_EQ(captureStdout([&] { displayData(*table.get(), "Test title"); }), kDisplayText);
 }
 
 TEST(DisplayDataTest, EmptyTableIsOneLine) {
@@ -261,97 +199,58 @@ TEST(ShowTitleTest, TitleAndRule) {
 }
 
 // An operation on the whole table, the records before it and the order of their tags after it.
-struct OrderCase {
-  const char* label;
-  void (*operation)(StateArrayType*);
-  std::vector<Row> rows;
-  const char* expectedTags;
-};
+using TableCase = OrderCase<void (*)(StateArrayType*)>;
 
-class OrderTest : public ::testing::TestWithParam<OrderCase> {};
+class OrderTest : public ::testing::TestWithParam<TableCase> {};
 
 TEST_P(OrderTest, LeavesTheStatedOrder) {
-  const OrderCase& c = GetParam();
+  const TableCase& c = GetParam();
   Table table(c.rows);
   c.operation(table.get());
   EXPECT_EQ(table.tags(), c.expectedTags);
   EXPECT_EQ(table.get()->size, static_cast<int>(c.rows.size()));
 }
 
-const std::vector<Row> kRising = {
-    {"Alabama", 1, 0, 'A'}, {"Alaska", 2, 0, 'B'}, {"Arizona", 3, 0, 'C'}, {"Iowa", 4, 0, 'D'}};
-const std::vector<Row> kFalling = {
-    {"Iowa", 4, 0, 'D'}, {"Arizona", 3, 0, 'C'}, {"Alaska", 2, 0, 'B'}, {"Alabama", 1, 0, 'A'}};
+// The cases every sort answers alike, the quick sort's extremes and ties, and the reversal.
+std::vector<TableCase> orderCases() {
+  std::vector<TableCase> cases;
+  addSortCases(&cases, "merge", runMergeSortByName, kNameSortRows);
+  // Equal populations: the order comes from the partition's exchanges, worked out by hand in
+  // the comment above runPartition's test below.
+  addSortCases(
+      &cases, "quick", runQuickSortByPopulation,
+      {{"negative_and_extreme",
+        {{"a", 0, 0, 'C'},
+         {"b", 2147483647, 0, 'E'},
+         {"c", -2147483647 - 1, 0, 'A'},
+         {"d", -5, 0, 'B'},
+         {"e", 7, 0, 'D'}},
+        "ABCDE"},
+       {"ties_left_end",
+        {{"a", 5, 0, 'A'},
+         {"b", 5, 0, 'B'},
+         {"c", 3, 0, 'C'},
+         {"d", 5, 0, 'D'},
+         {"e", 8, 0, 'E'},
+         {"f", 5, 0, 'F'},
+         {"g", 1, 0, 'G'}},
+        "GCAFDBE"},
+       {"ties_both_ends",
+        {{"a", 5, 0, 'A'}, {"b", 9, 0, 'B'}, {"c", 5, 0, 'C'}, {"d", 2, 0, 'D'}, {"e", 5, 0, 'E'}},
+        "DACEB"}});
+  addOrderCases(
+      &cases, "reverse", reverseArray,
+      {{"empty", {}, ""},
+       {"one", {{"Iowa", 1, 0, 'A'}}, "A"},
+       {"two", {{"a", 1, 0, 'A'}, {"b", 1, 0, 'B'}}, "BA"},
+       {"odd_keeps_middle",
+        {{"a", 1, 0, 'A'}, {"b", 1, 0, 'B'}, {"c", 1, 0, 'C'}, {"d", 1, 0, 'D'}, {"e", 1, 0, 'E'}},
+        "EDCBA"},
+       {"even", kRising, "DCBA"}});
+  return cases;
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    Operations, OrderTest,
-    ::testing::Values(OrderCase{"merge_empty", runMergeSortByName, {}, ""},
-                      OrderCase{"merge_one", runMergeSortByName, {{"Iowa", 1, 0, 'A'}}, "A"},
-                      OrderCase{"merge_sorted", runMergeSortByName, kRising, "ABCD"},
-                      OrderCase{"merge_reversed", runMergeSortByName, kFalling, "ABCD"},
-                      OrderCase{"merge_equal_names_keep_order",
-                                runMergeSortByName,
-                                {{"Ohio", 1, 0, 'A'},
-                                 {"Iowa", 2, 0, 'B'},
-                                 {"Ohio", 3, 0, 'C'},
-                                 {"Iowa", 4, 0, 'D'},
-                                 {"Ohio", 5, 0, 'E'}},
-                                "BDACE"},
-                      OrderCase{"merge_byte_order",
-                                runMergeSortByName,
-                                {{"newark", 0, 0, 'A'},
-                                 {"\xC3\x89tat", 0, 0, 'B'},
-                                 {"Newark", 0, 0, 'C'},
-                                 {"New York", 0, 0, 'D'},
-                                 {"New", 0, 0, 'E'},
-                                 {"", 0, 0, 'F'}},
-                                "FEDCAB"},
-                      OrderCase{"quick_empty", runQuickSortByPopulation, {}, ""},
-                      OrderCase{"quick_one", runQuickSortByPopulation, {{"Iowa", 1, 0, 'A'}}, "A"},
-                      OrderCase{"quick_sorted", runQuickSortByPopulation, kRising, "ABCD"},
-                      OrderCase{"quick_reversed", runQuickSortByPopulation, kFalling, "ABCD"},
-                      OrderCase{"quick_negative_and_extreme",
-                                runQuickSortByPopulation,
-                                {{"a", 0, 0, 'C'},
-                                 {"b", 2147483647, 0, 'E'},
-                                 {"c", -2147483647 - 1, 0, 'A'},
-                                 {"d", -5, 0, 'B'},
-                                 {"e", 7, 0, 'D'}},
-                                "ABCDE"},
-                      // Equal populations: the order comes from the partition's exchanges,
-                      // worked out by hand in the comment above runPartition's test below.
-                      OrderCase{"quick_ties_left_end",
-                                runQuickSortByPopulation,
-                                {{"a", 5, 0, 'A'},
-                                 {"b", 5, 0, 'B'},
-                                 {"c", 3, 0, 'C'},
-                                 {"d", 5, 0, 'D'},
-                                 {"e", 8, 0, 'E'},
-                                 {"f", 5, 0, 'F'},
-                                 {"g", 1, 0, 'G'}},
-                                "GCAFDBE"},
-                      OrderCase{"quick_ties_both_ends",
-                                runQuickSortByPopulation,
-                                {{"a", 5, 0, 'A'},
-                                 {"b", 9, 0, 'B'},
-                                 {"c", 5, 0, 'C'},
-                                 {"d", 2, 0, 'D'},
-                                 {"e", 5, 0, 'E'}},
-                                "DACEB"},
-                      OrderCase{"reverse_empty", reverseArray, {}, ""},
-                      OrderCase{"reverse_one", reverseArray, {{"Iowa", 1, 0, 'A'}}, "A"},
-                      OrderCase{
-                          "reverse_two", reverseArray, {{"a", 1, 0, 'A'}, {"b", 1, 0, 'B'}}, "BA"},
-                      OrderCase{"reverse_odd_keeps_middle",
-                                reverseArray,
-                                {{"a", 1, 0, 'A'},
-                                 {"b", 1, 0, 'B'},
-                                 {"c", 1, 0, 'C'},
-                                 {"d", 1, 0, 'D'},
-                                 {"e", 1, 0, 'E'}},
-                                "EDCBA"},
-                      OrderCase{"reverse_even", reverseArray, kRising, "DCBA"}),
-    [](const ::testing::TestParamInfo<OrderCase>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Operations, OrderTest, ::testing::ValuesIn(orderCases()), CaseLabel());
 
 // Rows with pseudo-random names drawn from a few letters (many ties) and populations.
 std::vector<Row> randomRows(int count, unsigned seed) {

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 #include "Test_Support.h"
+#include "Tree_Test_Support.h"
 
 namespace {
 
@@ -32,14 +32,6 @@ std::string lettersInOrder(const RedBlackNodeType* tree) {
     return "";
   }
   return lettersInOrder(tree->leftChildPtr) + tree->letter + lettersInOrder(tree->rightChildPtr);
-}
-
-void collectNodes(const RedBlackNodeType* tree, std::set<const RedBlackNodeType*>* nodes) {
-  if (tree != nullptr) {
-    nodes->insert(tree);
-    collectNodes(tree->leftChildPtr, nodes);
-    collectNodes(tree->rightChildPtr, nodes);
-  }
 }
 
 // The trace drawing of B (black) over red A and C.
@@ -232,14 +224,7 @@ TEST(RbtCopy, CopyIsAWholeIndependentTree) {
     EXPECT_EQ(captureStdout([&] { displayTreeStructure(copy, mode); }),
               captureStdout([&] { displayTreeStructure(tree, mode); }));
   }
-  std::set<const RedBlackNodeType*> sourceNodes;
-  std::set<const RedBlackNodeType*> copyNodes;
-  collectNodes(tree, &sourceNodes);
-  collectNodes(copy, &copyNodes);
-  EXPECT_EQ(copyNodes.size(), 15u);
-  for (const RedBlackNodeType* node : copyNodes) {
-    EXPECT_EQ(sourceNodes.count(node), 0u);
-  }
+  tree_test::expectSeparateCopy(tree, copy, 15u);
   const std::string before = traversal(copy, PREORDER_TRAVERSAL);
   insertAll(&tree, "DEF");
   tree = clearTree(tree);

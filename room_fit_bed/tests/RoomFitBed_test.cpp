@@ -11,6 +11,7 @@
 #include "File_Input_Utility.h"
 #include "RoomFitBed_Main.h"
 #include "RoomUtilities.h"
+#include "String_Helper_Test_Support.h"
 #include "Test_Support.h"
 
 namespace {
@@ -18,33 +19,23 @@ namespace {
 using test_support::captureStdout;
 using test_support::writeTempFile;
 
-int sign(int value) { return (value > 0) - (value < 0); }
-
 TEST(CompareStrings, IgnoresCaseAndOrdersPrefixesFirst) {
-  const struct {
-    const char* left;
-    const char* right;
-    int sign;
-  } cases[] = {
-      {"MAIN HALL", "main hall", 0},
-      {"Annex", "annex", 0},
-      {"", "", 0},
-      {"Main", "Main Hall", -1},
-      {"Main Hall", "Main", 1},
-      {"", "a", -1},
-      {"Annex", "Baxter", -1},
-      {"baxter", "ANNEX", 1},
-      {"Hall 2", "Hall 10", 1},
-      {"[", "a", -1},
-      {"@", "a", -1},
-      {"Z", "[", 1},
-  };
-  for (const auto& testCase : cases) {
-    EXPECT_EQ(sign(compareStrings(testCase.left, testCase.right)), testCase.sign)
-        << testCase.left << " / " << testCase.right;
-  }
-  EXPECT_EQ(compareStrings("Main", "Main Hall"), -5);
-  EXPECT_EQ(compareStrings("abc", "ABD"), 'c' - 'd');
+  // The first difference of the characters with 'A' to 'Z' made small, else of the lengths.
+  string_helper_test::expectComparisons(compareStrings, {
+                                                            {"MAIN HALL", "main hall", 0},
+                                                            {"Annex", "annex", 0},
+                                                            {"", "", 0},
+                                                            {"Main", "Main Hall", -5},
+                                                            {"Main Hall", "Main", 5},
+                                                            {"", "a", -1},
+                                                            {"Annex", "Baxter", 'a' - 'b'},
+                                                            {"baxter", "ANNEX", 'b' - 'a'},
+                                                            {"Hall 2", "Hall 10", '2' - '1'},
+                                                            {"abc", "ABD", 'c' - 'd'},
+                                                            {"[", "a", '[' - 'a'},
+                                                            {"@", "a", '@' - 'a'},
+                                                            {"Z", "[", 'z' - '['},
+                                                        });
 }
 
 TEST(ToLowerCaseLetter, FoldsOnlyCapitalLetters) {
@@ -58,20 +49,11 @@ TEST(ToLowerCaseLetter, FoldsOnlyCapitalLetters) {
   }
 }
 
-TEST(CopyString, CopiesWholeTextsAndCutsLongOnes) {
-  char destination[8] = "garbage";
-  copyString(destination, "", 8);
-  EXPECT_STREQ(destination, "");
-  copyString(destination, "Annex", 8);
-  EXPECT_STREQ(destination, "Annex");
-  copyString(destination, "Engineering", 8);
-  EXPECT_STREQ(destination, "Enginee");
-}
+using string_helper_test::BoundedCopyTest;
+using string_helper_test::StringLengthTest;
 
-TEST(GetStringLength, CountsCharacters) {
-  EXPECT_EQ(getStringLength(""), 0);
-  EXPECT_EQ(getStringLength("Main Hall"), 9);
-}
+INSTANTIATE_TEST_SUITE_P(RoomFitBed, BoundedCopyTest, ::testing::Values(copyString));
+INSTANTIATE_TEST_SUITE_P(RoomFitBed, StringLengthTest, ::testing::Values(getStringLength));
 
 TEST(PrintSpaces, PrintsCountBlanksAndNothingForZeroOrLess) {
   EXPECT_EQ(captureStdout([] { printSpaces(3); }), "   ");

@@ -8,14 +8,11 @@
 #include <vector>
 
 #include "State_Table_Test_Support.h"
-#include "Test_Support.h"
-
-using test_support::captureStdout;
-using test_support::writeTempFile;
 
 namespace {
 
-using state_table_test::Row;
+// The rows, checks, case tables and output capture both state tables' tests share.
+using namespace state_table_test;
 
 // A table of capacity records holding rows; released when the test ends.
 class Table {
@@ -36,7 +33,7 @@ class Table {
   int capacity() const { return capacity_; }
 
   // The tags of records 0 to size - 1, in order.
-  std::string tags() const { return state_table_test::tagsOf(array_, size_); }
+  std::string tags() const { return tagsOf(array_, size_); }
 
  private:
   StateDataType* array_;
@@ -50,16 +47,6 @@ StateDataType recordNamed(const char* name) {
   std::snprintf(record.name, sizeof record.name, "%s", name);
   return record;
 }
-
-void expectRecord(const StateDataType& record, const std::string& name, int population,
-                  double growth, char majority) {
-  EXPECT_EQ(std::string(record.name), name);
-  EXPECT_EQ(record.population, population);
-  EXPECT_DOUBLE_EQ(record.growth, growth);
-  EXPECT_EQ(record.majority, majority);
-}
-
-const char* const kHeader = "State,Population,Growth,Majority\n";
 
 TEST(StateRecordTest, EmptyRecordAndDeepCopy) {
   StateDataType record = recordNamed("Ohio");
@@ -175,82 +162,38 @@ TEST(RemoveStateTest, NoMatchChangesNothing) {
 }
 
 // Upload of a file's content into a table of the given capacity.
-struct UploadCase {
-  const char* label;
-  std::string content;
+struct UploadCase : FileCase {
   int capacity;
-  std::vector<Row> expected;
 };
 
 class UploadTest : public ::testing::TestWithParam<UploadCase> {};
 
 TEST_P(UploadTest, LoadsTheRecordsAfterTheHeader) {
   const UploadCase& c = GetParam();
-  std::string path = writeTempFile(c.content);
   Table table({}, c.capacity);
   int count = 0;
-  std::string printed =
-      captureStdout([&] { count = uploadStateData(table.array(), c.capacity, path.c_str()); });
-  std::remove(path.c_str());
-  EXPECT_EQ(printed, "");
-  ASSERT_EQ(count, static_cast<int>(c.expected.size()));
-  for (int index = 0; index < count; index++) {
-    const Row& row = c.expected[index];
-    SCOPED_TRACE(index);
-    expectRecord(table.array()[index], row.name, row.population, row.growth, row.tag);
-  }
+  EXPECT_EQ(printedByUpload(c.content,
+                            [&](const char* path) {
+                              count = uploadStateData(table.array(), c.capacity, path);
+                            }),
+            "");
+  expectRows(table.array(), count, c.expected);
 }
 
-std::string recordLines(int first, int last) {
-  std::string text;
-  for (int number = first; number <= last; number++) {
-    text += "S" + std::to_string(number) + "," + std::to_string(number) + ",0.5,R\n";
+// The files both tables read alike, into a table of 50, and two that fill a table.
+std::vector<UploadCase> uploadCases() {
+  std::vector<UploadCase> cases;
+  for (const FileCase& file : commonFileCases()) {
+    cases.push_back({file, 50});
   }
-  return text;
+  cases.push_back(
+      {{"more_than_capacity", kHeader + numberedLines(1, 51), numberedRows(1, 50)}, 50});
+  cases.push_back(
+      {{"capacity_reached_early", kHeader + numberedLines(1, 5), numberedRows(1, 3)}, 3});
+  return cases;
 }
 
-std::vector<Row> recordRows(int first, int last) {
-  std::vector<Row> rows;
-  for (int number = first; number <= last; number++) {
-    rows.push_back({"S" + std::to_string(number), number, 0.5, 'R'});
-  }
-  return rows;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Files, UploadTest,
-    ::testing::Values(
-        UploadCase{"empty", "", 50, {}}, UploadCase{"header_only", kHeader, 50, {}},
-        UploadCase{"header_without_line_break", "State,Population", 50, {}},
-        UploadCase{"plain",
-                   std::string(kHeader) + "Iowa,3190369,0.047,R\nNew York,20201249,-0.042,D\n",
-                   50,
-                   {{"Iowa", 3190369, 0.047, 'R'}, {"New York", 20201249, -0.042, 'D'}}},
-        UploadCase{"crlf_blank_lines_and_spaces",
-                   "State\r\n\r\n  Iowa,3190369 , 0.047 , R\r\n\r\nOhio ,1,2,D\r\n",
-                   50,
-                   {{"Iowa", 3190369, 0.047, 'R'}, {"Ohio ", 1, 2.0, 'D'}}},
-        UploadCase{"no_final_line_break",
-                   std::string(kHeader) + "Iowa,1,0.5,R\nOhio,2,0.25,D",
-                   50,
-                   {{"Iowa", 1, 0.5, 'R'}, {"Ohio", 2, 0.25, 'D'}}},
-        UploadCase{"last_record_cut_short",
-                   std::string(kHeader) + "Iowa,1,0.5,R\nUtah",
-                   50,
-                   {{"Iowa", 1, 0.5, 'R'}, {"Utah", 0, 0.0, '0'}}},
-        UploadCase{"letters_in_a_number",
-                   std::string(kHeader) + "Texas,abc,0.159,R\n",
-                   50,
-                   {{"Texas", 0, 0.0, 'c'}, {"", 0, 159.0, 'R'}}},
-        UploadCase{"long_name",
-                   std::string(kHeader) + std::string(100, 'L') + ",42,0.5,X\n",
-                   50,
-                   {{std::string(63, 'L'), 42, 0.5, 'X'}}},
-        UploadCase{"more_than_capacity", std::string(kHeader) + recordLines(1, 51), 50,
-                   recordRows(1, 50)},
-        UploadCase{"capacity_reached_early", std::string(kHeader) + recordLines(1, 5), 3,
-                   recordRows(1, 3)}),
-    [](const ::testing::TestParamInfo<UploadCase>& info) { return info.param.label; });
+INSTANTIATE_TEST_SUITE_P(Files, UploadTest, ::testing::ValuesIn(uploadCases()), CaseLabel());
 
 TEST(UploadFileTest, MissingFileSaysSoAndLoadsNothing) {
   Table table({});
@@ -270,22 +213,8 @@ TEST(UploadFileTest, ClosesItsFileSoTheNextUploadCanOpenOne) {
 }
 
 TEST(DisplayDataTest, PrintsTheJustifiedTable) {
-  Table table({{"Wyoming", 576851, 0.023, 'R'},
-               {"District of Columbia", 689545, -0.005, 'D'},
-               {"Texas", 29145505, 0.159, 'R'}});
-  std::string expected =
-      "\n"
-      "Display Data - Test title\n"
-      "\n"
-      "| Item |   State Name   | Population |  Growth  | Majority |\n"
-      "|======+================+============+==========+==========|\n"
-      "|     1|Wyoming         |      576851|    2.30% |     R    |\n"
-      "|------+----------------+------------+----------+----------|\n"
-      "|     2|District of Columbia|      689545|   -0.50% |     D    |\n"
-      "|------+----------------+------------+----------+----------|\n"
-      "|     3|Texas           |    29145505|   15.90% |     R    |\n"
-      "|------+----------------+------------+----------+----------|\n";
-  EXPECT_EQ(captureStdout([&] { displayData(table.array(), 3, "Test title"); }), expected);
+  Table table(kDisplayRows);
+  EXPECT_EQ(captureStdout([&] { displayData(table.array(), 3, "Test title"); }), kDisplayText);
 }
 
 TEST(DisplayDataTest, EmptyTableIsOneLine) {
@@ -301,82 +230,38 @@ TEST(ShowTitleTest, TitleAndRule) {
 }
 
 // A sort, the records before it and the order of their tags after it.
-struct SortCase {
-  const char* label;
-  void (*sort)(StateDataType*, int);
-  std::vector<Row> rows;
-  const char* expectedTags;
-};
+using SortCase = OrderCase<void (*)(StateDataType*, int)>;
 
 class SortTest : public ::testing::TestWithParam<SortCase> {};
 
 TEST_P(SortTest, LeavesTheOrderItsStepsGive) {
   const SortCase& c = GetParam();
   Table table(c.rows);
-  c.sort(table.array(), table.size());
+  c.operation(table.array(), table.size());
   EXPECT_EQ(table.tags(), c.expectedTags);
 }
 
-// Rows whose names, populations and growths all rise with the tag.
-const std::vector<Row> kRising = {{"Alabama", 1, -0.5, 'A'},
-                                  {"Alaska", 2, 0.0, 'B'},
-                                  {"Arizona", 3, 0.1, 'C'},
-                                  {"Iowa", 4, 0.2, 'D'}};
-const std::vector<Row> kFalling = {{"Iowa", 4, 0.2, 'D'},
-                                   {"Arizona", 3, 0.1, 'C'},
-                                   {"Alaska", 2, 0.0, 'B'},
-                                   {"Alabama", 1, -0.5, 'A'}};
-
-INSTANTIATE_TEST_SUITE_P(
-    Sorts, SortTest,
-    ::testing::Values(
-        SortCase{"bubble_empty", runBubbleSortByName, {}, ""},
-        SortCase{"bubble_one", runBubbleSortByName, {{"Iowa", 1, 0.1, 'A'}}, "A"},
-        SortCase{"bubble_sorted", runBubbleSortByName, kRising, "ABCD"},
-        SortCase{"bubble_reversed", runBubbleSortByName, kFalling, "ABCD"},
-        SortCase{
-            "bubble_equal_names_keep_order",
-            runBubbleSortByName,
-            {{"Ohio", 1, 0, 'A'}, {"Iowa", 1, 0, 'B'}, {"Ohio", 1, 0, 'C'}, {"Iowa", 1, 0, 'D'}},
-            "BDAC"},
-        SortCase{"bubble_byte_order",
-                 runBubbleSortByName,
-                 {{"newark", 0, 0, 'A'},
-                  {"\xC3\x89tat", 0, 0, 'B'},
-                  {"Newark", 0, 0, 'C'},
-                  {"New York", 0, 0, 'D'},
-                  {"New", 0, 0, 'E'},
-                  {"", 0, 0, 'F'}},
-                 "FEDCAB"},
-        SortCase{"insertion_empty", runInsertionSortByPopulation, {}, ""},
-        SortCase{"insertion_one", runInsertionSortByPopulation, {{"Iowa", 1, 0.1, 'A'}}, "A"},
-        SortCase{"insertion_sorted", runInsertionSortByPopulation, kRising, "ABCD"},
-        SortCase{"insertion_reversed", runInsertionSortByPopulation, kFalling, "ABCD"},
-        SortCase{"insertion_two_equal_swap",
-                 runInsertionSortByPopulation,
-                 {{"Iowa", 5, 0, 'A'}, {"Ohio", 5, 0, 'B'}},
-                 "BA"},
-        SortCase{"insertion_equal_populations_reversed",
-                 runInsertionSortByPopulation,
-                 {{"a", 5, 0, 'A'},
-                  {"b", 1, 0, 'B'},
-                  {"c", 5, 0, 'C'},
-                  {"d", -2, 0, 'D'},
-                  {"e", 5, 0, 'E'}},
-                 "DBECA"},
-        SortCase{"selection_empty", runSelectionSortByGrowth, {}, ""},
-        SortCase{"selection_one", runSelectionSortByGrowth, {{"Iowa", 1, 0.1, 'A'}}, "A"},
-        SortCase{"selection_sorted", runSelectionSortByGrowth, kRising, "ABCD"},
-        SortCase{"selection_reversed", runSelectionSortByGrowth, kFalling, "ABCD"},
-        SortCase{"selection_long_exchange_moves_an_equal_record",
-                 runSelectionSortByGrowth,
+// The cases every sort answers alike, and the ties each sort's own steps order.
+std::vector<SortCase> sortCases() {
+  std::vector<SortCase> cases;
+  addSortCases(&cases, "bubble", runBubbleSortByName, kNameSortRows);
+  addSortCases(
+      &cases, "insertion", runInsertionSortByPopulation,
+      {{"two_equal_swap", {{"Iowa", 5, 0, 'A'}, {"Ohio", 5, 0, 'B'}}, "BA"},
+       {"equal_populations_reversed",
+        {{"a", 5, 0, 'A'}, {"b", 1, 0, 'B'}, {"c", 5, 0, 'C'}, {"d", -2, 0, 'D'}, {"e", 5, 0, 'E'}},
+        "DBECA"}});
+  addSortCases(&cases, "selection", runSelectionSortByGrowth,
+               {{"long_exchange_moves_an_equal_record",
                  {{"a", 0, 0.5, 'A'}, {"b", 0, 0.5, 'B'}, {"c", 0, 0.5, 'C'}, {"d", 0, 0.1, 'D'}},
                  "DBCA"},
-        SortCase{"selection_first_of_equal_smallest",
-                 runSelectionSortByGrowth,
+                {"first_of_equal_smallest",
                  {{"a", 0, 0.3, 'A'}, {"b", 0, -0.1, 'B'}, {"c", 0, -0.1, 'C'}},
-                 "BCA"}),
-    [](const ::testing::TestParamInfo<SortCase>& info) { return info.param.label; });
+                 "BCA"}});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sorts, SortTest, ::testing::ValuesIn(sortCases()), CaseLabel());
 
 TEST(SortRecordsTest, SortsMoveWholeRecords) {
   Table table({{"Ohio", 11799448, 0.023, 'R'}, {"Iowa", 3190369, 0.047, 'D'}});
