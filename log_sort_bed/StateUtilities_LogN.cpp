@@ -10,13 +10,16 @@
 #include "Console_IO_Utility.h"
 #include "File_Input_Utility.h"
 
-// Copies at most STATE_NAME_SIZE - 1 characters of source into a name field and fills the rest
-// of the field with terminators, so that every byte of a stored name field is set (the merge
-// reads names a word at a time).
-static void privateCopyName(char* dest, const char* source) {
-  std::size_t length = strnlen(source, STATE_NAME_SIZE - 1);
-  std::memcpy(dest, source, length);
-  std::memset(dest + length, '\0', STATE_NAME_SIZE - length);
+// Copies at most capacity - 1 characters of source into destination and fills the rest of its
+// capacity with terminators (nothing for a capacity below 1), so that every byte of a stored name
+// field is set: the merge reads names a word at a time.
+static void privateCopyString(char* destination, const char* source, int capacity) {
+  if (capacity < 1) {
+    return;
+  }
+  const std::size_t length = strnlen(source, static_cast<std::size_t>(capacity - 1));
+  std::memcpy(destination, source, length);
+  std::memset(destination + length, '\0', static_cast<std::size_t>(capacity) - length);
 }
 
 // Reads the fields that follow a record's name: population, separator, growth, separator and
@@ -161,7 +164,7 @@ void addElementFromData(StateArrayType* table, const char* name, int population,
                         char majority) {
   checkForResize(table);
   StateDataType& slot = table->array[table->size];
-  privateCopyName(slot.name, name);
+  privateCopyString(slot.name, name, STATE_NAME_SIZE);
   slot.population = population;
   slot.growth = growth;
   slot.majority = majority;
@@ -248,7 +251,7 @@ bool uploadStateData(StateArrayType* table, const char* fileName) {
   readStringToLineEndFromFile(line);  // the header line, dropped
   readStringToDelimiterFromFile(',', line);
   while (!checkForEndOfInputFile()) {
-    privateCopyName(record.name, line);
+    privateCopyString(record.name, line, STATE_NAME_SIZE);
     privateReadRecordFields(record);
     addElementFromElement(table, record);
     readStringToDelimiterFromFile(',', line);
