@@ -1,7 +1,7 @@
 // HashBed's table beside std::unordered_map<std::string, ...>: adding, finding a stored name and
 // looking for a name that is not stored, at loads 0.5, 0.75 and 0.9 of tables of each size in
-// plan.hashBinCounts: one that fits the processor's second-level cache (about 1 MB of bins), one
-// that fits only its last level (about 10 MB) and one that lives in main memory (about 100 MB).
+// plan.hashBinCounts: about 1 MB of bins (the size of a second-level cache), about 10 MB (a
+// last-level cache) and about 100 MB (main memory only).
 // A search costs mostly its first look at memory, so the size decides who wins: the table's bins
 // are larger than the map's nodes, but the map looks at its bucket array and then at a node.
 // The map gets the same number of buckets, so its chains have the same mean length. The summary
