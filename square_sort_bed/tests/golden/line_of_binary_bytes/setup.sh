@@ -1,9 +1,3 @@
 # Writes states.csv: a header, one record, a line of the 256 bytes 0x00 to 0xFF in order, and
-# one more record.
-{
-  printf 'State,Population,Growth,Majority\nWyoming,576851,0.023,R\n'
-  for code in $(seq 0 255); do
-    printf "\\$(printf '%03o' "$code")"
-  done
-  printf '\nVermont,643077,0.028,D\n'
-} >states.csv
+# one more record (the generator is shared with the other sort bed's case).
+bash "$(dirname "${BASH_SOURCE[0]}")/../../../../test_support/binary_line_states.sh"
