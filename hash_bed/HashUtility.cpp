@@ -83,10 +83,36 @@ static HASH_INLINE bool privateIsEmptyBin(const DataNodeType& bin) {
          bin.name[3] == '\0';
 }
 
-// How many bins past its home bin the record in use at bin sits.
-static HASH_INLINE int privateDistanceFromHome(const DataNodeType& record, int bin, int capacity) {
-  const int home = privateHomeBin(privateNameHash(record.name), capacity);
-  return bin >= home ? bin - home : bin + capacity - home;
+// The 8 bytes of a word in reverse order: the first byte of the text becomes the highest.
+static HASH_INLINE std::uint64_t privateReverseBytes(std::uint64_t word) {
+#if defined(__GNUC__)
+  return __builtin_bswap64(word);
+#else
+  std::uint64_t reversed = 0;
+  for (int index = 0; index < WORD_BYTES; index++) {
+    reversed = (reversed << 8) | ((word >> (8 * index)) & 0xFFU);
+  }
+  return reversed;
+#endif
+}
+
+// Compares two name fields in the byte order of their texts, the bytes taken as unsigned codes
+// (what std::strcmp gives): negative when left comes first, 0 for the same text, positive when
+// left comes after right. A word at a time; bytes after left's terminator do not count.
+static HASH_INLINE int privateCompareNames(const char* left, const char* right) {
+  for (int index = 0; index < WORDS_PER_NAME; index++) {
+    const std::uint64_t leftWord = privateLoadWord(left + index * WORD_BYTES);
+    const std::uint64_t rightWord = privateLoadWord(right + index * WORD_BYTES);
+    const std::uint64_t mask = privateTerminatorMask(leftWord);
+    const std::uint64_t keep = mask != 0 ? mask : ~std::uint64_t{0};
+    if (((leftWord ^ rightWord) & keep) != 0) {
+      return privateReverseBytes(leftWord & keep) < privateReverseBytes(rightWord & keep) ? -1 : 1;
+    }
+    if (mask != 0) {
+      return 0;
+    }
+  }
+  return 0;  // not reached: every name field holds its terminator
 }
 
 static HASH_INLINE int privateNextBin(int bin, int capacity) {
@@ -104,22 +130,22 @@ static const DataNodeType& privateEmptyRecord() {
 }
 
 // Follows the search for the name field name from its home bin, calling visit with every bin it
-// looks at. Returns the bin holding the name, or NO_BIN. The search ends at the name, at an empty
-// bin, at a record that sits nearer its own home than the search is to the name's home (the name
-// would have taken that bin), or when every bin has been looked at. Removed bins are passed over.
+// looks at. Returns the bin holding the name, or NO_BIN. Along a run the names stand in order, so
+// the search ends at the name, at an empty bin, at the first record whose name comes after it, or
+// when every bin has been looked at. Removed bins and smaller names are passed over.
 template <typename Visit>
 static int privateSearchBins(const HashTableType& table, const char* name, Visit visit) {
   const int capacity = table.capacity;
   int bin = privateHomeBin(privateNameHash(name), capacity);
-  for (int distance = 0; distance < capacity; distance++) {
+  for (int visited = 0; visited < capacity; visited++) {
     visit(bin);
     const DataNodeType& current = table.array[bin];
     if (current.inUse) {
-      if (privateSameName(current.name, name)) {
+      const int order = privateCompareNames(current.name, name);
+      if (order == 0) {
         return bin;
       }
-      // (no record is nearer its home than 0 bins, so the home bin needs no such test)
-      if (distance > 0 && privateDistanceFromHome(current, bin, capacity) < distance) {
+      if (order > 0) {
         return NO_BIN;
       }
     } else if (privateIsEmptyBin(current)) {
@@ -130,67 +156,49 @@ static int privateSearchBins(const HashTableType& table, const char* name, Visit
   return NO_BIN;
 }
 
-namespace {
-
-// Where an add puts a name: see the header.
-struct Placement {
-  enum Kind { STORED, INTO_BIN, SHIFT_FROM, NO_ROOM } kind;
-  int bin;       // the bin holding the name, the bin to fill, or the first bin to shift
-  int distance;  // for SHIFT_FROM: how far that bin lies from the name's home
-};
-
-}  // namespace
-
-static Placement privateFindPlacement(const HashTableType& table, const char* name) {
-  const int capacity = table.capacity;
-  int bin = privateHomeBin(privateNameHash(name), capacity);
-  int removedBin = NO_BIN;  // a removed bin the name may take, not followed by an earlier home
-  for (int distance = 0; distance < capacity; distance++) {
-    const DataNodeType& current = table.array[bin];
-    if (current.inUse) {
-      if (privateSameName(current.name, name)) {
-        return {Placement::STORED, bin, distance};
-      }
-      const int theirs = distance > 0 ? privateDistanceFromHome(current, bin, capacity) : 0;
-      if (theirs < distance) {
-        return removedBin != NO_BIN ? Placement{Placement::INTO_BIN, removedBin, 0}
-                                    : Placement{Placement::SHIFT_FROM, bin, distance};
-      }
-      if (theirs > distance) {
+// Walks the add of record (its name not stored) from its home bin, and writes it only when write
+// is true. The record passes smaller names and removed bins; at an empty bin or a larger name it
+// goes into the first removed bin met since the last record passed, if any, else into that bin,
+// and the record it takes the bin from is carried on from the next bin the same way. Returns the
+// bin the record goes into, or NO_BIN when the carrying goes round the whole table without
+// placing a record (then nothing is written).
+static int privateWalkAdd(HashTableType* table, const DataNodeType& record, bool write) {
+  const int capacity = table->capacity;
+  int bin = privateHomeBin(privateNameHash(record.name), capacity);
+  DataNodeType carried = record;
+  int removedBin = NO_BIN;  // the first removed bin met since the last record passed
+  int placedBin = NO_BIN;   // where record itself goes
+  for (int visited = 0; visited < capacity; visited++) {
+    DataNodeType& current = table->array[bin];
+    if (current.inUse ? privateCompareNames(current.name, carried.name) < 0
+                      : !privateIsEmptyBin(current)) {
+      // a smaller name or a removed bin: go on
+      if (current.inUse) {
         removedBin = NO_BIN;
+      } else if (removedBin == NO_BIN) {
+        removedBin = bin;
       }
-    } else if (privateIsEmptyBin(current)) {
-      return {Placement::INTO_BIN, removedBin != NO_BIN ? removedBin : bin, 0};
-    } else if (removedBin == NO_BIN) {
-      removedBin = bin;
+    } else {
+      // an empty bin or a larger name: the carried record stops here
+      const int target = removedBin != NO_BIN ? removedBin : bin;
+      placedBin = placedBin == NO_BIN ? target : placedBin;
+      if (removedBin != NO_BIN || !current.inUse) {
+        if (write) {
+          table->array[target] = carried;
+        }
+        return placedBin;
+      }
+      if (write) {
+        const DataNodeType displaced = current;
+        current = carried;
+        carried = displaced;
+      } else {
+        carried = current;
+      }
     }
     bin = privateNextBin(bin, capacity);
   }
-  return removedBin != NO_BIN ? Placement{Placement::INTO_BIN, removedBin, 0}
-                              : Placement{Placement::NO_ROOM, NO_BIN, 0};
-}
-
-// Moves the records from bin on one bin along, up to the first bin not in use among the
-// capacity - 1 - distance bins after it (so never onto the home bin the shift serves). Returns
-// false, moving nothing, when there is no such bin.
-static bool privateShiftRecords(HashTableType* table, int bin, int distance) {
-  const int limit = table->capacity - 1 - distance;
-  int freeBin = bin;
-  for (int steps = 1;; steps++) {
-    if (steps > limit) {
-      return false;
-    }
-    freeBin = privateNextBin(freeBin, table->capacity);
-    if (!table->array[freeBin].inUse) {
-      break;
-    }
-  }
-  while (freeBin != bin) {
-    const int previous = freeBin > 0 ? freeBin - 1 : table->capacity - 1;
-    table->array[freeBin] = table->array[previous];
-    freeBin = previous;
-  }
-  return true;
+  return NO_BIN;
 }
 
 // Counts the bins in use.
@@ -222,24 +230,19 @@ static void privateRebuildTable(HashTableType* table) {
   delete[] kept;
 }
 
-// Stores record (in use, its name terminated within its field); returns its bin or NO_BIN. When
-// the name finds no room it may take while a bin is free, the table is rebuilt (if mayRebuild)
-// and the record placed again; a rebuilt table always has room for one more record.
+// Stores record (in use, its name terminated within its field); returns its bin or NO_BIN. A name
+// stored keeps its bin and takes the new temperatures. Otherwise the add is walked first and
+// written only when it places every record it moves; when it cannot while a bin is free, the
+// table is rebuilt (if mayRebuild) and the record placed again; a rebuilt table always has room
+// for one more record.
 static int privatePlaceRecord(HashTableType* table, const DataNodeType& record, bool mayRebuild) {
-  const Placement placement = privateFindPlacement(*table, record.name);
-  switch (placement.kind) {
-    case Placement::STORED:
-    case Placement::INTO_BIN:
-      table->array[placement.bin] = record;
-      return placement.bin;
-    case Placement::SHIFT_FROM:
-      if (privateShiftRecords(table, placement.bin, placement.distance)) {
-        table->array[placement.bin] = record;
-        return placement.bin;
-      }
-      break;
-    case Placement::NO_ROOM:
-      break;
+  const int stored = privateSearchBins(*table, record.name, [](int) {});
+  if (stored != NO_BIN) {
+    table->array[stored] = record;
+    return stored;
+  }
+  if (privateWalkAdd(table, record, false) != NO_BIN) {
+    return privateWalkAdd(table, record, true);
   }
   if (!mayRebuild || privateCountItems(*table) == table->capacity) {
     return NO_BIN;  // every bin holds another name

@@ -42,65 +42,63 @@ class Table:
         self.m = capacity
         self.bins = [(EMPTY, None, None)] * capacity  # (state, name, temperatures)
 
-    def distance(self, bin_, name):
-        return (bin_ - home_of(name, self.m)) % self.m
-
     def probe_run(self, name):
-        """The bins a search looks at, and the bin holding the name (or None)."""
+        """The bins a search looks at, and the bin holding the name (or None). Python compares
+        bytes objects by their unsigned byte codes, the order strcmp gives."""
         visited = []
         bin_ = home_of(name, self.m)
-        for d in range(self.m):
+        for _ in range(self.m):
             visited.append(bin_)
             state, stored, _ = self.bins[bin_]
             if state == USED:
                 if stored == name:
                     return visited, bin_
-                if self.distance(bin_, stored) < d:
+                if stored > name:
                     return visited, None
             elif state == EMPTY:
                 return visited, None
             bin_ = (bin_ + 1) % self.m
         return visited, None
 
+    def plan(self, name, temps):
+        """The writes that add a name not stored, and the name's bin; None when the carrying goes
+        round the whole table without placing a record."""
+        home = home_of(name, self.m)
+        carried = (USED, name, temps)
+        writes = []
+        removed = None  # the first removed bin met since the last bin in use passed
+        for step in range(self.m):
+            at = (home + step) % self.m
+            state, stored, _ = self.bins[at]
+            if state == REMOVED:
+                if removed is None:
+                    removed = at
+                continue
+            if state == USED and stored < carried[1]:
+                removed = None
+                continue
+            # the walk of the carried record stops: an empty bin or a larger name
+            target = at if removed is None else removed
+            writes.append((target, carried))
+            if removed is not None or state == EMPTY:
+                return writes, writes[0][0]
+            carried = self.bins[at]
+        return None
+
     def add(self, name, temps, may_rebuild=True):
-        bin_ = home_of(name, self.m)
-        removed = None
-        stop = None
-        for d in range(self.m):
-            state, stored, _ = self.bins[bin_]
-            if state == USED:
-                if stored == name:
-                    self.bins[bin_] = (USED, name, temps)
-                    return bin_
-                theirs = self.distance(bin_, stored)
-                if theirs < d:
-                    stop = (bin_, d)
-                    break
-                if theirs > d:
-                    removed = None
-            elif state == EMPTY:
-                stop = (bin_, d)
-                break
-            elif removed is None:
-                removed = bin_
-            bin_ = (bin_ + 1) % self.m
-        if removed is not None:
-            self.bins[removed] = (USED, name, temps)
-            return removed
-        if stop is not None:
-            at, d = stop
-            if self.bins[at][0] == EMPTY:
-                self.bins[at] = (USED, name, temps)
-                return at
-            # move the records from at one bin along, up to the first bin not in use before home
-            for step in range(1, self.m - d):
-                free = (at + step) % self.m
-                if self.bins[free][0] != USED:
-                    for k in range(step, 0, -1):
-                        self.bins[(at + k) % self.m] = self.bins[(at + k - 1) % self.m]
-                    self.bins[at] = (USED, name, temps)
-                    return at
-        if not may_rebuild or all(b[0] == USED for b in self.bins):
+        _, found = self.probe_run(name)
+        if found is not None:
+            self.bins[found] = (USED, name, temps)
+            return found
+        if all(b[0] == USED for b in self.bins):
+            return None
+        planned = self.plan(name, temps)
+        if planned is not None:
+            writes, placed = planned
+            for at, record in writes:
+                self.bins[at] = record
+            return placed
+        if not may_rebuild:
             return None
         kept = [b for b in self.bins if b[0] == USED]
         self.bins = [(EMPTY, None, None)] * self.m
