@@ -144,28 +144,30 @@ TEST_F(HashTest, AMissingNameFindsTheEmptyBinRecord) {
   EXPECT_EQ(findItemIndex(table_, query("iowa")), NO_BIN);
 }
 
-TEST_F(HashTest, CollisionsTakeTheNextBinsInHomeOrder) {
-  EXPECT_EQ(add("Iowa"), 0);
+TEST_F(HashTest, CollisionsKeepTheNamesOfARunInOrder) {
+  EXPECT_EQ(add("Utah"), 0);
   EXPECT_EQ(add("Texas"), 1);
-  // Utah's home is 0: Texas, from the later home 1, makes room for it by moving one bin along.
-  EXPECT_EQ(add("Utah"), 1);
-  EXPECT_EQ(findItemIndex(table_, query("Texas")), 2);
+  // Iowa's home is 0, where Utah comes after it: Iowa takes bin 0, and Utah is carried on past
+  // Texas (a smaller name) to the empty bin 2.
+  EXPECT_EQ(add("Iowa"), 0);
+  EXPECT_EQ(findItemIndex(table_, query("Texas")), 1);
+  EXPECT_EQ(findItemIndex(table_, query("Utah")), 2);
   EXPECT_EQ(captureStdout([&] { displayHashTable(table_); }),
             "\nHASH TABLE ARRAY DUMP:\n"
             " 1) Iowa, Avg: 50.00, Low: 10.00, High: 90.00\n"
-            " 2) Utah, Avg: 50.00, Low: 10.00, High: 90.00\n"
-            " 3) Texas, Avg: 50.00, Low: 10.00, High: 90.00\n 4) Unused\n 5) Unused\n");
+            " 2) Texas, Avg: 50.00, Low: 10.00, High: 90.00\n"
+            " 3) Utah, Avg: 50.00, Low: 10.00, High: 90.00\n 4) Unused\n 5) Unused\n");
 }
 
 TEST_F(HashTest, ProbingWrapsFromTheLastBinToTheFirst) {
   EXPECT_EQ(add("Iowa"), 0);
   EXPECT_EQ(add("Utah"), 1);
   EXPECT_EQ(add("Georgia"), 4);
-  // Wyoming's home is 4, taken; bin 0 holds Iowa at its home, nearer than Wyoming would be, so
-  // Iowa and Utah move one bin along and Wyoming takes bin 0.
-  EXPECT_EQ(add("Wyoming"), 0);
-  EXPECT_EQ(findItemIndex(table_, query("Iowa")), 1);
-  EXPECT_EQ(findItemIndex(table_, query("Utah")), 2);
+  // Wyoming's home is 4, taken by Georgia; Georgia, Iowa and Utah all come before Wyoming, so it
+  // passes them, wrapping from bin 4 to bin 0, and takes the empty bin 2.
+  EXPECT_EQ(add("Wyoming"), 2);
+  EXPECT_EQ(findItemIndex(table_, query("Iowa")), 0);
+  EXPECT_EQ(findItemIndex(table_, query("Utah")), 1);
   EXPECT_EQ(findItemIndex(table_, query("Georgia")), 4);
   EXPECT_EQ(statusOf(table_), statusText("DDDUD", 4, 1, 3, 1));
 }
@@ -173,12 +175,13 @@ TEST_F(HashTest, ProbingWrapsFromTheLastBinToTheFirst) {
 TEST_F(HashTest, ARecordThatProbedPastARemovedOneIsStillFound) {
   add("Iowa");
   add("Utah");
-  add("Hawaii", 70.0, 62.5, 84.9);
-  ASSERT_TRUE(remove("Utah"));
+  add("Hawaii", 70.0, 62.5, 84.9);  // bins: Hawaii, Iowa, Utah
+  ASSERT_TRUE(remove("Iowa"));
   EXPECT_EQ(textOf(findItem(table_, query("Hawaii"))),
             "Hawaii, Avg: 70.00, Low: 62.50, High: 84.90");
-  EXPECT_EQ(findItemIndex(table_, query("Utah")), NO_BIN);
-  EXPECT_TRUE(remove("Hawaii"));
+  EXPECT_EQ(findItemIndex(table_, query("Utah")), 2);
+  EXPECT_EQ(findItemIndex(table_, query("Iowa")), NO_BIN);
+  EXPECT_TRUE(remove("Utah"));
   EXPECT_EQ(statusOf(table_), statusText("DUUUU", 1, 1, 1, 4));
 }
 
@@ -210,31 +213,35 @@ TEST_F(HashTest, ARemovedBinIsReusedByALaterAdd) {
   add("Iowa");
   add("Utah");
   add("Hawaii");
-  remove("Utah");
-  EXPECT_EQ(add("Utah", 48.6, 17.1, 90.6), 1);
-  EXPECT_EQ(textOf(findItem(table_, query("Utah"))), "Utah, Avg: 48.60, Low: 17.10, High: 90.60");
-  EXPECT_EQ(findItemIndex(table_, query("Hawaii")), 2);
+  remove("Iowa");  // bins: Hawaii, removed, Utah
+  // Iowa passes Hawaii, meets the removed bin and stops at Utah, a larger name: it goes into the
+  // removed bin, before Utah.
+  EXPECT_EQ(add("Iowa", 47.8, -2.5, 90.25), 1);
+  EXPECT_EQ(textOf(findItem(table_, query("Iowa"))), "Iowa, Avg: 47.80, Low: -2.50, High: 90.25");
+  EXPECT_EQ(findItemIndex(table_, query("Utah")), 2);
+  EXPECT_EQ(statusOf(table_), statusText("DDDUU", 3, 3, 3, 2));
 }
 
-TEST_F(HashTest, ARemovedBinBeforeARecordFromAnEarlierHomeIsNotReused) {
+TEST_F(HashTest, ARemovedBinBeforeASmallerNameIsNotReused) {
   add("Iowa");
   add("Utah");
   add("Hawaii");
-  remove("Utah");
-  // Florida's home is bin 1, now removed, but Hawaii (home 0) lies after it: Florida in bin 1
-  // would end Hawaii's search there. It goes after Hawaii instead.
-  EXPECT_EQ(add("Florida"), 3);
-  EXPECT_EQ(findItemIndex(table_, query("Hawaii")), 2);
-  EXPECT_EQ(findItemIndex(table_, query("Florida")), 3);
+  remove("Hawaii");  // bins: removed, Iowa, Utah
+  // Oklahoma's home is bin 0, now removed, but Iowa follows it: Oklahoma in bin 0 would end
+  // Iowa's search there. It passes Iowa and takes Utah's bin; Utah moves on to bin 3.
+  EXPECT_EQ(add("Oklahoma"), 2);
+  EXPECT_EQ(findItemIndex(table_, query("Iowa")), 1);
+  EXPECT_EQ(findItemIndex(table_, query("Utah")), 3);
+  EXPECT_EQ(statusOf(table_), statusText("UDDDU", 3, 3, 3, 2));
 }
 
 TEST_F(HashTest, ADuplicateNameReplacesTheStoredData) {
   add("Iowa");
   add("Utah");
   add("Hawaii");
-  remove("Utah");
-  EXPECT_EQ(add("Hawaii", 1.0, 2.0, 3.0), 2);  // found past the removed bin, not put into it
-  EXPECT_EQ(textOf(findItem(table_, query("Hawaii"))), "Hawaii, Avg: 1.00, Low: 2.00, High: 3.00");
+  remove("Iowa");
+  EXPECT_EQ(add("Utah", 1.0, 2.0, 3.0), 2);  // found past the removed bin, not put into it
+  EXPECT_EQ(textOf(findItem(table_, query("Utah"))), "Utah, Avg: 1.00, Low: 2.00, High: 3.00");
   EXPECT_EQ(statusOf(table_), statusText("DUDUU", 2, 1, 1, 3));
 }
 
@@ -248,6 +255,9 @@ TEST_F(HashTest, AFullTableRefusesNewNamesButUpdatesStoredOnes) {
   EXPECT_EQ(add("Georgia", 64.8, 35.4, 94.7), 4);
   EXPECT_EQ(textOf(findItem(table_, query("Georgia"))),
             "Georgia, Avg: 64.80, Low: 35.40, High: 94.70");
+  for (int bin = 0; bin < 5; bin++) {
+    EXPECT_EQ(findItemIndex(table_, query(names[bin])), bin) << names[bin];
+  }
   EXPECT_EQ(statusOf(table_), statusText("DDDDD", 5, 5, 5, 0));
 }
 
@@ -262,23 +272,27 @@ TEST_F(HashTest, SearchesEndWhenEveryBinHasBeenTried) {
   // No bin is empty any more: every one is marked removed.
   EXPECT_EQ(findItemIndex(table_, query("Iowa")), NO_BIN);
   EXPECT_FALSE(remove("Utah"));
+  // Utah's add passes every bin without stopping, so the table is rebuilt (every marker dropped)
+  // and Utah takes its home bin; Kansas then finds its home bin empty.
   EXPECT_EQ(add("Utah"), 0);
   EXPECT_EQ(add("Kansas"), 3);
   EXPECT_EQ(findItemIndex(table_, query("Kansas")), 3);
+  EXPECT_EQ(statusOf(table_), statusText("DUUDU", 2, 1, 1, 3));
 }
 
 TEST_F(HashTest, AnAddWithNoRoomItMayTakeRebuildsTheTable) {
   EXPECT_EQ(add("Georgia"), 4);
   EXPECT_EQ(add("Wyoming"), 0);
-  EXPECT_EQ(add("Indiana"), 1);
-  EXPECT_EQ(add("Texas"), 2);
+  EXPECT_EQ(add("Indiana"), 0);  // home 4: passes Georgia, takes bin 0; Wyoming moves to bin 1
+  EXPECT_EQ(add("Texas"), 1);    // home 1: takes Wyoming's bin; Wyoming moves to bin 2
   EXPECT_EQ(add("Ohio"), 3);
-  ASSERT_TRUE(remove("Wyoming"));
-  // Iowa (home 0) may not take bin 0: Indiana (home 4) follows it. Its search ends at Texas, and
-  // no bin is free between Texas and bin 0 to move Texas into. So the records are added again
-  // in bin order (Indiana 4, Texas 1, Ohio 3, Georgia 0), then Iowa moves Texas along.
+  ASSERT_TRUE(remove("Wyoming"));  // bins: Indiana, Texas, removed, Ohio, Georgia
+  // Iowa (home 0) passes Indiana and takes Texas's bin. Texas, carried on, meets the removed
+  // bin 2 but then passes Ohio and Georgia (smaller names) and comes round to bin 0 without a
+  // place. So nothing is moved; the records are added again in bin order (Indiana 4, Texas 1,
+  // Ohio 3, Georgia 4 moving Indiana to 0), then Iowa passes Indiana and moves Texas along.
   EXPECT_EQ(add("Iowa"), 1);
-  const char* expected[] = {"Georgia", "Iowa", "Texas", "Ohio", "Indiana"};
+  const char* expected[] = {"Indiana", "Iowa", "Texas", "Ohio", "Georgia"};
   for (int bin = 0; bin < 5; bin++) {
     EXPECT_EQ(findItemIndex(table_, query(expected[bin])), bin) << expected[bin];
   }
@@ -286,20 +300,24 @@ TEST_F(HashTest, AnAddWithNoRoomItMayTakeRebuildsTheTable) {
 }
 
 TEST_F(HashTest, ProbeRunListsTheBinsASearchVisits) {
+  add("Hawaii");
   add("Iowa");
   add("Utah");
-  add("Texas");
-  remove("Utah");  // bins: Iowa, removed, Texas, empty, empty
+  add("Texas");    // home 1: passes Iowa, takes Utah's bin 2; Utah moves to bin 3
+  remove("Iowa");  // bins: Hawaii, removed, Texas, Utah, empty
   struct Case {
     const char* name;
     std::vector<int> bins;
   };
   const Case cases[] = {
-      {"Texas", {1, 2}},      // a hit passes over the removed bin
-      {"Iowa", {0}},          // a hit in its home bin
-      {"Hawaii", {0, 1, 2}},  // a miss ends at Texas, nearer its home than Hawaii would be
-      {"Maine", {2, 3}},      // a miss ends at the first empty bin
-      {"Ohio", {3}},          // a miss whose home bin is empty
+      {"Utah", {0, 1, 2, 3}},           // a hit passes smaller names and the removed bin
+      {"Hawaii", {0}},                  // a hit in its home bin
+      {"Iowa", {0, 1, 2}},              // a miss ends at Texas, the first larger name
+      {"Florida", {1, 2}},              // home 1: removed, then Texas, larger
+      {"Kansas", {3}},                  // home 3: Utah, larger, ends it at once
+      {"Virginia", {3, 4}},             // home 3: passes Utah, ends at the empty bin
+      {"Washington", {0, 1, 2, 3, 4}},  // passes every name, ends at the empty bin 4
+      {"Georgia", {4}},                 // a miss whose home bin is empty
   };
   for (const Case& c : cases) {
     int bins[8] = {-7, -7, -7, -7, -7, -7, -7, -7};
@@ -308,10 +326,10 @@ TEST_F(HashTest, ProbeRunListsTheBinsASearchVisits) {
     EXPECT_EQ(bins[visited], -7) << c.name;
   }
   int two[2] = {-7, -7};
-  EXPECT_EQ(getProbeRun(table_, "Hawaii", two, 1), 3);  // only the first bin is written
+  EXPECT_EQ(getProbeRun(table_, "Iowa", two, 1), 3);  // only the first bin is written
   EXPECT_EQ(two[0], 0);
   EXPECT_EQ(two[1], -7);
-  EXPECT_EQ(getProbeRun(table_, "Hawaii", nullptr, 0), 3);
+  EXPECT_EQ(getProbeRun(table_, "Iowa", nullptr, 0), 3);
 }
 
 TEST_F(HashTest, ProbeRunOfATableOfRemovedBinsVisitsEveryBinOnce) {
@@ -325,6 +343,42 @@ TEST_F(HashTest, ProbeRunOfATableOfRemovedBinsVisitsEveryBinOnce) {
   int bins[6] = {-7, -7, -7, -7, -7, -7};
   ASSERT_EQ(getProbeRun(table_, "Kansas", bins, 6), 5);
   EXPECT_EQ(std::vector<int>(bins, bins + 6), (std::vector<int>{3, 4, 0, 1, 2, -7}));
+}
+
+// Names whose order is decided by a byte above 127 (compared unsigned, so after every letter),
+// by a prefix, or by a byte past the first 8-byte word. Each pair is put, in either order, into
+// the smallest table where both names have the same home bin: the smaller name must end up in
+// the home bin and the larger one in the next.
+TEST(HashTableOrderTest, NamesOfARunStandInUnsignedByteOrder) {
+  struct Case {
+    const char* smaller;
+    const char* larger;
+  };
+  const Case cases[] = {{"Zoo", "\xC3\x89tat"},
+                        {"Iowa", "Iowas"},
+                        {"", "A"},
+                        {"South Carolina", "South Dakota"},
+                        {"North Carolina", "North Carolinb"},
+                        {"ABCDEFGH", "ABCDEFGHI"},
+                        {"ABCDEFGH\x7FZ", "ABCDEFGH\x80Z"}};
+  for (const Case& c : cases) {
+    int capacity = 2;
+    while (capacity < 1000 &&
+           getHashIndex(HashTableType{nullptr, capacity, 0}, query(c.smaller)) !=
+               getHashIndex(HashTableType{nullptr, capacity, 0}, query(c.larger))) {
+      capacity++;
+    }
+    ASSERT_LT(capacity, 1000) << c.smaller;
+    for (bool smallerFirst : {true, false}) {
+      HashTableType* table = initializeHashTable(capacity, 0);
+      const int home = getHashIndex(*table, query(c.smaller));
+      addItemFromData(table, smallerFirst ? c.smaller : c.larger, 1.0, 0.0, 0.0);
+      addItemFromData(table, smallerFirst ? c.larger : c.smaller, 2.0, 0.0, 0.0);
+      EXPECT_EQ(findItemIndex(table, query(c.smaller)), home) << c.smaller << " " << capacity;
+      EXPECT_EQ(findItemIndex(table, query(c.larger)), (home + 1) % capacity) << c.larger;
+      table = clearHashTable(table);
+    }
+  }
 }
 
 // Random adds, re-adds and removals on small tables, checked after every step against a plain
@@ -369,6 +423,86 @@ TEST(HashTableRandomTest, RecordsStayFindableThroughAnySequence) {
         if (bin != NO_BIN) {
           EXPECT_EQ(table->array[bin].avgTemp, entry->second);
           EXPECT_EQ(run[static_cast<std::size_t>(visited - 1)], bin);
+        }
+      }
+    }
+    table = clearHashTable(table);
+  }
+}
+
+bool isRemovedBin(const DataNodeType& bin) {
+  return !bin.inUse && std::strcmp(bin.name, REMOVED_BIN_NAME) == 0;
+}
+
+// std::strcmp compares the bytes as unsigned chars.
+int nameOrder(const char* left, const char* right) { return std::strcmp(left, right); }
+
+// After every step of a random mix of adds, re-adds, removals and searches on small tables:
+// (1) every record in use is preceded, from its home bin to the bin before its own, only by
+// removed bins and smaller names; (2) every search visits only removed bins and smaller names
+// before its last bin, which holds the name, or is empty, or holds a larger name, or is the
+// capacity-th bin visited.
+TEST(HashTableRandomTest, NamesStayInOrderAlongEveryRun) {
+  for (int capacity : {1, 2, 5, 7, 11}) {
+    std::mt19937 generator(7000U + static_cast<unsigned>(capacity));
+    HashTableType* table = initializeHashTable(capacity, 202);
+    std::vector<std::string> names;
+    for (int index = 0; index < 3 * capacity; index++) {
+      const std::string number = std::to_string(index);
+      const std::string forms[] = {"S" + number, "State of number " + number,
+                                   "\xC3\x89tat " + number, number};
+      names.push_back(forms[index % 4]);
+    }
+    std::map<std::string, int> stored;
+    for (int step = 0; step < 400; step++) {
+      const std::string& name = names[generator() % names.size()];
+      const unsigned action = generator() % 4;
+      if (action == 0) {
+        DataNodeType removed;
+        EXPECT_EQ(removeState(&removed, *table, query(name.c_str())), stored.erase(name) == 1);
+      } else if (action == 1) {
+        EXPECT_EQ(findItemIndex(table, query(name.c_str())) != NO_BIN, stored.count(name) == 1);
+      } else {
+        const int bin = addItemFromData(table, name.c_str(), static_cast<double>(step), 0.0, 0.0);
+        if (bin != NO_BIN) {
+          stored[name] = step;
+        }
+      }
+      for (int bin = 0; bin < capacity; bin++) {
+        const DataNodeType& record = table->array[bin];
+        if (!record.inUse) {
+          continue;
+        }
+        for (int before = getHashIndex(*table, record); before != bin;
+             before = (before + 1) % capacity) {
+          const DataNodeType& other = table->array[before];
+          ASSERT_TRUE(isRemovedBin(other) ||
+                      (other.inUse && nameOrder(other.name, record.name) < 0))
+              << capacity << " step " << step << ": " << record.name << " in bin " << bin
+              << " after bin " << before;
+        }
+      }
+      for (const std::string& each : names) {
+        std::vector<int> run(static_cast<std::size_t>(capacity));
+        const int visited = getProbeRun(table, each.c_str(), run.data(), capacity);
+        ASSERT_GE(visited, 1);
+        ASSERT_LE(visited, capacity);
+        for (int index = 0; index + 1 < visited; index++) {
+          const DataNodeType& passed = table->array[run[static_cast<std::size_t>(index)]];
+          ASSERT_TRUE(isRemovedBin(passed) ||
+                      (passed.inUse && nameOrder(passed.name, each.c_str()) < 0))
+              << each << " step " << step;
+        }
+        const DataNodeType& last = table->array[run[static_cast<std::size_t>(visited - 1)]];
+        const bool found = findItemIndex(table, query(each.c_str())) != NO_BIN;
+        ASSERT_EQ(found, stored.count(each) == 1) << each << " step " << step;
+        if (found) {
+          ASSERT_TRUE(last.inUse && nameOrder(last.name, each.c_str()) == 0) << each;
+          EXPECT_EQ(last.avgTemp, static_cast<double>(stored[each])) << each;
+        } else {
+          ASSERT_TRUE(visited == capacity || (!last.inUse && !isRemovedBin(last)) ||
+                      (last.inUse && nameOrder(last.name, each.c_str()) > 0))
+              << each << " step " << step;
         }
       }
     }
