@@ -7,8 +7,8 @@
 // The map gets the same number of buckets, so its chains have the same mean length. The summary
 // also gives the mean number of bins a search looks at (counted with getProbeRun, which follows
 // findItem's search), beside what the table's scheme should give at that load: linear probing
-// with the records of each run in home-bin order, (1 + 1/(1 - a)) / 2 when the name is found,
-// 1 + a + a^2 / (2(1 - a)) when it is not.
+// with the names of each run kept in order (ordered hashing), (1 + 1/(1 - a)) / 2 whether the
+// name is found or not.
 
 #include <algorithm>
 #include <cstdio>
@@ -164,15 +164,16 @@ double meanProbes(const HashTableType* table, const std::vector<std::string>& na
 void noteProbes(int bins, double load, const HashCaseData& data) {
   static bool headingNoted = false;
   if (!headingNoted) {
-    addSummaryNote("\nHash tables, linear probing in home order: mean bins looked at per search");
+    addSummaryNote("\nHash tables, linear probing in name order: mean bins looked at per search");
     addSummaryNote(
         "   bins  load       items         found      expected     not found      expected");
     headingNoted = true;
   }
   HashTableType* table = hash_bed::initializeHashTable(bins, 0);
   fillTable(table, data.stored);
+  // ordered hashing: a miss stops where the name would stand, so it looks as far as a hit
   const double expectedHit = 0.5 * (1.0 + 1.0 / (1.0 - load));
-  const double expectedMiss = 1.0 + load + load * load / (2.0 * (1.0 - load));
+  const double expectedMiss = expectedHit;
   char line[160];
   std::snprintf(line, sizeof line, "%7d  %-6.2f %9d %13.2f %13.2f %13.2f %13.2f", bins, load,
                 static_cast<int>(data.stored.size()), meanProbes(table, data.stored), expectedHit,

@@ -62,22 +62,6 @@ static HASH_INLINE int privateHomeBin(std::uint64_t hash, int capacity) {
   return static_cast<int>(((hash >> 32) * static_cast<std::uint64_t>(capacity)) >> 32);
 }
 
-// True when two name fields hold the same text (what privateCompareStrings calls equal).
-static HASH_INLINE bool privateSameName(const char* left, const char* right) {
-  for (int index = 0; index < WORDS_PER_NAME; index++) {
-    const std::uint64_t leftWord = privateLoadWord(left + index * WORD_BYTES);
-    const std::uint64_t rightWord = privateLoadWord(right + index * WORD_BYTES);
-    const std::uint64_t mask = privateTerminatorMask(leftWord);
-    if (mask != 0) {
-      return ((leftWord ^ rightWord) & mask) == 0;
-    }
-    if (leftWord != rightWord) {
-      return false;
-    }
-  }
-  return true;
-}
-
 static HASH_INLINE bool privateIsEmptyBin(const DataNodeType& bin) {
   return !bin.inUse && bin.name[0] == '-' && bin.name[1] == '-' && bin.name[2] == '-' &&
          bin.name[3] == '\0';

@@ -1,40 +1,43 @@
 // A hash table of state temperature records in a fixed number of bins, one record a bin.
 //
-// The scheme: linear probing with the records of each run kept in order of their home bins
-// ("Robin Hood" order), so that a search for a missing name stops early.
+// The scheme: linear probing with the names met along each run of bins kept in order ("ordered
+// hashing"), so that a search for a missing name stops at the first larger name.
 // - Hash: the name's field is read as 8-byte little-endian words, up to and including the word
 //   that holds the terminator, every byte after the terminator taken as 0 (so "Iowa" is the one
 //   word 0x61776F49). Starting from h = 0, each word folds in as h = (h ^ word) * HASH_MULTIPLIER,
 //   in unsigned 64-bit arithmetic (wrapping). The home bin is ((h >> 32) * capacity) >> 32, the
 //   high half of h scaled to the bin count.
 // - Probing: from the home bin one bin at a time, the last bin wrapping to the first, for at
-//   most capacity bins, so a search looks at every bin at most once. A record's distance is how
-//   many bins past its home bin it sits (wrapping counted).
-// - Order: within a run of bins, the records stand in the order of their home bins: no record
-//   lies between another record's home bin and its bin that sits nearer its own home there than
-//   that record would. A search for a name therefore ends at the bin holding the name, at an
-//   empty bin, or at a record whose distance is smaller than the search's own distance there
-//   (the name would have been stored before it); getProbeRun lists those bins.
+//   most capacity bins, so a search looks at every bin at most once.
+// - Name order: the byte order of the names, the bytes taken as unsigned codes (what std::strcmp
+//   gives; a name comes before every longer name it begins).
+// - Order: for every record in use, every bin from its home bin up to the bin before its own
+//   (wrapping) is either removed or holds a record in use whose name is smaller. A search for a
+//   name from its home bin therefore passes removed bins and smaller names, and ends at the bin
+//   holding the name, at an empty bin, at the first larger name (the name would stand before it),
+//   or when every bin has been looked at; getProbeRun lists those bins.
 // - Removal: the bin is marked removed (not in use, name REMOVED_BIN_NAME). It shows as unused in
 //   the dump and the status report, and every search passes over it.
 // - Adding walks the name's search. A name found stored keeps its bin and takes the new
-//   temperatures. Otherwise the record goes into the first removed bin of the walk that no record
-//   from an earlier home follows; failing that, into the bin where the search ended: an empty bin
-//   is filled; a record with a smaller distance is moved one bin along together with the records
-//   after it, up to the first bin not in use before the home bin, and the new record takes its
-//   place. When the walk finds no such room although a bin is not in use (possible only when no
-//   bin is empty), the table is rebuilt: every bin is emptied and the records in use are added
-//   again in bin order, removed-bin markers dropped; then the record is added.
+//   temperatures. Otherwise the walk goes on as the search does, remembering the first removed
+//   bin met since the last record passed. Where it ends (an empty bin or a larger name) the name
+//   goes into the remembered removed bin if there is one, else into that bin; when that bin held
+//   a record, the record is carried on from the next bin by the same rule, and so on until a
+//   record goes into a removed or empty bin. The walk is made first and the bins written only
+//   when every record finds a place within one round of the table. When it does not although a
+//   bin is not in use (possible only when no bin is empty), the table is rebuilt: every bin is
+//   emptied and the records in use are added again in bin order, removed-bin markers dropped;
+//   then the record is added.
 // - When every bin is in use, a new name is refused: the add gives NO_BIN and changes nothing.
-// - Names are compared exactly, byte for byte (what privateCompareStrings calls equal).
-// - Figures at load a (items / bins): a search for a stored name looks at (1 + 1/(1 - a)) / 2
-//   bins on average, as in plain linear probing (Knuth; the order moves records within their runs
-//   but leaves the total distance alone). A search for a missing name looks at 1 bin more than the
-//   records of its home bin (a on average) and those passing over its home from earlier homes
-//   (total distance / bins = a * a / (2(1 - a))): 1 + a + a^2 / (2(1 - a)), that is 1.75 at 0.5,
-//   2.875 at 0.75 and 5.95 at 0.9, where plain linear probing needs (1 + 1/(1 - a)^2) / 2 = 2.5,
-//   8.5 and 50.5. Measured by the bench (bench/Hash_bench.cpp, 100,003 bins, its random names,
-//   counted with getProbeRun): found 1.51, 2.55, 5.43; missing 1.76, 2.91, 5.89 at loads 0.5,
+// - Names are equal when they hold the same bytes up to the terminator (what
+//   privateCompareStrings calls equal).
+// - Figures at load a (items / bins), with no removed bins: a search for a stored name looks at
+//   (1 + 1/(1 - a)) / 2 bins on average, as in plain linear probing (Knuth; the order moves
+//   records within their runs but leaves the total distance alone), that is 1.5 at 0.5, 2.5 at
+//   0.75 and 5.5 at 0.9. A search for a missing name looks at as many (Amble and Knuth): it ends
+//   where the name would stand, where plain linear probing needs (1 + 1/(1 - a)^2) / 2 = 2.5, 8.5
+//   and 50.5. Measured by the bench (bench/Hash_bench.cpp, 100,003 bins, its random names,
+//   counted with getProbeRun): found 1.51, 2.55, 5.43; missing 1.50, 2.55, 5.53 at loads 0.5,
 //   0.75 and 0.9.
 // - Status report runs: a run is a maximal row of adjacent bins in use, taken in index order
 //   without wrapping from the last bin to the first; rows of length 0 do not count. The minimum
@@ -90,8 +93,8 @@ int getHashIndex(HashTableType table, DataNodeType record);
 // Writes the bins a search for name visits, in visiting order, into bins (at most maxBins);
 // returns how many bins the search visits (which may exceed maxBins). The search is findItem's
 // (name cut to STATE_NAME_SIZE - 1 characters, as a query record holds it): it ends at the bin
-// holding name, at an empty bin, at a record nearer its home than the search is, or when every
-// bin has been visited. Reads only; bins may be nullptr when maxBins is 0. A table without bins
+// holding name, at an empty bin, at the first record whose name is larger, or when every bin has
+// been visited. Reads only; bins may be nullptr when maxBins is 0. A table without bins
 // gives 0.
 int getProbeRun(const HashTableType* table, const char* name, int* bins, int maxBins);
 
