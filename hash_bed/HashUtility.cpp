@@ -140,49 +140,69 @@ static int privateSearchBins(const HashTableType& table, const char* name, Visit
   return NO_BIN;
 }
 
-// Walks the add of record (its name not stored) from its home bin, and writes it only when write
-// is true. The record passes smaller names and removed bins; at an empty bin or a larger name it
-// goes into the first removed bin met since the last record passed, if any, else into that bin,
-// and the record it takes the bin from is carried on from the next bin the same way. Returns the
-// bin the record goes into, or NO_BIN when the carrying goes round the whole table without
-// placing a record (then nothing is written).
-static int privateWalkAdd(HashTableType* table, const DataNodeType& record, bool write) {
+namespace {
+
+// What the walk of an add finds.
+struct AddWalk {
+  enum Kind {
+    STORED,   // the name is stored in bin
+    PLACED,   // the record goes into bin, an empty or removed bin, and nothing else moves
+    CARRIED,  // the record goes into bin and records after it are carried on
+    NO_ROOM   // the carrying goes round the whole table without placing a record
+  } kind;
+  int bin;
+};
+
+}  // namespace
+
+// Walks the add of record from its home bin; writes the bins only when write is true (and then
+// only for a walk known to end in CARRIED). The record passes smaller names and removed bins; at
+// an empty bin or a larger name it goes into the first removed bin met since the last record
+// passed, if any, else into that bin, and the record it takes the bin from is carried on from the
+// next bin the same way.
+static AddWalk privateWalkAdd(HashTableType* table, const DataNodeType& record, bool write) {
   const int capacity = table->capacity;
   int bin = privateHomeBin(privateNameHash(record.name), capacity);
-  DataNodeType carried = record;
-  int removedBin = NO_BIN;  // the first removed bin met since the last record passed
-  int placedBin = NO_BIN;   // where record itself goes
-  for (int visited = 0; visited < capacity; visited++) {
+  DataNodeType carried;                   // the record carried on (when writing)
+  const char* carriedName = record.name;  // the name of the record being placed
+  int removedBin = NO_BIN;                // the first removed bin met since the last record passed
+  int placedBin = NO_BIN;                 // where record itself goes, once known
+  for (int visited = 0; visited < capacity; visited++, bin = privateNextBin(bin, capacity)) {
     DataNodeType& current = table->array[bin];
-    if (current.inUse ? privateCompareNames(current.name, carried.name) < 0
-                      : !privateIsEmptyBin(current)) {
-      // a smaller name or a removed bin: go on
-      if (current.inUse) {
+    if (current.inUse) {
+      const int order = privateCompareNames(current.name, carriedName);
+      if (order < 0) {
         removedBin = NO_BIN;
-      } else if (removedBin == NO_BIN) {
-        removedBin = bin;
+        continue;
       }
-    } else {
-      // an empty bin or a larger name: the carried record stops here
-      const int target = removedBin != NO_BIN ? removedBin : bin;
-      placedBin = placedBin == NO_BIN ? target : placedBin;
-      if (removedBin != NO_BIN || !current.inUse) {
-        if (write) {
-          table->array[target] = carried;
-        }
-        return placedBin;
+      if (order == 0 && placedBin == NO_BIN) {
+        return {AddWalk::STORED, bin};
       }
-      if (write) {
-        const DataNodeType displaced = current;
-        current = carried;
-        carried = displaced;
-      } else {
-        carried = current;
-      }
+    } else if (!privateIsEmptyBin(current)) {
+      removedBin = removedBin == NO_BIN ? bin : removedBin;
+      continue;
     }
-    bin = privateNextBin(bin, capacity);
+    // an empty bin or a larger name: the record being placed stops here
+    const DataNodeType& placing = placedBin == NO_BIN ? record : carried;
+    if (removedBin != NO_BIN || !current.inUse) {
+      const int target = removedBin != NO_BIN ? removedBin : bin;
+      if (write) {
+        table->array[target] = placing;
+      }
+      return placedBin == NO_BIN ? AddWalk{AddWalk::PLACED, target}
+                                 : AddWalk{AddWalk::CARRIED, placedBin};
+    }
+    placedBin = placedBin == NO_BIN ? bin : placedBin;
+    if (write) {
+      const DataNodeType displaced = current;
+      current = placing;
+      carried = displaced;
+      carriedName = carried.name;
+    } else {
+      carriedName = current.name;
+    }
   }
-  return NO_BIN;
+  return {AddWalk::NO_ROOM, NO_BIN};
 }
 
 // Counts the bins in use.
@@ -215,18 +235,21 @@ static void privateRebuildTable(HashTableType* table) {
 }
 
 // Stores record (in use, its name terminated within its field); returns its bin or NO_BIN. A name
-// stored keeps its bin and takes the new temperatures. Otherwise the add is walked first and
-// written only when it places every record it moves; when it cannot while a bin is free, the
-// table is rebuilt (if mayRebuild) and the record placed again; a rebuilt table always has room
-// for one more record.
+// stored keeps its bin and takes the new temperatures. Otherwise the add is walked first and the
+// records it moves are written only when every one of them finds a place; when that fails while
+// a bin is free, the table is rebuilt (if mayRebuild) and the record placed again; a rebuilt
+// table always has room for one more record.
 static int privatePlaceRecord(HashTableType* table, const DataNodeType& record, bool mayRebuild) {
-  const int stored = privateSearchBins(*table, record.name, [](int) {});
-  if (stored != NO_BIN) {
-    table->array[stored] = record;
-    return stored;
-  }
-  if (privateWalkAdd(table, record, false) != NO_BIN) {
-    return privateWalkAdd(table, record, true);
+  const AddWalk walk = privateWalkAdd(table, record, false);
+  switch (walk.kind) {
+    case AddWalk::STORED:
+    case AddWalk::PLACED:
+      table->array[walk.bin] = record;
+      return walk.bin;
+    case AddWalk::CARRIED:
+      return privateWalkAdd(table, record, true).bin;
+    case AddWalk::NO_ROOM:
+      break;
   }
   if (!mayRebuild || privateCountItems(*table) == table->capacity) {
     return NO_BIN;  // every bin holds another name
