@@ -60,12 +60,14 @@ static inline bool privateIsWord(const char* text, const char* word) {
 constexpr int SHORT_FIXED_MAX_PRECISION = 3;
 constexpr int SHORT_FIXED_MAGNITUDE_BITS = 50;
 constexpr std::uint64_t POWERS_OF_TEN[SHORT_FIXED_MAX_PRECISION + 1] = {1, 10, 100, 1000};
+// Room for its text: a sign, up to 19 digits before the point, the point and the decimals.
+constexpr int SHORT_FIXED_TEXT_ROOM = 1 + 19 + 1 + SHORT_FIXED_MAX_PRECISION;
 
 // Writes value in fixed notation with precision digits (0 to SHORT_FIXED_MAX_PRECISION) after the
-// point into buffer, which holds 32 bytes, exactly as printf rounds: the binary value is taken
-// as the exact number it is, m * 2^e, times 10^precision, and rounded to the nearest integer,
-// an exact half to the even one. Returns the length, or -1 when value is not finite or too large
-// for this route (the general one then writes it).
+// point into buffer, which holds SHORT_FIXED_TEXT_ROOM bytes, exactly as printf rounds: the binary
+// value is taken as the exact number it is, m * 2^e, times 10^precision, and rounded to the nearest
+// integer, an exact half to the even one. Returns the length, or -1 when value is not finite or too
+// large for this route (the general one then writes it).
 static int privateFormatShortFixed(double value, int precision, char* buffer) {
   const double magnitude = std::fabs(value);
   if (!(magnitude < static_cast<double>(std::uint64_t{1} << SHORT_FIXED_MAGNITUDE_BITS))) {
@@ -90,7 +92,7 @@ static int privateFormatShortFixed(double value, int precision, char* buffer) {
   if (std::signbit(value)) {
     *out++ = '-';  // as printf: -0.00 for a negative value that rounds to zero
   }
-  out = std::to_chars(out, buffer + 24, rounded / POWERS_OF_TEN[precision]).ptr;
+  out = std::to_chars(out, buffer + SHORT_FIXED_TEXT_ROOM, rounded / POWERS_OF_TEN[precision]).ptr;
   if (precision > 0) {
     *out++ = '.';
     std::uint64_t digits = rounded % POWERS_OF_TEN[precision];
@@ -106,7 +108,7 @@ static int privateFormatShortFixed(double value, int precision, char* buffer) {
 // Writes value in fixed notation with precision digits after the point into buffer (size bytes);
 // returns the length, or -1 when it does not fit.
 static int privateFormatFixed(double value, int precision, char* buffer, int size) {
-  if (precision <= SHORT_FIXED_MAX_PRECISION && size >= 32) {
+  if (precision <= SHORT_FIXED_MAX_PRECISION && size >= SHORT_FIXED_TEXT_ROOM) {
     const int length = privateFormatShortFixed(value, precision, buffer);
     if (length >= 0) {
       return length;
