@@ -38,7 +38,7 @@ cmake --build "$out/cmake" -j "$jobs"
 
 rm -rf "$site"
 mkdir -p "$site/programs" "$site/data"
-cp "$top"/web/site/* "$site/"
+cp -R "$top"/web/site/. "$site/"
 for program in CipherBed SquareSortBed LogSortBed RoomFitBed ArrayListBed LinkedListBed BstBed \
   RbTreeBed HeapBed HashBed; do
   cp "$out/cmake/bin/$program.js" "$site/programs/"

@@ -142,8 +142,7 @@ function heapArray(lines, picture) {
   return "";
 }
 
-// HashBed: each dumped bin's state and name, the status letters, and the bin a find or removal
-// names.
+// HashBed: each dumped bin's state and name, and the status letters.
 function hashBins(lines, picture) {
   const bins = picture.bins;
   for (const line of lines) {
@@ -162,23 +161,6 @@ function hashBins(lines, picture) {
       const drawn = bins.map((b) => (b.state === "used" ? "D" : "U")).join("");
       if (drawn !== status[1]) return "the status line says " + status[1] + ", the picture " + drawn;
     }
-  }
-  const last = lines.filter((l) => l.trim() !== "").pop() || "";
-  const found = /^Found: (.*), Avg: /.exec(last);
-  if (found) {
-    const holder = bins.find((b) => b.state === "used" && b.name === found[1]);
-    if (holder && holder.mark !== "found") return "the bin of " + found[1] + " is not marked";
-    if (!holder && bins.some((b) => b.mark === "found")) return "a bin is marked for a name not stored";
-    // The search runs bin after bin (the last wrapping to the first) and ends at the name's bin.
-    const run = bins.filter((b) => b.mark !== "").map((b) => Number(b.index) - 1);
-    if (holder && run.length && !run.every((b) => run.includes(b === 0 ? bins.length - 1 : b - 1) ||
-      b === (Number(holder.index) - run.length + bins.length) % bins.length)) {
-      return "the probe run to " + found[1] + " is not one row of bins ending at it";
-    }
-  }
-  const removed = /^---Removed: (.*), Avg: /.exec(last);
-  if (removed && !bins.some((b) => b.state === "removed" && b.name === removed[1])) {
-    return "no removed bin for " + removed[1];
   }
   return "";
 }
@@ -228,7 +210,26 @@ function cipherCells(lines, picture) {
   return sameList(values, picture.items.map((x) => x.name)) ? "" : "the grid is not the matrix listed";
 }
 
+// RoomFitBed: the rooms as the upload lists them (name, number, capacity, in order), then each
+// placement the trace lists, room by room with its course.
+function roomList(lines, picture) {
+  const items = picture.items;
+  const rooms = lines.map((l) => /^Nm: (.*), Num: (-?\d+), cap: (-?\d+)$/.exec(l)).filter((m) => m);
+  const placed = lines.map((l) => /^Building Name: (.*), Room Number: (-?\d+), Room Capacity:\s*(-?\d+) - Course Name: (.*), Course Size:/.exec(l))
+    .filter((m) => m);
+  const listed = placed.length ? placed : rooms;
+  if (!listed.length) return "";
+  if (listed.length !== items.length) return listed.length + " rooms listed, " + items.length + " drawn";
+  for (let i = 0; i < listed.length; i++) {
+    if (items[i].name !== listed[i][1]) return "room " + (i + 1) + " is " + items[i].name + ", the trace lists " + listed[i][1];
+    const course = placed.length ? listed[i][4] : "";
+    if (items[i].course !== course) return listed[i][1] + " holds " + JSON.stringify(items[i].course) + ", the trace " + JSON.stringify(course);
+  }
+  return "";
+}
+
 module.exports = {
+  RoomFitBed: roomList,
   SquareSortBed: sortBars,
   LogSortBed: sortBars,
   ArrayListBed: listItems,

@@ -1,39 +1,52 @@
 // The page: picks a program, edits its input, runs it in a worker and shows the trace beside the
-// pictures that viz.js draws from that trace.
+// frames of the run (frames.js): the picture its bed draws (beds/), the C++ source line of each
+// inner step and the counters of the operations so far.
 "use strict";
-
-// What each program reads: its sample files, its typed answers, its arguments, and which of the
-// page's switches it has.
-const PROGRAMS = {
-  CipherBed: { about: "a text hidden in a square matrix along its anti-diagonals", files: [],
-    stdin: "answers/CipherBed.txt", seed: true },
-  SquareSortBed: { about: "find, remove, bubble, insertion and selection sorts on a table of states",
-    files: ["StateData.csv"], stdin: "answers/SquareSortBed.txt" },
-  LogSortBed: { about: "merge sort, quick sort and reversal on a growable table of states",
-    files: ["StateData.csv"], stdin: "answers/LogSortBed.txt" },
-  RoomFitBed: { about: "courses placed in rooms by recursive backtracking", files: ["InputFiles/in_6.txt"] },
-  ArrayListBed: { about: "iterator, stack and queue over an array-backed list", files: ["StateData.csv"] },
-  LinkedListBed: { about: "the same list layer over a linked list", files: ["StateData.csv"] },
-  BstBed: { about: "an unbalanced binary search tree: traversals, copy, removals",
-    files: ["StateTempData.csv"] },
-  RbTreeBed: { about: "red-black insertion, every balancing step drawn", files: [] },
-  HeapBed: { about: "a student max-heap with random priorities", files: ["StudentData.txt"],
-    args: ["StudentData.txt"], verbose: true, seed: true },
-  HashBed: { about: "a hash table of states: dump and status report", files: ["inData.csv"] },
-};
 
 const $ = (id) => document.getElementById(id);
 const encoder = new TextEncoder();
 const decoder = new TextDecoder("utf-8");
 
+// The programs and their sample runs (programs.js, from tools/programs.tsv): one entry per program,
+// its first run; a second run whose arguments add -v gives the program its -v switch.
+function readPrograms(table) {
+  const programs = {};
+  const words = (value) => (Array.isArray(value) ? value : String(value || "").split(/[ ,]+/).filter((w) => w !== ""));
+  for (const run of table) {
+    const args = words(run.args);
+    if (programs[run.name]) {
+      if (args.includes("-v")) programs[run.name].verbose = true;
+      continue;
+    }
+    programs[run.name] = { about: run.about, files: words(run.inputs), stdin: run.answers || "", args: args,
+      verbose: false };
+  }
+  return programs;
+}
+
+const PROGRAMS = readPrograms(typeof PROGRAMS_TABLE !== "undefined" ? PROGRAMS_TABLE : []);
+const REDUCED_MOTION = window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches;
+
+// The names the counters give the operations.
+const COUNTER_NAMES = { comparison: "comparisons", swap: "swaps", move: "moves (shifts)", placement: "placements",
+  undo: "undos", try: "tries", pivot: "pivots", call: "recursive calls", resize: "resizes", probe: "probes",
+  rotation: "rotations", recolor: "recolourings", case: "cases", visit: "visits", copy: "copies", link: "links",
+  push: "pushes", pop: "pops", enqueue: "enqueues", dequeue: "dequeues", iterator: "iterator moves",
+  write: "cells written", read: "cells read" };
+
 const state = {
   worker: null,
   timer: null,
-  steps: [],
-  step: 0,
+  timeline: null,
+  frame: 0,
   lines: [],
-  lastRun: null,     // { program, stdout (bytes), status, files }
-  downloads: [],     // object URLs to release on the next run
+  lit: [],            // trace lines highlighted now
+  shownSource: "",    // the file and lines the source region shows
+  sourceItems: [],
+  current: null,      // the source line marked current
+  lastRun: null,      // { program, stdout (bytes), status, files, log }
+  downloads: [],      // object URLs to release on the next run
+  build: 0,           // the number of the frames being built (a newer run drops an older build)
 };
 
 // A byte string (each character one byte) from the sample data, as bytes.
@@ -67,63 +80,53 @@ function addFileEditor(name, bytes) {
   const shown = encoder.encode(area.value.replace(/\r\n?/g, "\n"));
   if (shown.length !== bytes.length || shown.some((b, i) => b !== bytes[i])) {
     box.rawBytes = bytes;
-    note.textContent = "Holds the file's exact bytes (" + bytes.length +
-      "), line ends and all; editing the text replaces them.";
+    note.textContent = "Holds the file's exact bytes (" + bytes.length + "), line ends and all; editing the text replaces them.";
   }
-  area.addEventListener("input", () => { box.rawBytes = null; note.textContent = ""; });
+  area.addEventListener("input", () => {
+    box.rawBytes = null;
+    note.textContent = "";
+  });
   box.append(nameInput, remove, note, area);
-  box.getFile = () => ({ path: nameInput.value,
-    bytes: box.rawBytes ? box.rawBytes : encoder.encode(area.value) });
+  box.getFile = () => ({ path: nameInput.value, bytes: box.rawBytes ? box.rawBytes : encoder.encode(area.value) });
   $("files").append(box);
   return box;
-}
-
-function sampleBytes(path) {
-  return latin1Bytes(SAMPLE_DATA[path] || "");
 }
 
 function loadSample() {
   const name = $("program").value;
   const info = PROGRAMS[name];
+  if (!info) return;
   $("about").textContent = info.about;
   $("files").replaceChildren();
-  for (const path of info.files) addFileEditor(path, sampleBytes(path));
-  $("stdin").value = info.stdin ? SAMPLE_DATA[info.stdin] : "";
+  for (const path of info.files) addFileEditor(path, latin1Bytes(SAMPLE_DATA[path] || ""));
+  $("stdin").value = info.stdin ? SAMPLE_DATA[info.stdin] || "" : "";
   $("stdin-box").hidden = !info.stdin;
-  $("args-box").hidden = !info.args;
-  $("args").value = (info.args || []).join("\n");
+  $("args-box").hidden = !info.args.length && !info.verbose;
+  $("verbose-box").hidden = !info.verbose;
+  $("args").value = info.args.join("\n");
   $("verbose").checked = false;
-  $("seed-box").hidden = !info.seed;
-  $("seed").value = info.seed ? "2026" : "";
+  $("seed").value = "2026";
 }
 
 function currentArgs() {
   const text = $("args").value;
-  if (text === "") return [];
-  return text.replace(/\n$/, "").split("\n");
+  return text === "" ? [] : text.replace(/\n$/, "").split("\n");
 }
 
 // The -v switch adds or drops the argument -v.
 function setVerbose(on) {
-  let args = currentArgs().filter((a) => a !== "-v");
+  const args = currentArgs().filter((a) => a !== "-v");
   if (on) args.push("-v");
   $("args").value = args.join("\n");
 }
 
 function buildJob() {
   const program = $("program").value;
-  const info = PROGRAMS[program];
   const env = {};
-  if (info.seed && $("seed").value !== "") env.TESTBED_SEED = $("seed").value;
-  const files = Array.from($("files").children).map((box) => box.getFile())
-    .filter((f) => f.path !== "");
-  return {
-    program: program,
-    args: info.args ? currentArgs() : [],
-    env: env,
-    files: files,
-    stdin: info.stdin !== undefined ? encoder.encode($("stdin").value) : new Uint8Array(0),
-  };
+  if ($("seed").value !== "") env.TESTBED_SEED = $("seed").value;
+  const files = Array.from($("files").children).map((box) => box.getFile()).filter((f) => f.path !== "");
+  return { program: program, args: $("args-box").hidden ? [] : currentArgs(), env: env, files: files,
+    stdin: $("stdin-box").hidden ? new Uint8Array(0) : encoder.encode($("stdin").value) };
 }
 
 function setRunning(running) {
@@ -142,11 +145,12 @@ function stopRun(message) {
 function run() {
   const job = buildJob();
   stopRun("");
+  player.pause();
   state.lastRun = null;
   for (const url of state.downloads) URL.revokeObjectURL(url);
   state.downloads = [];
   $("written").replaceChildren();
-  showTrace(new Uint8Array(0), job.program);
+  showTrace(new Uint8Array(0), job.program, null, []);
   const started = performance.now();
   const worker = new Worker("runner.js");
   state.worker = worker;
@@ -157,8 +161,8 @@ function run() {
   }, 200);
   worker.onmessage = (event) => {
     const result = event.data;
-    stopRun("Ended with status " + result.status + " in " +
-      ((performance.now() - started) / 1000).toFixed(2) + " s" + (result.note ? " (" + result.note + ")" : ""));
+    stopRun("Ended with status " + result.status + " in " + ((performance.now() - started) / 1000).toFixed(2) + " s" +
+      (result.note ? " (" + result.note + ")" : ""));
     finishRun(job, result);
   };
   worker.onerror = (event) => {
@@ -183,26 +187,39 @@ function sameBytes(a, b) {
   return a.length === b.length && a.every((x, i) => x === b[i]);
 }
 
-function finishRun(job, result) {
+async function finishRun(job, result) {
   state.lastRun = { program: job.program, stdout: result.stdout, status: result.status, files: result.files,
-    reports: result.reports };
-  showTrace(result.stdout, job.program, result.reports);
+    log: result.log };
   const written = $("written");
   written.append(downloadLink("Save the trace", job.program + "-trace.txt", result.stdout));
   written.lastChild.id = "trace-download";
   for (const file of result.files) {
     const input = job.files.find((f) => f.path === file.path);
     if (input && sameBytes(input.bytes, file.bytes)) continue;
-    const link = downloadLink("Download " + file.path + " (" + file.bytes.length + " bytes, written by the run)",
-      file.path, file.bytes);
+    const link = downloadLink("Download " + file.path + " (" + file.bytes.length + " bytes, written by the run)", file.path,
+      file.bytes);
     link.className = "written-file";
     written.append(link);
   }
+  await showTrace(result.stdout, job.program, result.log, result.reports || []);
   document.body.dataset.run = "done";
 }
 
-// Shows the trace, one element a line, and works out the pictures' steps from it.
-function showTrace(bytes, program, reports) {
+// The web build's older state reports (standard error), in the log's form, for a build without a log.
+function reportsAsLog(reports) {
+  return { sites: [], count: 0, markSite: new Int32Array(0), markOffset: new Float64Array(0),
+    valueStart: new Int32Array(1), values: new Float64Array(0), valueKinds: new Uint8Array(0), names: [],
+    states: reports.map((r) => {
+      const words = r.text.split(" ");
+      return { offset: r.offset, at: 0, kind: words[0], fields: words.slice(1).map((w) => (w === "." ? null :
+        w[0] === "=" ? Trace.decodeName(w) : Number(w))) };
+    }), programLimit: null, cut: false };
+}
+
+// Shows the trace, one element a line, and builds the run's frames (in slices, the page staying
+// responsive), then shows the first.
+async function showTrace(bytes, program, log, reports) {
+  const build = ++state.build;
   const text = decoder.decode(bytes);
   const lines = text.split("\n");
   const pane = $("trace");
@@ -214,40 +231,107 @@ function showTrace(bytes, program, reports) {
     frag.append(el);
     return el;
   });
+  state.lit = [];
   pane.replaceChildren(frag);
-  let steps = [];
-  try {
-    steps = bytes.length ? Viz.steps(program, lines, Viz.placeReports(bytes, reports || [])) : [];
-  } catch (error) {
-    console.error(error);
-    steps = [];
+  state.timeline = null;
+  $("problems").replaceChildren();
+  $("notes").textContent = "";
+  if (bytes.length) {
+    if (!log && reports.length) log = reportsAsLog(reports);
+    const timeline = new Frames.Timeline(Beds[program], bytes, lines, log);
+    $("notes").textContent = "Preparing " + timeline.length().toLocaleString("en") + " steps…";
+    await timeline.build(() => new Promise((resolve) => setTimeout(resolve, 0)));
+    if (build !== state.build) return;
+    state.timeline = timeline;
+    showNotes(timeline, log);
+    showProblems(timeline.problems);
   }
-  state.steps = steps;
-  showStep(0);
+  showFrame(0);
 }
 
-function showStep(index) {
-  const steps = state.steps;
-  for (const el of document.querySelectorAll("#trace .current")) el.classList.remove("current");
-  if (steps.length === 0) {
+function showNotes(timeline, log) {
+  const notes = [];
+  notes.push(timeline.steps.length + " printed step(s), " + timeline.marks.toLocaleString("en") + " inner step(s)");
+  if (log && (log.cut || log.programLimit !== null)) {
+    notes.push("the run took more steps than the page keeps: only the first " + timeline.marks.toLocaleString("en") +
+      " inner steps are shown");
+  }
+  $("notes").textContent = notes.join("; ");
+  $("notes").dataset.cut = log && (log.cut || log.programLimit !== null) ? "1" : "";
+}
+
+// Differences between a replayed picture and a full state: shown on the page and, for the tests,
+// logged as errors.
+function showProblems(problems) {
+  const box = $("problems");
+  box.replaceChildren();
+  for (const p of problems.slice(0, 5)) {
+    const line = document.createElement("div");
+    line.textContent = p.text;
+    box.append(line);
+    console.error(p.text);
+  }
+  if (problems.length > 5) box.append(document.createTextNode("… and " + (problems.length - 5) + " more"));
+}
+
+function frameCount() {
+  return state.timeline ? state.timeline.length() : 0;
+}
+
+function showFrame(index) {
+  const timeline = state.timeline;
+  const count = frameCount();
+  for (const el of state.lit) el.classList.remove("current");
+  state.lit = [];
+  $("timeline").max = Math.max(0, count - 1);
+  if (count === 0) {
+    state.frame = 0;
+    $("timeline").value = 0;
     $("step-label").textContent = "no pictures";
     $("step-title").textContent = "";
     $("picture").replaceChildren();
+    showSource(null);
+    showCounters(null);
     return;
   }
-  index = Math.max(0, Math.min(steps.length - 1, index));
-  state.step = index;
-  const step = steps[index];
-  $("step-label").textContent = "step " + (index + 1) + " of " + steps.length;
-  $("step-title").textContent = step.title;
-  $("picture").innerHTML = step.svg();
-  // A wide picture (a tree of fifty states) keeps a readable size and scrolls.
-  const svg = $("picture").querySelector("svg");
-  const natural = svg ? svg.viewBox.baseVal.width : 0;
-  if (svg && natural * 0.7 > $("picture").clientWidth) {
+  index = Math.max(0, Math.min(count - 1, index));
+  state.frame = index;
+  $("timeline").value = index;
+  const frame = timeline.frame(index);
+  $("step-label").textContent = "step " + (index + 1).toLocaleString("en") + " of " + count.toLocaleString("en") +
+    (frame.kind === "mark" ? " (inner step)" : " (printed)");
+  $("step-title").textContent = frame.title;
+  drawPicture(timeline.bed, frame);
+  showSource(frame.site);
+  showCounters(frame);
+  for (let i = frame.first; i <= frame.last && i < state.lines.length; i++) {
+    state.lines[i].classList.add("current");
+    state.lit.push(state.lines[i]);
+  }
+  const first = state.lines[frame.first];
+  if (first) {
+    const pane = $("trace");
+    const top = first.offsetTop - pane.offsetTop;
+    if (top < pane.scrollTop || top > pane.scrollTop + pane.clientHeight - 40) pane.scrollTop = Math.max(0, top - 40);
+  }
+}
+
+function drawPicture(bed, frame) {
+  const box = $("picture");
+  let svg = null;
+  if (bed && frame.model) svg = bed.view(frame.model, frame.focus, frame.context);
+  else if (bed && frame.context) svg = bed.view(frame.context, null, frame.context);
+  if (!svg) {
+    box.replaceChildren();
+    return;
+  }
+  svg.dataset.frame = frame.kind;
+  box.replaceChildren(svg);
+  // A wide picture (a tree of fifty states) keeps a readable size and scrolls to what is marked.
+  const natural = svg.viewBox.baseVal.width;
+  if (natural * 0.7 > box.clientWidth) {
     svg.style.minWidth = Math.round(natural * 0.7) + "px";
     const hot = svg.querySelector("[data-hot]");
-    const box = $("picture");
     if (hot) {
       const r = hot.getBoundingClientRect();
       const b = box.getBoundingClientRect();
@@ -256,18 +340,95 @@ function showStep(index) {
       box.scrollLeft = (box.scrollWidth - box.clientWidth) / 2;
     }
   }
-  for (let i = step.first; i <= step.last && i < state.lines.length; i++) {
-    state.lines[i].classList.add("current");
+}
+
+// The function that holds the mark's line, from the sources the build embedded, its line marked
+// current and kept in view.
+function showSource(site) {
+  const list = $("source-lines");
+  if (state.current) {
+    state.current.removeAttribute("aria-current");
+    state.current = null;
   }
-  const first = state.lines[step.first];
-  if (first) {
-    const pane = $("trace");
-    const top = first.offsetTop - pane.offsetTop;
-    if (top < pane.scrollTop || top > pane.scrollTop + pane.clientHeight - 40) {
-      pane.scrollTop = Math.max(0, top - 40);
+  const sources = typeof SOURCES !== "undefined" ? SOURCES : {};
+  if (!site || sources[site.file] === undefined) {
+    if (!site) return;
+    $("source-where").textContent = site.file + ":" + site.line + " (source not in this build)";
+    list.replaceChildren();
+    state.shownSource = "";
+    return;
+  }
+  const text = sources[site.file];
+  const key = site.file + ":" + site.func;
+  let range = state.sourceRange;
+  if (state.shownSource !== key || !range || site.line < range.first || site.line > range.last) {
+    range = Source.functionAround(text, site.line, site.func);
+    const all = text.split("\n");
+    const frag = document.createDocumentFragment();
+    state.sourceItems = [];
+    for (let n = range.first; n <= range.last; n++) {
+      const item = document.createElement("li");
+      item.dataset.line = n;
+      item.textContent = all[n - 1];
+      frag.append(item);
+      state.sourceItems[n] = item;
+    }
+    list.replaceChildren(frag);
+    state.shownSource = key;
+    state.sourceRange = range;
+  }
+  $("source-where").textContent = site.file + ", " + site.func + ", line " + site.line;
+  const item = state.sourceItems[site.line];
+  if (item) {
+    item.setAttribute("aria-current", "true");
+    state.current = item;
+    const top = item.offsetTop;
+    if (top < list.scrollTop || top + item.offsetHeight > list.scrollTop + list.clientHeight) {
+      list.scrollTop = Math.max(0, top - list.clientHeight / 2);
     }
   }
 }
+
+// The operations this run's marks make, counted since the last printed step and over the run.
+function showCounters(frame) {
+  const body = $("counter-rows");
+  const timeline = state.timeline;
+  if (!frame || !timeline || !timeline.log) {
+    body.replaceChildren();
+    return;
+  }
+  const made = new Set(timeline.log.sites.filter((s) => s).map((s) => s.operation));
+  const rows = [];
+  Trace.OPERATIONS.forEach((op, i) => {
+    if (!made.has(op)) return;
+    const row = document.createElement("tr");
+    row.dataset.operation = op;
+    const name = document.createElement("th");
+    name.scope = "row";
+    name.textContent = COUNTER_NAMES[op];
+    const since = document.createElement("td");
+    since.className = "since";
+    since.textContent = frame.sinceStep[i];
+    const total = document.createElement("td");
+    total.className = "total";
+    total.textContent = frame.counts[i];
+    row.append(name, since, total);
+    rows.push(row);
+  });
+  body.replaceChildren(...rows);
+}
+
+const player = new Playback.Player({
+  count: frameCount,
+  current: () => state.frame,
+  show: showFrame,
+  speed: () => $("speed").value,
+  changed: (playing) => {
+    $("play").disabled = playing;
+    $("pause").disabled = !playing;
+    document.body.dataset.playing = playing ? "1" : "";
+  },
+});
 
 function init() {
   const select = $("program");
@@ -277,45 +438,72 @@ function init() {
     option.textContent = name;
     select.append(option);
   }
-  select.onchange = () => { loadSample(); showTrace(new Uint8Array(0), select.value); };
+  select.onchange = () => {
+    loadSample();
+    showTrace(new Uint8Array(0), select.value, null, []);
+  };
   $("reset").onclick = loadSample;
   $("add-file").onclick = () => addFileEditor("", new Uint8Array(0)).querySelector(".name").focus();
   $("load-file").onchange = async (event) => {
-    for (const file of event.target.files) {
-      addFileEditor(file.name, new Uint8Array(await file.arrayBuffer()));
-    }
+    for (const file of event.target.files) addFileEditor(file.name, new Uint8Array(await file.arrayBuffer()));
     event.target.value = "";
   };
   $("verbose").onchange = () => setVerbose($("verbose").checked);
   $("run").onclick = run;
-  $("stop").onclick = () => { stopRun("Stopped."); document.body.dataset.run = "stopped"; };
-  $("first").onclick = () => showStep(0);
-  $("prev").onclick = () => showStep(state.step - 1);
-  $("next").onclick = () => showStep(state.step + 1);
-  $("last").onclick = () => showStep(state.steps.length - 1);
+  $("stop").onclick = () => {
+    stopRun("Stopped.");
+    document.body.dataset.run = "stopped";
+  };
+  $("first").onclick = () => showFrame(0);
+  $("prev").onclick = () => showFrame(state.frame - 1);
+  $("next").onclick = () => showFrame(state.frame + 1);
+  $("last").onclick = () => showFrame(frameCount() - 1);
+  $("play").onclick = () => player.play();
+  $("pause").onclick = () => player.pause();
+  $("timeline").oninput = () => showFrame(Number($("timeline").value));
+  if (REDUCED_MOTION) $("speed").value = 0;
+  const showSpeed = () => {
+    $("speed-label").textContent = Playback.rateLabel($("speed").value);
+    $("speed").setAttribute("aria-valuetext", Playback.rateLabel($("speed").value));
+  };
+  $("speed").oninput = showSpeed;
+  showSpeed();
   document.addEventListener("keydown", (event) => {
     const tag = event.target.tagName;
-    if (tag === "TEXTAREA" || tag === "INPUT" || tag === "SELECT") return;
+    if (tag === "TEXTAREA" || tag === "SELECT" || (tag === "INPUT" && event.target.type !== "range") ||
+      (tag === "BUTTON" && event.key === " ")) {
+      return;
+    }
     const moves = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
-    if (event.key in moves) showStep(state.step + moves[event.key]);
-    else if (event.key === "Home") showStep(0);
-    else if (event.key === "End") showStep(state.steps.length - 1);
-    else return;
+    if (event.key in moves) {
+      player.pause();
+      showFrame(state.frame + moves[event.key]);
+    } else if (event.key === "Home") {
+      showFrame(0);
+    } else if (event.key === "End") {
+      showFrame(frameCount() - 1);
+    } else if (event.key === " ") {
+      player.toggle();
+    } else {
+      return;
+    }
     event.preventDefault();
   });
   const wanted = new URLSearchParams(location.search).get("program");
   if (wanted && PROGRAMS[wanted]) select.value = wanted;
   loadSample();
-  showStep(0);
+  showFrame(0);
 }
 
-// For the browser tests: the last run's exact bytes and the steps' models.
+// For the browser tests: the last run's exact bytes, its frames and what each one shows.
 window.testbed = {
   state: state,
   programs: PROGRAMS,
   addFile: (path, bytes) => addFileEditor(path, Uint8Array.from(bytes)),
   clearFiles: () => $("files").replaceChildren(),
-  showStep: showStep,
+  showStep: showFrame,
+  frameCount: frameCount,
+  describe: () => Svg.describe(document.querySelector("#picture svg")),
 };
 
 init();

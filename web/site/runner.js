@@ -3,7 +3,12 @@
 // answer is the standard output byte for byte, the exit status and the files the run left behind.
 "use strict";
 
+importScripts("trace.js");
+
 const WORK_DIR = "/work";
+const LOG_PATH = "/observe.log";
+// The most marks the page keeps of one run; the rest are left out, and the page says so.
+const MAX_MARKS = 1500000;
 
 // Every file under dir, as [relative path, bytes] pairs, folders descended.
 function listFiles(FS, dir, prefix, found) {
@@ -65,6 +70,15 @@ self.onmessage = (event) => {
     finished = true;
     let files = [];
     try { files = listFiles(module.FS, WORK_DIR, "", []); } catch (e) { /* no file system */ }
+    // The observation log, parsed here so that the page gets a few compact arrays.
+    let log = null;
+    const transfer = [];
+    let logBytes = null;
+    try { logBytes = module.FS.readFile(LOG_PATH); } catch (e) { /* the program wrote no log */ }
+    if (logBytes) {
+      log = Trace.parseLog(new TextDecoder("latin1").decode(logBytes), MAX_MARKS);
+      for (const key of ["markSite", "markOffset", "valueStart", "values", "valueKinds"]) transfer.push(log[key].buffer);
+    }
     self.postMessage({
       stdout: Uint8Array.from(stdout),
       stderr: Uint8Array.from(stderr),
@@ -72,7 +86,8 @@ self.onmessage = (event) => {
       note: note || "",
       files: files,
       reports: reports,
-    });
+      log: log,
+    }, transfer);
   }
 
   importScripts("programs/" + job.program + ".js");
@@ -82,6 +97,8 @@ self.onmessage = (event) => {
     printErr: () => {},
     preRun: [(M) => {
       module = M;
+      // The recorder of the marks asks how much standard output came before each line of its log.
+      M.observeOutputLength = () => stdout.length;
       M.FS.init(
         () => (stdinAt < job.stdin.length ? job.stdin[stdinAt++] : null),
         (byte) => { if (byte !== null && byte !== undefined) stdout.push(byte & 255); },

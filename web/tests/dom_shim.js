@@ -1,0 +1,69 @@
+// The few parts of the document the page's views use, for running them under node: elements with
+// attributes, children, text, dataset, and querySelectorAll for "tag.class" and "[attribute]".
+"use strict";
+
+class TextNode {
+  constructor(text) {
+    this.nodeType = 3;
+    this.textContent = text;
+  }
+}
+
+class Element {
+  constructor(tagName) {
+    this.nodeType = 1;
+    this.tagName = tagName;
+    this.attributes = new Map();
+    this.childNodes = [];
+  }
+  setAttribute(name, value) {
+    this.attributes.set(name, String(value));
+  }
+  getAttribute(name) {
+    return this.attributes.has(name) ? this.attributes.get(name) : null;
+  }
+  appendChild(child) {
+    this.childNodes.push(child);
+    return child;
+  }
+  append(...children) {
+    for (const child of children) this.appendChild(typeof child === "string" ? new TextNode(child) : child);
+  }
+  get textContent() {
+    return this.childNodes.map((c) => c.textContent).join("");
+  }
+  get dataset() {
+    const out = {};
+    for (const [name, value] of this.attributes) {
+      if (name.startsWith("data-")) out[name.slice(5).replace(/-([a-z])/g, (m, c) => c.toUpperCase())] = value;
+    }
+    return out;
+  }
+  matches(selector) {
+    const attribute = /^\[([\w-]+)\]$/.exec(selector);
+    if (attribute) return this.attributes.has(attribute[1]);
+    const [tag, cls] = selector.split(".");
+    return (tag === "" || this.tagName === tag) &&
+      (!cls || (this.getAttribute("class") || "").split(" ").includes(cls));
+  }
+  querySelectorAll(selector) {
+    const found = [];
+    const walk = (node) => {
+      for (const child of node.childNodes) {
+        if (child.nodeType !== 1) continue;
+        if (child.matches(selector)) found.push(child);
+        walk(child);
+      }
+    };
+    walk(this);
+    return found;
+  }
+}
+
+const document = {
+  createElementNS: (ns, name) => new Element(name),
+  createElement: (name) => new Element(name),
+  createTextNode: (text) => new TextNode(text),
+};
+
+module.exports = { document: document, Element: Element };
