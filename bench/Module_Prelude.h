@@ -24,6 +24,7 @@
 #include "Console_IO_Utility.h"
 #include "File_Input_Utility.h"
 #include "File_Output_Utility.h"
+#include "Observe.h"
 #include "Random_Seed_Utility.h"
 
 #endif  // BENCH_MODULE_PRELUDE_H_

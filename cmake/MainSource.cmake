@@ -13,6 +13,6 @@ function(add_main_library target program)
   # Only this library's own compilation sees the rename; its users link the renamed symbol.
   target_compile_definitions(${target} PRIVATE main=${program}_main)
   target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${target} PUBLIC io_utility ${ARG_LIBRARIES})
+  target_link_libraries(${target} PUBLIC io_utility observe ${ARG_LIBRARIES})
   testbed_warnings(${target})
 endfunction()

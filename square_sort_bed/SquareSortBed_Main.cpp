@@ -30,6 +30,7 @@
 #include <cstring>
 
 #include "Console_IO_Utility.h"
+#include "Observe.h"
 #include "Output_Status_Utility.h"
 #include "StateUtilities.h"
 
@@ -50,11 +51,15 @@ static void privatePrintRecordLine(const char* label, const StateDataType& recor
 
 // Sorts the table three times, showing it after each sort.
 static void privateShowSortedTables(StateDataType* sortTable, int count) {
+  OBSERVE_STATE("sort-table", sortTable, count);
   runBubbleSortByName(sortTable, count);
   displayData(sortTable, count, "Full list sorted by name using bubble sort");
+  OBSERVE_STATE("sort-table", sortTable, count);
   runInsertionSortByPopulation(sortTable, count);
   displayData(sortTable, count, "Full list sorted by population using insertion sort");
+  OBSERVE_STATE("sort-table", sortTable, count);
   runSelectionSortByGrowth(sortTable, count);
+  OBSERVE_STATE("sort-table", sortTable, count);
   displayData(sortTable, count, "Full list sorted by growth using selection sort");
 }
 
@@ -80,11 +85,13 @@ int main() {
     const int sortCount = count;
     copyArray(sortTable, workingTable, sortCount);
     displayData(workingTable, count, "Original data after upload");
+    OBSERVE_STATE("table", workingTable, count);
     std::printf("\nFinding state: %s\n", findRecord.name);
     findStateByName(result, workingTable, count, findRecord);
     privatePrintRecordLine("State found", result);
     std::printf("\nRemoving state: %s\n", removeRecord.name);
     removeStateByName(result, workingTable, count, removeRecord);
+    OBSERVE_STATE("table", workingTable, count);
     privatePrintRecordLine("State removed", result);
     displayData(workingTable, count, "Original data after state removal");
     privateShowSortedTables(sortTable, sortCount);

@@ -4,6 +4,7 @@
 
 #include "Console_IO_Utility.h"
 #include "File_Input_Utility.h"
+#include "Observe.h"
 
 // Copies source into destination, a field of capacity characters, cut to capacity - 1 characters
 // and always terminated. Does nothing when capacity is below 1.
@@ -19,6 +20,7 @@ static void privateCopyString(char* destination, const char* source, int capacit
 // Returns the index of the first record named name, or -1 when there is none.
 static int privateFindIndexByName(const StateDataType* array, int size, const char* name) {
   for (int index = 0; index < size; index++) {
+    OBSERVE_COMPARISON(index, name);
     if (std::strcmp(array[index].name, name) == 0) {
       return index;
     }
@@ -136,6 +138,7 @@ bool addElementFromElement(StateDataType* array, int& size, int capacity, StateD
 }
 
 void swapElements(StateDataType* array, int indexOne, int indexTwo) {
+  OBSERVE_SWAP(indexOne, indexTwo);
   StateDataType temporary;
   deepCopy(temporary, array[indexOne]);
   deepCopy(array[indexOne], array[indexTwo]);
@@ -201,6 +204,7 @@ bool removeStateByName(StateDataType& result, StateDataType* array, int& size,
   }
   deepCopy(result, array[removed]);
   for (int index = removed; index < size - 1; index++) {
+    OBSERVE_MOVE(index + 1, index);
     deepCopy(array[index], array[index + 1]);
   }
   size--;
@@ -217,6 +221,7 @@ void showTitle() {
 void runBubbleSortByName(StateDataType* array, int size) {
   for (int pass = 0; pass < size - 1; pass++) {
     for (int index = 0; index < size - pass - 1; index++) {
+      OBSERVE_COMPARISON(index, index + 1);
       // strcmp compares the bytes as unsigned codes, the name order of the table
       if (std::strcmp(array[index].name, array[index + 1].name) > 0) {
         swapElements(array, index, index + 1);
@@ -228,7 +233,11 @@ void runBubbleSortByName(StateDataType* array, int size) {
 void runInsertionSortByPopulation(StateDataType* array, int size) {
   for (int position = 0; position < size; position++) {
     int index = position;
-    while (index > 0 && array[index - 1].population >= array[index].population) {
+    while (index > 0) {
+      OBSERVE_COMPARISON(index - 1, index);
+      if (array[index - 1].population < array[index].population) {
+        break;
+      }
       swapElements(array, index - 1, index);
       index--;
     }
@@ -239,6 +248,7 @@ void runSelectionSortByGrowth(StateDataType* array, int size) {
   for (int position = 0; position < size; position++) {
     int smallest = position;
     for (int index = position + 1; index < size; index++) {
+      OBSERVE_COMPARISON(smallest, index);
       if (array[smallest].growth > array[index].growth) {
         smallest = index;
       }

@@ -1,0 +1,147 @@
+#include "Observe_Record.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+static std::string siteLines;  // one line per site, in the order they were met
+static std::string markLines;  // the marks, states and limit, in order
+static long marksKept = 0;     // marks in the log
+static int sitesMade = 0;      // sites registered
+static bool limitWritten = false;
+static bool savedAtExit = false;
+static std::string* lineTarget = &markLines;  // where the line being written goes
+
+// How many bytes of standard output the run has written. In the browser the page counts them
+// (Module.observeOutputLength); elsewhere the recorder knows of no count and writes 0.
+static long long privateOutputLength() {
+  std::fflush(stdout);
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_DOUBLE({ return Module.observeOutputLength ? Module.observeOutputLength() : 0; });
+#else
+  return 0;
+#endif
+}
+
+static void privateSaveLog() {
+  std::FILE* file = std::fopen(observeLogPath(), "wb");
+  if (file == nullptr) {
+    return;
+  }
+  const std::string text = siteLines + markLines;
+  std::fwrite(text.data(), 1, text.size(), file);
+  std::fclose(file);
+}
+
+static void privateStartLine(const char* word) {
+  if (!savedAtExit) {
+    savedAtExit = true;
+    std::atexit(privateSaveLog);
+  }
+  *lineTarget += std::to_string(privateOutputLength());
+  *lineTarget += ' ';
+  *lineTarget += word;
+}
+
+int observeSiteOf(const char* operation, const char* file, int line, const char* function) {
+  // the folder and name of the source, not the path it was compiled from
+  const char* shown = file;
+  int slashes = 0;
+  for (const char* at = file + std::strlen(file); at > file; --at) {
+    if (at[-1] == '/' && ++slashes == 2) {
+      shown = at;
+      break;
+    }
+  }
+  const int site = ++sitesMade;
+  lineTarget = &siteLines;
+  privateStartLine("site");
+  observeNumber(site);
+  *lineTarget += ' ';
+  *lineTarget += operation;
+  *lineTarget += ' ';
+  *lineTarget += shown;
+  observeNumber(line);
+  *lineTarget += ' ';
+  *lineTarget += function;
+  observeEndLine();
+  lineTarget = &markLines;
+  return site;
+}
+
+bool observeBeginLine(const char* word, bool isMark) {
+  if (isMark) {
+    if (marksKept >= OBSERVE_MARK_LIMIT) {
+      if (!limitWritten) {
+        limitWritten = true;
+        privateStartLine("limit");
+        observeNumber(marksKept);
+        observeEndLine();
+      }
+      return false;
+    }
+    ++marksKept;
+  }
+  privateStartLine(word);
+  return true;
+}
+
+void observeNumber(long long value) {
+  *lineTarget += ' ';
+  *lineTarget += std::to_string(value);
+}
+
+void observeReal(double value) {
+  char text[32];
+  std::snprintf(text, sizeof text, " %.17g", value);
+  *lineTarget += text;
+}
+
+void observeName(const char* name) {
+  *lineTarget += " =";
+  for (const unsigned char* at = reinterpret_cast<const unsigned char*>(name); *at != '\0'; ++at) {
+    if (*at <= ' ' || *at > '~' || *at == '%') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", *at);
+      *lineTarget += escaped;
+    } else {
+      *lineTarget += static_cast<char>(*at);
+    }
+  }
+}
+
+void observeLetter(char letter) {
+  const char name[2] = {letter, '\0'};
+  observeName(name);
+}
+
+void observeNull() { *lineTarget += " ."; }
+
+void observeEndLine() { *lineTarget += '\n'; }
+
+const char* observeLogText() {
+  static std::string text;
+  text = siteLines + markLines;
+  return text.c_str();
+}
+
+const char* observeLogPath() {
+  const char* path = std::getenv("TESTBED_OBSERVE_LOG");
+  return path != nullptr ? path : "/observe.log";
+}
+
+void observeResetLog() {
+  markLines.clear();
+  marksKept = 0;
+  limitWritten = false;
+}
+
+void observeWord(const char* word) {
+  *lineTarget += ' ';
+  *lineTarget += word;
+}
