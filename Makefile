@@ -87,11 +87,14 @@ bench: build
 bench-smoke: build
 	bash tools/run_bench.sh build --short
 
+# The C++ sources and the page's JavaScript (web/), formatted by the rules of .clang-format.
+FORMATTED = git ls-files '*.h' '*.cpp' 'web/*.js'
+
 format:
-	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+	$(FORMATTED) | xargs clang-format -i
 
 format-check:
-	git ls-files '*.h' '*.cpp' | xargs clang-format --dry-run --Werror
+	$(FORMATTED) | xargs clang-format --dry-run --Werror
 
 # The ten programs into PREFIX/bin and the sample data into PREFIX/share/testbed-suite/data.
 install: programs
@@ -102,11 +105,13 @@ clean:
 
 # --- The suite in the browser (web/README.md) ------------------------------------------------
 # make web: the ten programs compiled with Emscripten into a static site in build-web/site/;
-# make web-serve: that site on http://127.0.0.1:$(WEB_PORT)/; make web-test: every golden case that
-# has no generated input, run in the page by headless Chromium.
+# make web-serve: that site on http://127.0.0.1:$(WEB_PORT)/; make web-unit: the page's parsers,
+# layouts, views and frames under node over every golden case (no browser); make web-test: those,
+# then every golden case that has no generated input and every sample run, in the page by headless
+# Chromium (make web-test-short: the sample cases and runs only, no 1,000-record runs).
 WEB_PORT ?= 8631
 
-.PHONY: web web-serve web-test
+.PHONY: web web-serve web-unit web-test web-test-short
 
 web:
 	@$(DEPS) web
@@ -116,5 +121,11 @@ web-serve: web
 	@echo "Serving build-web/site on http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
 	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
 
-web-test: web
+web-unit:
+	node --test web/tests/
+
+web-test: web-unit web
 	bash tools/web_test.sh
+
+web-test-short: web-unit web
+	WEB_TEST_SHORT=1 bash tools/web_test.sh

@@ -32,7 +32,7 @@ link_flags=(
 )
 
 emcmake cmake -S "$top" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DTESTBED_TESTS=OFF \
-  -DCMAKE_PROJECT_INCLUDE="$top/web/probes/probes.cmake" \
+  -DTESTBED_OBSERVE=ON -DCMAKE_PROJECT_INCLUDE="$top/web/probes/probes.cmake" \
   -DCMAKE_EXE_LINKER_FLAGS="${link_flags[*]}" >/dev/null
 cmake --build "$out/cmake" -j "$jobs"
 

@@ -1,16 +1,22 @@
-// Checks of each picture against the trace lines highlighted with it. Each check reads the trace
-// lines its own simple way and compares them with what the picture holds (read back from the
-// SVG by Viz.describe); it returns a description of the first disagreement, or "" when they agree.
+// Checks of the pictures, run by the tests under node and inside the page. A printed step's
+// picture is checked against the trace lines highlighted with it: each check reads the lines its
+// own simple way and compares them with what the picture holds (read back from the SVG by
+// Svg.describe). An inner step's picture is checked against the mark it shows and against the full
+// state the C++ reports next. Each returns a description of the first disagreement, or "".
+(function(root) {
 "use strict";
 
 // The picture's nodes as a tree: { key, color, left, right }, from their parent and side marks.
 function treeOf(nodes) {
-  const byId = new Map(nodes.map((n) => [n.id, { key: n.key, color: n.color, left: null, right: null }]));
+  const byId =
+      new Map(nodes.map((n) => [n.id, {key: n.key, color: n.color, left: null, right: null}]));
   let root = null;
   for (const n of nodes) {
     const node = byId.get(n.id);
-    if (n.parent === "") root = node;
-    else if (byId.has(n.parent)) byId.get(n.parent)[n.side === "L" ? "left" : "right"] = node;
+    if (n.parent === "")
+      root = node;
+    else if (byId.has(n.parent))
+      byId.get(n.parent)[n.side === "L" ? "left" : "right"] = node;
   }
   return root;
 }
@@ -52,18 +58,21 @@ function rbTree(lines, picture) {
     keyRows = lines.slice(divider - 2 * levels - 2, divider - levels - 2);
   } else {
     const m = lines.map((l) => /^Inserting (.) and resolving/.exec(l)).find((x) => x);
-    if (!m || !lines.some((l) => /Root color set to black/.test(l))) return "no drawing in the step";
-    return nodes.length === 1 && nodes[0].key === m[1] && nodes[0].color === "B" ? "" :
-      "expected the black root " + m[1];
+    if (!m || !lines.some((l) => /Root color set to black/.test(l)))
+      return "no drawing in the step";
+    return nodes.length === 1 && nodes[0].key === m[1] && nodes[0].color === "B" ?
+        "" :
+        "expected the black root " + m[1];
   }
   const width = keyRows[keyRows.length - 1].length;
   const drawn = [];
   keyRows.forEach((row, level) => {
     for (let col = 0; col < row.length; col++) {
-      if (row[col] !== " " && row[col] !== "-") drawn.push({ key: row[col], level: level, col: col });
+      if (row[col] !== " " && row[col] !== "-") drawn.push({key: row[col], level: level, col: col});
     }
   });
-  if (drawn.length !== nodes.length) return drawn.length + " letters drawn, " + nodes.length + " in the picture";
+  if (drawn.length !== nodes.length)
+    return drawn.length + " letters drawn, " + nodes.length + " in the picture";
   for (const d of drawn) {
     const n = nodes.find((x) => x.key === d.key);
     if (!n) return "letter " + d.key + " is missing";
@@ -76,8 +85,10 @@ function rbTree(lines, picture) {
     const offset = width / Math.pow(2, d.level + 1);
     const above = drawn.find((p) => p.level === d.level - 1 && Math.abs(p.col - d.col) === offset);
     const parent = nodes.find((x) => x.id === n.parent);
-    if (!above || !parent || above.key !== parent.key) return d.key + " hangs elsewhere in the picture";
-    if ((above.col > d.col ? "L" : "R") !== n.side) return d.key + " is on the wrong side of " + above.key;
+    if (!above || !parent || above.key !== parent.key)
+      return d.key + " hangs elsewhere in the picture";
+    if ((above.col > d.col ? "L" : "R") !== n.side)
+      return d.key + " is on the wrong side of " + above.key;
   }
   return "";
 }
@@ -87,15 +98,23 @@ function rbTree(lines, picture) {
 function bstTree(lines, picture) {
   const keys = picture.nodes.map((n) => n.key);
   const tree = treeOf(picture.nodes);
-  if (!sameList(walk(tree, "in").slice().sort(), keys.slice().sort())) return "the picture is not one tree";
+  if (!sameList(walk(tree, "in").slice().sort(), keys.slice().sort()))
+    return "the picture is not one tree";
   for (const line of lines) {
     const loaded = /^\s*(\d+)\) State name: (.*), Avg Temp: /.exec(line);
-    if (loaded && !keys.includes(loaded[2])) return loaded[2] + " was loaded but is not in the tree";
+    if (loaded && !keys.includes(loaded[2]))
+      return loaded[2] + " was loaded but is not in the tree";
     const removed = /^Removed from Tree: (.*)\/[^/]*\/[^/]*\/[^/]*$/.exec(line);
-    if (removed && keys.includes(removed[1])) return removed[1] + " was removed but is still in the tree";
+    if (removed && keys.includes(removed[1]))
+      return removed[1] + " was removed but is still in the tree";
   }
-  const orders = { "In order traversal: ": "in", "Inorder Display:": "in", "Preorder Display:": "pre",
-    "Postorder Display:": "post", "Inorder Display of copied tree:": "in" };
+  const orders = {
+    "In order traversal: ": "in",
+    "Inorder Display:": "in",
+    "Preorder Display:": "pre",
+    "Postorder Display:": "post",
+    "Inorder Display of copied tree:": "in"
+  };
   for (let i = 0; i < lines.length; i++) {
     const order = orders[lines[i]];
     if (!order) continue;
@@ -119,16 +138,19 @@ function heapArray(lines, picture) {
   const text = lines.join("\n");
   const count = /Current count: (\d+)/.exec(text);
   const settled = count || /removed\s*$/.test(text.trim());
-  if (count && Number(count[1]) !== array.length) return "count " + count[1] + ", picture " + array.length;
+  if (count && Number(count[1]) !== array.length)
+    return "count " + count[1] + ", picture " + array.length;
   if (settled) {
     for (let i = 1; i < array.length; i++) {
       if (array[(i - 1) >> 1] < array[i]) return "heap order broken at position " + i;
     }
   }
   const added = /Adding new student: .*Priority: (-?\d+)/.exec(text);
-  if (added && !array.includes(Number(added[1]))) return "added priority " + added[1] + " is missing";
+  if (added && !array.includes(Number(added[1])))
+    return "added priority " + added[1] + " is missing";
   const removed = /Nm: .*Priority: (-?\d+)\n removed/.exec(text);
-  if (removed && array.includes(Number(removed[1]))) return "removed priority " + removed[1] + " is there";
+  if (removed && array.includes(Number(removed[1])))
+    return "removed priority " + removed[1] + " is there";
   const moves = lines.filter((l) => /- moving (up|down)/.test(l));
   if (moves.length >= 2) {
     const pair = moves.slice(-2);
@@ -137,7 +159,8 @@ function heapArray(lines, picture) {
     const down = prio(pair.find((l) => /moving down/.test(l)));
     const iu = array.indexOf(up);
     const id = array.indexOf(down);
-    if (iu < 0 || id < 0 || (id - 1) >> 1 !== iu || id === 0) return up + " is not just above " + down;
+    if (iu < 0 || id < 0 || (id - 1) >> 1 !== iu || id === 0)
+      return up + " is not just above " + down;
   }
   return "";
 }
@@ -159,7 +182,8 @@ function hashBins(lines, picture) {
     const status = /^Hash Table Status: ([DU]*)$/.exec(line);
     if (status) {
       const drawn = bins.map((b) => (b.state === "used" ? "D" : "U")).join("");
-      if (drawn !== status[1]) return "the status line says " + status[1] + ", the picture " + drawn;
+      if (drawn !== status[1])
+        return "the status line says " + status[1] + ", the picture " + drawn;
     }
   }
   return "";
@@ -167,10 +191,12 @@ function hashBins(lines, picture) {
 
 // The sort beds: the bars are the rows of the step's table, in order, with the key's value.
 function sortBars(lines, picture) {
-  const rows = lines.map((l) => /^\|\s*\d+\|(.*)\|\s*(-?\d+)\|\s*(\S+)%\s*\|/.exec(l)).filter((m) => m);
+  const rows =
+      lines.map((l) => /^\|\s*\d+\|(.*)\|\s*(-?\d+)\|\s*(\S+)%\s*\|/.exec(l)).filter((m) => m);
   const heading = lines.find((l) => /^Display Data - /.test(l)) || "";
   const column = /growth/.test(heading) ? 3 : 2;
-  if (rows.length !== picture.bars.length) return rows.length + " rows, " + picture.bars.length + " bars";
+  if (rows.length !== picture.bars.length)
+    return rows.length + " rows, " + picture.bars.length + " bars";
   for (let i = 0; i < rows.length; i++) {
     if (rows[i][1].trim() !== picture.bars[i].name || rows[i][column] !== picture.bars[i].value) {
       return "bar " + (i + 1) + " is " + picture.bars[i].name + " " + picture.bars[i].value;
@@ -186,18 +212,23 @@ function listItems(lines, picture) {
   const last = lines.filter((l) => l.trim() !== "").pop() || "";
   let m;
   if ((m = /^Current stack: (.*?)\s*<- Top$/.exec(last))) {
-    const listed = m[1].split(" | ").map((t) => t.trim()).filter((t, k, all) => !(k === all.length - 1 && t === ""));
+    const listed = m[1].split(" | ")
+                       .map((t) => t.trim())
+                       .filter((t, k, all) => !(k === all.length - 1 && t === ""));
     return sameList(listed, items) ? "" : "the stack listed is not the one drawn";
   }
   if ((m = /^Current queue: Rear -> (.*?)\s*<- Front$/.exec(last))) {
-    const listed = m[1].split(" | ").map((t) => t.trim()).filter((t, k, all) => !(k === all.length - 1 && t === ""));
+    const listed = m[1].split(" | ")
+                       .map((t) => t.trim())
+                       .filter((t, k, all) => !(k === all.length - 1 && t === ""));
     return sameList(listed.reverse(), items) ? "" : "the queue listed is not the one drawn";
   }
   if ((m = /^(Pushing|Enqueueing): (.*)$/.exec(last))) {
     return items[items.length - 1] === m[2] ? "" : m[2] + " is not at the end";
   }
   if (/^(First|Last|Next|Prior) name: /.test(last)) {
-    const walked = lines.filter((l) => /^(First|Last|Next|Prior) name: /.test(l)).map((l) => l.replace(/^\w+ name: /, ""));
+    const walked = lines.filter((l) => /^(First|Last|Next|Prior) name: /.test(l))
+                       .map((l) => l.replace(/^\w+ name: /, ""));
     return sameList(walked, items) ? "" : "the walk is not the list drawn";
   }
   return "";
@@ -205,9 +236,11 @@ function listItems(lines, picture) {
 
 // CipherBed: the cells are the step's matrix rows, value for value.
 function cipherCells(lines, picture) {
-  const values = [].concat(...lines.filter((l) => /^(-?\d+ )+$/.test(l)).slice(-Math.round(Math.sqrt(picture.items.length)))
-    .map((l) => l.trim().split(" ")));
-  return sameList(values, picture.items.map((x) => x.name)) ? "" : "the grid is not the matrix listed";
+  const values = [].concat(...lines.filter((l) => /^(-?\d+ )+$/.test(l))
+                               .slice(-Math.round(Math.sqrt(picture.items.length)))
+                               .map((l) => l.trim().split(" ")));
+  return sameList(values, picture.items.map((x) => x.name)) ? "" :
+                                                              "the grid is not the matrix listed";
 }
 
 // RoomFitBed: the rooms as the upload lists them (name, number, capacity, in order), then each
@@ -215,20 +248,29 @@ function cipherCells(lines, picture) {
 function roomList(lines, picture) {
   const items = picture.items;
   const rooms = lines.map((l) => /^Nm: (.*), Num: (-?\d+), cap: (-?\d+)$/.exec(l)).filter((m) => m);
-  const placed = lines.map((l) => /^Building Name: (.*), Room Number: (-?\d+), Room Capacity:\s*(-?\d+) - Course Name: (.*), Course Size:/.exec(l))
-    .filter((m) => m);
+  const placed =
+      lines
+          .map(
+              (l) =>
+                  /^Building Name: (.*), Room Number: (-?\d+), Room Capacity:\s*(-?\d+) - Course Name: (.*), Course Size:/
+                      .exec(l))
+          .filter((m) => m);
   const listed = placed.length ? placed : rooms;
   if (!listed.length) return "";
-  if (listed.length !== items.length) return listed.length + " rooms listed, " + items.length + " drawn";
+  if (listed.length !== items.length)
+    return listed.length + " rooms listed, " + items.length + " drawn";
   for (let i = 0; i < listed.length; i++) {
-    if (items[i].name !== listed[i][1]) return "room " + (i + 1) + " is " + items[i].name + ", the trace lists " + listed[i][1];
+    if (items[i].name !== listed[i][1])
+      return "room " + (i + 1) + " is " + items[i].name + ", the trace lists " + listed[i][1];
     const course = placed.length ? listed[i][4] : "";
-    if (items[i].course !== course) return listed[i][1] + " holds " + JSON.stringify(items[i].course) + ", the trace " + JSON.stringify(course);
+    if (items[i].course !== course)
+      return listed[i][1] + " holds " + JSON.stringify(items[i].course) + ", the trace " +
+          JSON.stringify(course);
   }
   return "";
 }
 
-module.exports = {
+const PRINTED = {
   RoomFitBed: roomList,
   SquareSortBed: sortBars,
   LogSortBed: sortBars,
@@ -240,3 +282,54 @@ module.exports = {
   HeapBed: heapArray,
   HashBed: hashBins,
 };
+
+// What in a trace says there is something to draw, per program whose trace prints its structure.
+const PRINTS = {
+  CipherBed: /^Display (encryption as values|uploaded data):$/m,
+  SquareSortBed: /^Display Data - /m,
+  LogSortBed: /^Display Data - /m,
+  RoomFitBed: /^=+Upload end/m,
+  ArrayListBed: /^(Pushing|Enqueueing|First name|Last name): /m,
+  LinkedListBed: /^(Pushing|Enqueueing|First name|Last name): /m,
+  RbTreeBed: /^Inserting . and resolving/m,
+  HashBed: /^HASH TABLE ARRAY DUMP:$/m,
+};
+
+// ----- inner steps -------------------------------------------------------------------------------
+
+// The positions a mark names (its number values), for the marks whose numbers are positions.
+const POSITION_MARKS = new Set(["comparison", "swap", "move", "placement", "pivot"]);
+
+// Sort beds: the bars the mark touches are marked; before a C++ state, the bars are its records.
+function sortFrame(frame, picture, next) {
+  const hot = new Set(picture.bars.filter((b) => b.hot === "1").map((b) => Number(b.index)));
+  if (POSITION_MARKS.has(frame.operation)) {
+    for (const v of frame.values) {
+      if (typeof v === "number" && !hot.has(v))
+        return frame.operation + " at " + v + " is not marked";
+    }
+  }
+  for (const state of next) {
+    const names = state.fields.filter((x, i) => i % 4 === 0);
+    const drawn = picture.bars.map((b) => b.name);
+    if (!sameList(drawn.slice(0, names.length), names))
+      return "the bars are not the C++ table " + state.kind;
+  }
+  return "";
+}
+
+const FRAME = {
+  SquareSortBed: sortFrame,
+  LogSortBed: sortFrame,
+};
+
+const PictureChecks = {
+  printed: PRINTED,
+  prints: PRINTS,
+  frame: FRAME
+};
+if (typeof module !== "undefined")
+  module.exports = PictureChecks;
+else
+  root.PictureChecks = PictureChecks;
+})(this);

@@ -1,24 +1,53 @@
-// Runs the golden cases in the web page with headless Chromium and checks the page's trace byte for
-// byte against each case's expected output, and every picture against the trace lines of its step.
+// Runs the suite in the web page with headless Chromium:
+//   - every golden case (but those that generate their input, check a large output or need the host
+//     system): the page's trace byte for byte against the case's expected output, the status and
+//     the written files, each printed step's picture against its trace lines, and the replayed
+//     pictures against every full state the C++ reports;
+//   - every sample run of tools/programs.tsv: every frame, inner steps and printed ones, its
+//   picture,
+//     its source line (against the real file) and its counters;
+//   - a five-record bubble sort whose counters are worked out by hand, playback and its keys, a run
+//     cut to fewer steps than it takes, a long run stopped, a 1,000-record run's longest task.
+// Any page error, console error or model-vs-state difference fails the case it happens in.
 //
-//   node web_test.js REPO_ROOT SITE_DIR SCREENSHOT_DIR
+//   node web_test.js REPO_ROOT SITE_DIR SCREENSHOT_DIR [--short]
 //
-// Cases that generate their input (setup.sh), check a large output (check.sh) or need the host
-// system (native_only) are left to the native golden runner. Exits 0 when everything matches.
+// --short runs the golden cases of each program's sample layout only (plain_sample and the like)
+// with the rest. Exits 0 when everything passes.
 "use strict";
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 const checks = require("./picture_checks.js");
+const {readPrograms} = require("./tests/programs.js");
+const {writeMissingTables} = require("./tests/site_tables.js");
 
-const [root, siteDir, shotDir] = process.argv.slice(2).map((p) => path.resolve(p));
-const FOLDERS = {
-  CipherBed: "cipher_bed", SquareSortBed: "square_sort_bed", LogSortBed: "log_sort_bed",
-  RoomFitBed: "room_fit_bed", ArrayListBed: "array_list_bed", LinkedListBed: "linked_list_bed",
-  BstBed: "bst_bed", RbTreeBed: "rb_tree_bed", HeapBed: "heap_bed", HashBed: "hash_bed",
+const argv = process.argv.slice(2);
+const short = argv.includes("--short") || process.env.WEB_TEST_SHORT === "1";
+const [root, siteDir, shotDir] = argv.filter((a) => a !== "--short").map((p) => path.resolve(p));
+const RUNS = readPrograms(root);
+const FOLDERS = {};
+for (const run of RUNS) FOLDERS[run.name] = run.folder;
+const TYPES = {
+  ".html": "text/html",
+  ".js": "text/javascript",
+  ".css": "text/css"
 };
-const TYPES = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css" };
+
+let passed = 0;
+let failed = 0;
+function verdict(label, problems, detail) {
+  if (problems.length === 0) {
+    passed++;
+    console.log("PASS " + label + (detail ? " (" + detail + ")" : ""));
+  } else {
+    failed++;
+    console.log(
+        "FAIL " + label + ": " + problems.slice(0, 5).join("; ") +
+        (problems.length > 5 ? "; …" : ""));
+  }
+}
 
 // A static server for the site on 127.0.0.1 (an ephemeral port).
 function serve(dir) {
@@ -30,7 +59,7 @@ function serve(dir) {
       res.end();
       return;
     }
-    res.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "application/octet-stream" });
+    res.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"});
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
@@ -40,8 +69,10 @@ function listFiles(dir, prefix = "") {
   let found = [];
   for (const name of fs.readdirSync(dir).sort()) {
     const full = path.join(dir, name);
-    if (fs.statSync(full).isDirectory()) found = found.concat(listFiles(full, prefix + name + "/"));
-    else found.push({ path: prefix + name, bytes: Array.from(fs.readFileSync(full)) });
+    if (fs.statSync(full).isDirectory())
+      found = found.concat(listFiles(full, prefix + name + "/"));
+    else
+      found.push({path: prefix + name, bytes: Array.from(fs.readFileSync(full))});
   }
   return found;
 }
@@ -59,7 +90,8 @@ function typeable(bytes) {
 function loadCase(dir) {
   const args = readIf(path.join(dir, "args"));
   const env = readIf(path.join(dir, "env"));
-  const seedLine = env ? env.toString().split("\n").find((l) => l.startsWith("TESTBED_SEED=")) : null;
+  const seedLine =
+      env ? env.toString().split("\n").find((l) => l.startsWith("TESTBED_SEED=")) : null;
   return {
     name: path.basename(dir),
     files: fs.existsSync(path.join(dir, "input")) ? listFiles(path.join(dir, "input")) : [],
@@ -69,7 +101,8 @@ function loadCase(dir) {
     expected: fs.readFileSync(path.join(dir, "expected_stdout")),
     status: Number((readIf(path.join(dir, "expected_status")) || "0").toString().trim()),
     expectedFiles: fs.existsSync(path.join(dir, "expected_files")) ?
-      listFiles(path.join(dir, "expected_files")) : [],
+        listFiles(path.join(dir, "expected_files")) :
+        [],
     timeout: Number((readIf(path.join(dir, "timeout")) || "30").toString().trim()),
   };
 }
@@ -78,7 +111,6 @@ function loadCase(dir) {
 async function fillPage(page, program, c) {
   await page.select("#program", program);
   await page.evaluate((c) => {
-    const encoder = new TextEncoder();
     testbed.clearFiles();
     for (const f of c.files) {
       const box = testbed.addFile(f.path, f.typeable ? [] : f.bytes);
@@ -91,9 +123,8 @@ async function fillPage(page, program, c) {
     document.getElementById("stdin").value = c.stdin;
     document.getElementById("args").value = c.args.join("\n");
     document.getElementById("seed").value = c.seed;
-    void encoder;
   }, {
-    files: c.files.map((f) => ({ path: f.path, bytes: f.bytes, typeable: typeable(f.bytes) })),
+    files: c.files.map((f) => ({path: f.path, bytes: f.bytes, typeable: typeable(f.bytes)})),
     stdin: c.stdin ? c.stdin.toString("utf8") : "",
     args: c.args,
     seed: c.seed,
@@ -101,163 +132,445 @@ async function fillPage(page, program, c) {
 }
 
 async function runInPage(page, limitSeconds) {
-  await page.evaluate(() => { document.body.dataset.run = ""; });
+  await page.evaluate(() => {
+    document.body.dataset.run = "";
+  });
   await page.click("#run");
-  await page.waitForFunction(() => ["done", "failed"].includes(document.body.dataset.run),
-    { timeout: limitSeconds * 1000, polling: 50 });
+  await page.waitForFunction(
+      () => ["done", "failed"].includes(document.body.dataset.run),
+      {timeout: limitSeconds * 1000, polling: 50});
   return page.evaluate(() => {
     const run = testbed.state.lastRun;
-    const shown = Array.from(document.querySelectorAll("#trace .line")).map((l) => l.textContent).join("\n");
+    const shown =
+        Array.from(document.querySelectorAll("#trace .line")).map((l) => l.textContent).join("\n");
+    const timeline = testbed.state.timeline;
     return {
       state: document.body.dataset.run,
       stdout: run ? Array.from(run.stdout) : [],
       status: run ? run.status : -1,
-      files: run ? run.files.map((f) => ({ path: f.path, bytes: Array.from(f.bytes) })) : [],
+      files: run ? run.files.map((f) => ({path: f.path, bytes: Array.from(f.bytes)})) : [],
       shown: shown,
-      steps: testbed.state.steps.length,
+      frames: testbed.frameCount(),
+      printed: timeline ? timeline.steps.length : 0,
+      marks: timeline ? timeline.marks : 0,
+      problems: timeline ? timeline.problems.map((p) => p.text) : [],
+      shownProblems: document.getElementById("problems").textContent,
     };
   });
 }
 
-// Steps through every picture with the arrow key and checks each one against its trace lines.
-async function checkPictures(page, program) {
-  if (!checks[program]) return { steps: 0, problems: [] };
-  await page.evaluate(() => { testbed.showStep(0); document.activeElement.blur(); });
-  const count = await page.evaluate(() => testbed.state.steps.length);
-  const problems = [];
-  for (let i = 0; i < count; i++) {
-    if (i > 0) await page.keyboard.press("ArrowRight");
-    const seen = await page.evaluate(() => ({
-      step: testbed.state.step,
-      lines: Array.from(document.querySelectorAll("#trace .current")).map((l) => l.textContent),
-      picture: Viz.describe(document.querySelector("#picture svg")),
-    }));
-    if (seen.step !== i) {
-      problems.push("the arrow key did not move to step " + (i + 1));
-      break;
-    }
-    const problem = checks[program](seen.lines, seen.picture);
-    if (problem) problems.push("step " + (i + 1) + ": " + problem);
+// Inside the page: every frame shown in turn (or only the printed ones), each picture read back and
+// checked; the source line of every inner step read back; the counts of the frames by operation.
+function walkFrames(program, everyFrame) {
+  const timeline = testbed.state.timeline;
+  const out =
+      {problems: [], frames: 0, inner: 0, printed: 0, byOperation: {}, sources: {}, missing: 0};
+  if (!timeline) return out;
+  const statesAfter = new Map();
+  for (const s of timeline.states) {
+    if (!statesAfter.has(s.at - 1)) statesAfter.set(s.at - 1, []);
+    statesAfter.get(s.at - 1).push(s);
   }
-  return { steps: count, problems: problems };
+  const printedCheck = PictureChecks.printed[program];
+  const frameCheck = PictureChecks.frame[program];
+  const lines = testbed.state.lines;
+  for (let i = 0; i < timeline.length(); i++) {
+    const entry = timeline.order[i];
+    if (entry >= 0 && !everyFrame) continue;
+    testbed.showStep(i);
+    out.frames++;
+    const picture = testbed.describe();
+    const frame = timeline.frame(i);
+    const say = (text) => out.problems.push("step " + (i + 1) + " (" + frame.title + "): " + text);
+    if (!picture) {
+      out.missing++;
+      say("no picture");
+      continue;
+    }
+    if (frame.kind === "printed") {
+      out.printed++;
+      const shown =
+          Array.from(document.querySelectorAll("#trace .current")).map((l) => l.textContent);
+      const expected = lines.slice(frame.first, frame.last + 1).map((l) => l.textContent);
+      if (shown.join("\n") !== expected.join("\n"))
+        say("the highlighted trace lines are not the step's");
+      const problem = printedCheck ? printedCheck(shown, picture) : "";
+      if (problem) say(problem);
+      continue;
+    }
+    out.inner++;
+    const op = frame.site ? frame.site.operation : "";
+    out.byOperation[op] = (out.byOperation[op] || 0) + 1;
+    if (frame.model === null) say("an inner step with nothing replayed");
+    if (frameCheck) {
+      const problem = frameCheck(
+          {operation: op, values: frame.values}, picture, statesAfter.get(frame.index) || []);
+      if (problem) say(problem);
+    }
+    const current = document.querySelectorAll("#source [aria-current=\"true\"]");
+    if (current.length !== 1) {
+      say(current.length + " current source lines");
+    } else {
+      if (Number(current[0].dataset.line) !== frame.site.line) {
+        say("source line " + current[0].dataset.line + " shown, the mark's is " + frame.site.line);
+      }
+      out.sources[frame.site.file + ":" + frame.site.line] = current[0].textContent;
+    }
+    const counted =
+        document.querySelector("#counter-rows tr[data-operation=\"" + op + "\"] .total");
+    if (!counted ||
+        Number(counted.textContent) !== frame.counts[PictureChecks.OPERATIONS.indexOf(op)]) {
+      say("the counters do not show this step's " + op);
+    }
+  }
+  return out;
 }
 
-async function main() {
-  const server = await serve(siteDir);
-  const url = "http://127.0.0.1:" + server.address().port + "/index.html";
-  const profile = fs.mkdtempSync("/tmp/web-test-profile-");
-  const browser = await puppeteer.launch({
-    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
-    headless: true,
-    userDataDir: profile,
-    args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-      "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--disable-dev-shm-usage",
-      // No name resolves but the page's own address: the page must work with the network cut off.
-      "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"],
-  });
-  // Every address the page asks for, but its own, its inline data and its workers' blobs.
-  const foreign = [];
-  let passed = 0;
-  let failed = 0;
+// The source lines the page highlighted against the real files.
+function checkSources(sources) {
+  const problems = [];
+  for (const [where, text] of Object.entries(sources)) {
+    const [file, line] = where.split(":");
+    const real = fs.readFileSync(path.join(root, file), "utf8").split("\n")[Number(line) - 1];
+    if (real !== text)
+      problems.push(
+          where + " is shown as " + JSON.stringify(text) + ", the file has " +
+          JSON.stringify(real));
+  }
+  return problems;
+}
+
+// Every golden case of every program.
+async function goldenCases(page, errors) {
   let skipped = 0;
-  let pictureSteps = 0;
-  try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1600, height: 900 });
-    page.on("pageerror", (e) => console.log("page error: " + e.message));
-    page.on("request", (request) => {
-      if (!/^(http:\/\/127\.0\.0\.1[:/]|data:|blob:)/.test(request.url())) foreign.push(request.url());
-    });
-    await page.goto(url, { waitUntil: "load" });
-    fs.mkdirSync(shotDir, { recursive: true });
-    for (const [program, folder] of Object.entries(FOLDERS)) {
-      const goldenDir = path.join(root, folder, "tests", "golden");
-      for (const name of fs.readdirSync(goldenDir).sort()) {
-        const dir = path.join(goldenDir, name);
-        // native_only: the case needs the host system (a device such as /dev/full, /proc).
-        if (fs.existsSync(path.join(dir, "setup.sh")) || fs.existsSync(path.join(dir, "check.sh")) ||
+  for (const [program, folder] of Object.entries(FOLDERS)) {
+    const goldenDir = path.join(root, folder, "tests", "golden");
+    for (const name of fs.readdirSync(goldenDir).sort()) {
+      const dir = path.join(goldenDir, name);
+      // native_only: the case needs the host system (a device such as /dev/full, /proc).
+      if (fs.existsSync(path.join(dir, "setup.sh")) || fs.existsSync(path.join(dir, "check.sh")) ||
           fs.existsSync(path.join(dir, "native_only")) ||
-          !fs.existsSync(path.join(dir, "expected_stdout"))) {
-          skipped++;
-          continue;
-        }
-        const c = loadCase(dir);
-        const label = program + "." + name;
-        const problems = [];
-        if (c.stdin && !typeable(c.stdin)) {
-          console.log("SKIP " + label + ": its typed answers cannot be typed into a text area");
-          skipped++;
-          continue;
-        }
-        await fillPage(page, program, c);
-        const started = Date.now();
-        let got;
-        try {
-          got = await runInPage(page, c.timeout);
-        } catch (error) {
-          await page.click("#stop");
-          problems.push("no result within " + c.timeout + " s");
-        }
-        if (got && got.state !== "done") problems.push("the run did not finish: " + got.state);
-        if (got) {
-          const actual = Buffer.from(got.stdout);
-          if (!actual.equals(c.expected)) {
-            let at = 0;
-            while (at < actual.length && actual[at] === c.expected[at]) at++;
-            problems.push("trace differs at byte " + at + ": expected " +
+          !fs.existsSync(path.join(dir, "expected_stdout")) || (short && !/sample/.test(name))) {
+        skipped++;
+        continue;
+      }
+      const c = loadCase(dir);
+      const label = program + "." + name;
+      if (c.stdin && !typeable(c.stdin)) {
+        console.log("SKIP " + label + ": its typed answers cannot be typed into a text area");
+        skipped++;
+        continue;
+      }
+      errors.length = 0;
+      const problems = [];
+      await fillPage(page, program, c);
+      const started = Date.now();
+      let got;
+      try {
+        got = await runInPage(page, c.timeout);
+      } catch (error) {
+        await page.click("#stop");
+        problems.push("no result within " + c.timeout + " s");
+      }
+      let detail = "";
+      if (got) {
+        if (got.state !== "done") problems.push("the run did not finish: " + got.state);
+        const actual = Buffer.from(got.stdout);
+        if (!actual.equals(c.expected)) {
+          let at = 0;
+          while (at < actual.length && actual[at] === c.expected[at]) at++;
+          problems.push(
+              "trace differs at byte " + at + ": expected " +
               JSON.stringify(c.expected.slice(at, at + 40).toString("latin1")) + ", got " +
               JSON.stringify(actual.slice(at, at + 40).toString("latin1")));
-          }
-          if (got.shown !== c.expected.toString("utf8")) problems.push("the trace pane shows other text");
-          if (got.status !== c.status) problems.push("status " + got.status + ", expected " + c.status);
-          for (const f of c.expectedFiles) {
-            const written = got.files.find((w) => w.path === f.path);
-            if (!written) problems.push("the run wrote no " + f.path);
-            else if (!Buffer.from(written.bytes).equals(Buffer.from(f.bytes))) {
-              problems.push("the written " + f.path + " differs");
-            }
-          }
-          const pictures = await checkPictures(page, program);
-          pictureSteps += pictures.steps;
-          problems.push(...pictures.problems);
         }
-        const seconds = ((Date.now() - started) / 1000).toFixed(1);
-        if (problems.length === 0) {
-          passed++;
-          console.log("PASS " + label + " (" + seconds + " s" +
-            (got && checks[program] ? ", " + got.steps + " pictures checked" : "") + ")");
-        } else {
-          failed++;
-          console.log("FAIL " + label + ": " + problems.slice(0, 5).join("; "));
+        if (got.shown !== c.expected.toString("utf8"))
+          problems.push("the trace pane shows other text");
+        if (got.status !== c.status)
+          problems.push("status " + got.status + ", expected " + c.status);
+        for (const f of c.expectedFiles) {
+          const written = got.files.find((w) => w.path === f.path);
+          if (!written)
+            problems.push("the run wrote no " + f.path);
+          else if (!Buffer.from(written.bytes).equals(Buffer.from(f.bytes)))
+            problems.push("the written " + f.path + " differs");
         }
+        if (checks.prints[program] && checks.prints[program].test(c.expected.toString("utf8")) &&
+            got.printed === 0) {
+          problems.push("the trace prints a structure but the page shows no picture of it");
+        }
+        problems.push(...got.problems);
+        const walked = await page.evaluate(walkFrames, program, false);
+        problems.push(...walked.problems);
+        if (got.frames > 1) problems.push(...(await checkArrowKey(page)));
+        detail = ((Date.now() - started) / 1000).toFixed(1) + " s, " + walked.printed +
+            " printed and " + got.marks + " inner steps";
       }
-      await screenshot(page, program);
+      problems.push(...errors);
+      verdict(label, problems, detail);
     }
-    if (await checkStop(page)) passed++;
-    else failed++;
-    if (foreign.length === 0) {
-      passed++;
-      console.log("PASS the page fetched nothing from outside 127.0.0.1");
-    } else {
-      failed++;
-      console.log("FAIL the page fetched from outside 127.0.0.1: " + foreign.slice(0, 5).join(", "));
-    }
-  } finally {
-    await browser.close();
-    server.close();
-    fs.rmSync(profile, { recursive: true, force: true });
   }
-  console.log(passed + " passed, " + failed + " failed, " + skipped +
-    " left to the native runner (generated input, check.sh, or native_only); " + pictureSteps + " pictures checked");
-  process.exit(failed === 0 && passed > 0 ? 0 : 1);
+  return skipped;
+}
+
+// The right arrow key moves from the first step to the second.
+async function checkArrowKey(page) {
+  await page.evaluate(() => {
+    testbed.showStep(0);
+    document.activeElement.blur();
+  });
+  await page.keyboard.press("ArrowRight");
+  const at = await page.evaluate(() => testbed.state.frame);
+  return at === 1 ? [] : ["the right arrow key did not move to step 2"];
+}
+
+// Each sample run of tools/programs.tsv, every frame checked.
+async function sampleRuns(page, errors, totals) {
+  for (const run of RUNS) {
+    const verbose = run.args.includes("-v");
+    const label = run.name + " sample" + (verbose ? " -v" : "");
+    errors.length = 0;
+    await page.select("#program", run.name);
+    await page.click("#reset");
+    if (verbose) await page.click("#verbose");
+    const problems = [];
+    const got = await runInPage(page, 120);
+    if (got.state !== "done") problems.push("the run did not finish");
+    if (got.marks === 0) problems.push("no inner steps recorded");
+    problems.push(...got.problems);
+    const walked = await page.evaluate(walkFrames, run.name, true);
+    if (walked.frames === 0) problems.push("no frame to check");
+    problems.push(...walked.problems, ...checkSources(walked.sources), ...errors);
+    totals[label] = walked;
+    const ops = Object.entries(walked.byOperation).map(([op, n]) => n + " " + op).join(", ");
+    verdict(
+        label, problems,
+        walked.frames + " frames: " + walked.printed + " printed, " + walked.inner + " inner (" +
+            ops + "); " + Object.keys(walked.sources).length + " source lines checked");
+    await page.evaluate(() => testbed.showStep(Math.floor(testbed.frameCount() / 2)));
+    await page.screenshot({path: path.join(shotDir, run.name + (verbose ? "-v" : "") + ".png")});
+  }
+}
+
+// Five records through the bubble sort: the counters of its printed table, worked out by hand. In
+// name order the records are Idaho, Iowa, Maine, Ohio, Utah; the bubble sort's four passes compare
+// 4 + 3 + 2 + 1 = 10 pairs and swap once per pair out of order: (Ohio, Iowa), (Ohio, Maine),
+// (Ohio, Idaho), (Iowa, Idaho), (Utah, Maine), (Utah, Idaho), (Maine, Idaho), 7 swaps.
+async function fiveRecordBubble(page, errors) {
+  errors.length = 0;
+  await page.select("#program", "SquareSortBed");
+  await page.click("#reset");
+  await page.evaluate(() => {
+    testbed.clearFiles();
+    const area = testbed.addFile("StateData.csv", []).querySelector("textarea");
+    area.value =
+        "State,Population,Growth,Majority\nOhio,11799448,0.023,R\nIowa,3190369,0.047,R\nUtah,3271616,0.182,R\n" +
+        "Maine,1362359,0.026,D\nIdaho,1839106,0.171,R\n";
+    area.dispatchEvent(new Event("input"));
+  });
+  const got = await runInPage(page, 30);
+  const shown = await page.evaluate(() => {
+    const timeline = testbed.state.timeline;
+    for (let i = 0; i < timeline.length(); i++) {
+      const k = timeline.order[i];
+      if (k < 0 && /bubble sort/.test(timeline.steps[-k - 1].title)) {
+        testbed.showStep(i);
+        const read = (op) => {
+          const row = document.querySelector("#counters tr[data-operation=\"" + op + "\"] .since");
+          return row ? Number(row.textContent) : -1;
+        };
+        return {
+          comparisons: read("comparison"),
+          swaps: read("swap"),
+          names: testbed.describe().bars.map((b) => b.name).join(",")
+        };
+      }
+    }
+    return null;
+  });
+  const problems = got.problems.concat(errors);
+  if (!shown)
+    problems.push("no picture of the bubble sort's table");
+  else {
+    if (shown.comparisons !== 10)
+      problems.push(shown.comparisons + " comparisons shown, 10 worked out");
+    if (shown.swaps !== 7) problems.push(shown.swaps + " swaps shown, 7 worked out");
+    if (shown.names !== "Idaho,Iowa,Maine,Ohio,Utah")
+      problems.push("the table drawn is " + shown.names);
+  }
+  verdict(
+      "SquareSortBed: five records through the bubble sort, counters by hand", problems,
+      shown ? shown.comparisons + " comparisons, " + shown.swaps + " swaps" : "");
+}
+
+// Play runs the frames forward and Pause stops them; the keys step, jump and toggle; the named
+// controls are there.
+async function playback(page, errors) {
+  errors.length = 0;
+  const problems = [];
+  await page.select("#program", "LogSortBed");
+  await page.click("#reset");
+  await runInPage(page, 60);
+  const named = await page.evaluate(() => {
+    const names = Array.from(document.querySelectorAll("button"))
+                      .map((b) => b.getAttribute("aria-label") || b.textContent.trim());
+    return ["Play", "Pause", "Step back", "Step forward", "First", "Last"].filter(
+        (n) => !names.includes(n));
+  });
+  if (named.length) problems.push("no button named " + named.join(", "));
+  const regions = await page.evaluate(
+      () => ["Source", "Counters"].filter(
+          (n) => !document.querySelector("[aria-label=\"" + n + "\"]")));
+  if (regions.length) problems.push("no region labelled " + regions.join(", "));
+  await page.evaluate(() => {
+    testbed.showStep(0);
+    document.getElementById("speed").value = 100;
+    document.getElementById("speed").dispatchEvent(new Event("input"));
+  });
+  await page.click("#play");
+  await new Promise((resolve) => setTimeout(resolve, 400));
+  const playing =
+      await page.evaluate(() => ({frame: testbed.state.frame, on: document.body.dataset.playing}));
+  await page.click("#pause");
+  const paused = await page.evaluate(() => testbed.state.frame);
+  await new Promise((resolve) => setTimeout(resolve, 200));
+  const still = await page.evaluate(() => testbed.state.frame);
+  if (!(playing.frame > 0 && playing.on === "1")) problems.push("Play did not move the frames");
+  if (still !== paused) problems.push("Pause did not stop them");
+  await page.evaluate(() => document.activeElement.blur());
+  const keys = [];
+  for (const [key, expect] of [
+           ["Home", () => 0], ["ArrowRight", () => 1], ["ArrowLeft", () => 0],
+           ["End", (n) => n - 1]]) {
+    await page.keyboard.press(key);
+    const at = await page.evaluate(() => [testbed.state.frame, testbed.frameCount()]);
+    if (at[0] !== expect(at[1])) keys.push(key + " went to step " + (at[0] + 1));
+  }
+  await page.keyboard.press("Home");
+  await page.keyboard.press("Space");
+  await new Promise((resolve) => setTimeout(resolve, 300));
+  await page.keyboard.press("Space");
+  const spaced = await page.evaluate(() => [testbed.state.frame, document.body.dataset.playing]);
+  if (!(spaced[0] > 0 && spaced[1] === "")) keys.push("Space did not play and pause");
+  problems.push(...keys);
+  const jumped = await page.evaluate(() => {
+    const range = document.getElementById("timeline");
+    range.value = Math.floor(Number(range.max) / 2);
+    range.dispatchEvent(new Event("input"));
+    return [testbed.state.frame, Math.floor(Number(range.max) / 2)];
+  });
+  if (jumped[0] !== jumped[1])
+    problems.push("the timeline did not jump to step " + (jumped[1] + 1));
+  await page.click("#prev");
+  const back = await page.evaluate(() => testbed.state.frame);
+  if (back !== jumped[1] - 1) problems.push("Step back did not go back one step");
+  await page.click("#next");
+  const forward = await page.evaluate(() => testbed.state.frame);
+  if (forward !== jumped[1]) problems.push("Step forward did not go forward one step");
+  problems.push(...errors);
+  verdict(
+      "playback: Play, Pause, Step back, Step forward, timeline, keys", problems,
+      "played to step " + (playing.frame + 1) + " in 0.4 s");
+}
+
+// A run with more inner steps than the page keeps (the page told to keep 500): the first ones are
+// kept and the page says so.
+async function cutRun(page, url, errors) {
+  errors.length = 0;
+  await page.goto(url + "?program=LogSortBed&maxMarks=500", {waitUntil: "load"});
+  await page.click("#reset");
+  const got = await runInPage(page, 60);
+  const note = await page.evaluate(
+      () =>
+          [document.getElementById("notes").textContent,
+           document.getElementById("notes").dataset.cut]);
+  const problems = got.problems.concat(errors);
+  if (got.marks !== 500) problems.push(got.marks + " inner steps kept, not the first 500");
+  if (note[1] !== "1" || !/only the first 500/.test(note[0]))
+    problems.push("the page does not say the steps were cut: " + note[0]);
+  verdict("a run cut to its first 500 inner steps says so", problems, note[0]);
+  await page.goto(url, {waitUntil: "load"});
+}
+
+// 1,000 records through LogSortBed's sorts, and 1,000 keys into the tree, heap and hash table:
+// recorded and played without a long task.
+async function largeRuns(page, errors) {
+  const names =
+      Array.from({length: 1000}, (_, i) => "S" + String((i * 7919) % 1000).padStart(4, "0"));
+  const runs = [
+    {
+      program: "LogSortBed",
+      file: "StateData.csv",
+      text: "State,Population,Growth,Majority\n" +
+          names.map((n, i) => n + "," + (1000 + ((i * 37) % 997)) + ",0.0" + (i % 10) + ",R")
+              .join("\n") +
+          "\n"
+    },
+    {
+      program: "BstBed",
+      file: "StateTempData.csv",
+      text: "State,Avg,Low,High\n" + names.map((n) => n + ",1,2,3").join("\n") + "\n"
+    },
+    {
+      program: "HashBed",
+      file: "inData.csv",
+      text: "State,Avg,Low,High\n" + names.map((n) => n + ",1,2,3").join("\n") + "\n"
+    },
+    {
+      program: "HeapBed",
+      file: "StudentData.txt",
+      text: names.map((n, i) => n + " Student," + (1000 + i) + ",M,3.5").join("\n") + "\n"
+    },
+  ];
+  for (const r of runs) {
+    errors.length = 0;
+    await page.select("#program", r.program);
+    await page.click("#reset");
+    await page.evaluate((r) => {
+      testbed.clearFiles();
+      const area = testbed.addFile(r.file, []).querySelector("textarea");
+      area.value = r.text;
+      area.dispatchEvent(new Event("input"));
+      window.longestTask = 0;
+      if (!window.taskObserver) {
+        window.taskObserver = new PerformanceObserver((list) => {
+          for (const e of list.getEntries())
+            window.longestTask = Math.max(window.longestTask, e.duration);
+        });
+        window.taskObserver.observe({type: "longtask", buffered: false});
+      }
+    }, r);
+    const started = Date.now();
+    const got = await runInPage(page, 180);
+    await page.evaluate(() => {
+      document.getElementById("speed").value = 100;
+      document.getElementById("speed").dispatchEvent(new Event("input"));
+      document.getElementById("play").click();
+    });
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    const seen = await page.evaluate(() => {
+      document.getElementById("pause").click();
+      return {frame: testbed.state.frame, longest: window.longestTask};
+    });
+    const problems = got.problems.concat(errors);
+    if (got.marks === 0) problems.push("no inner steps recorded");
+    if (seen.frame === 0) problems.push("playing did not move");
+    if (seen.longest > 1000)
+      problems.push("a task of " + Math.round(seen.longest) + " ms froze the page");
+    verdict(
+        r.program + ": 1,000 records recorded and played", problems,
+        got.marks.toLocaleString("en") + " inner steps, " + got.frames.toLocaleString("en") +
+            " frames in " + ((Date.now() - started) / 1000).toFixed(1) + " s; longest task " +
+            Math.round(seen.longest) + " ms; played to step " + (seen.frame + 1));
+  }
 }
 
 // A long run (BstBed on 40,000 names in order: a tree as deep as the list) is stopped by the Stop
 // button, and the next run works.
 async function checkStop(page) {
   await page.select("#program", "BstBed");
-  const names = Array.from({ length: 40000 }, (_, i) => "S" + String(i).padStart(6, "0") + ",1,2,3").join("\n");
+  const names =
+      Array.from({length: 40000}, (_, i) => "S" + String(i).padStart(6, "0") + ",1,2,3").join("\n");
   await page.evaluate((text) => {
     testbed.clearFiles();
     const area = testbed.addFile("StateTempData.csv", []).querySelector("textarea");
@@ -269,23 +582,85 @@ async function checkStop(page) {
   await new Promise((resolve) => setTimeout(resolve, 500));
   const running = await page.evaluate(() => document.body.dataset.run);
   await page.click("#stop");
-  const stopped = await page.evaluate(() => document.body.dataset.run + " / " + document.getElementById("status").textContent);
+  const stopped = await page.evaluate(
+      () => document.body.dataset.run + " / " + document.getElementById("status").textContent);
   await page.click("#reset");
-  const after = await runInPage(page, 30);
-  const ok = running === "running" && stopped === "stopped / Stopped." && after.state === "done" && after.stdout.length > 0;
-  console.log((ok ? "PASS" : "FAIL") + " stop: running after 0.5 s: " + running + "; after Stop: " + stopped +
-    "; the next run: " + after.state);
-  return ok;
+  const after = await runInPage(page, 60);
+  const problems = [];
+  if (running !== "running") problems.push("not running after 0.5 s: " + running);
+  if (stopped !== "stopped / Stopped.") problems.push("after Stop: " + stopped);
+  if (after.state !== "done" || after.stdout.length === 0)
+    problems.push("the next run: " + after.state);
+  verdict("stop: a long run stopped, the next run works", problems, "");
 }
 
-// The page on the program's sample data, stepped to the middle of the run.
-async function screenshot(page, program) {
-  await page.select("#program", program);
-  await page.click("#reset");
-  if (program === "HeapBed") await page.click("#verbose");
-  await runInPage(page, 60);
-  await page.evaluate(() => testbed.showStep(Math.floor(testbed.state.steps.length / 2)));
-  await page.screenshot({ path: path.join(shotDir, program + ".png") });
+async function main() {
+  const made = writeMissingTables(root, siteDir);
+  if (made.length)
+    console.log("(wrote " + made.join(" and ") + " into the site, which lacked them)");
+  const server = await serve(siteDir);
+  const url = "http://127.0.0.1:" + server.address().port + "/index.html";
+  const profile = fs.mkdtempSync("/tmp/web-test-profile-");
+  const browser = await puppeteer.launch({
+    executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+    headless: true,
+    userDataDir: profile,
+    args: [
+      "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+      "--disable-background-networking", "--disable-component-update", "--disable-sync",
+      "--disable-dev-shm-usage",
+      // No name resolves but the page's own address: the page must work with the network cut off.
+      "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"
+    ],
+  });
+  // Every address the page asks for, but its own, its inline data and its workers' blobs.
+  const foreign = [];
+  const errors = [];
+  let skipped = 0;
+  const totals = {};
+  const started = Date.now();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({width: 1600, height: 900});
+    page.on("pageerror", (e) => errors.push("page error: " + e.message));
+    page.on("console", (m) => {
+      if (m.type() === "error") errors.push("console error: " + m.text());
+    });
+    page.on("request", (request) => {
+      if (!/^(http:\/\/127\.0\.0\.1[:/]|data:|blob:)/.test(request.url()))
+        foreign.push(request.url());
+    });
+    await page.goto(url, {waitUntil: "load"});
+    // The picture checks, in the page, for walking the frames there.
+    await page.addScriptTag({
+      content: fs.readFileSync(path.join(__dirname, "picture_checks.js"), "utf8") +
+          "\nPictureChecks.OPERATIONS = Trace.OPERATIONS;"
+    });
+    fs.mkdirSync(shotDir, {recursive: true});
+    await sampleRuns(page, errors, totals);
+    await fiveRecordBubble(page, errors);
+    await playback(page, errors);
+    skipped = await goldenCases(page, errors);
+    await cutRun(page, url, errors);
+    await page.addScriptTag({
+      content: fs.readFileSync(path.join(__dirname, "picture_checks.js"), "utf8") +
+          "\nPictureChecks.OPERATIONS = Trace.OPERATIONS;"
+    });
+    if (!short) await largeRuns(page, errors);
+    await checkStop(page);
+    verdict(
+        "the page fetched nothing from outside 127.0.0.1",
+        foreign.length ? ["it fetched " + foreign.slice(0, 5).join(", ")] : []);
+  } finally {
+    await browser.close();
+    server.close();
+    fs.rmSync(profile, {recursive: true, force: true});
+  }
+  console.log(
+      passed + " passed, " + failed + " failed, " + skipped +
+      " golden cases left to the native runner (generated input, check.sh, native_only" +
+      (short ? ", or --short" : "") + ") in " + Math.round((Date.now() - started) / 1000) + " s");
+  process.exit(failed === 0 && passed > 0 ? 0 : 1);
 }
 
 main().catch((error) => {

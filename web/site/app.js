@@ -11,28 +11,58 @@ const decoder = new TextDecoder("utf-8");
 // its first run; a second run whose arguments add -v gives the program its -v switch.
 function readPrograms(table) {
   const programs = {};
-  const words = (value) => (Array.isArray(value) ? value : String(value || "").split(/[ ,]+/).filter((w) => w !== ""));
+  const words = (value) =>
+      (Array.isArray(value) ? value : String(value || "").split(/[ ,]+/).filter((w) => w !== ""));
   for (const run of table) {
     const args = words(run.args);
     if (programs[run.name]) {
       if (args.includes("-v")) programs[run.name].verbose = true;
       continue;
     }
-    programs[run.name] = { about: run.about, files: words(run.inputs), stdin: run.answers || "", args: args,
-      verbose: false };
+    programs[run.name] = {
+      about: run.about,
+      files: words(run.inputs),
+      stdin: run.answers || "",
+      args: args,
+      verbose: false
+    };
   }
   return programs;
 }
 
 const PROGRAMS = readPrograms(typeof PROGRAMS_TABLE !== "undefined" ? PROGRAMS_TABLE : []);
-const REDUCED_MOTION = window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches;
+// The most inner steps a run keeps (the worker's own limit unless the address sets a lower one,
+// as the tests do with ?maxMarks=N).
+const MAX_MARKS = Number(new URLSearchParams(location.search).get("maxMarks")) || 0;
+const REDUCED_MOTION =
+    window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches;
 
 // The names the counters give the operations.
-const COUNTER_NAMES = { comparison: "comparisons", swap: "swaps", move: "moves (shifts)", placement: "placements",
-  undo: "undos", try: "tries", pivot: "pivots", call: "recursive calls", resize: "resizes", probe: "probes",
-  rotation: "rotations", recolor: "recolourings", case: "cases", visit: "visits", copy: "copies", link: "links",
-  push: "pushes", pop: "pops", enqueue: "enqueues", dequeue: "dequeues", iterator: "iterator moves",
-  write: "cells written", read: "cells read" };
+const COUNTER_NAMES = {
+  comparison: "comparisons",
+  swap: "swaps",
+  move: "moves (shifts)",
+  placement: "placements",
+  undo: "undos",
+  try: "tries",
+  pivot: "pivots",
+  call: "recursive calls",
+  resize: "resizes",
+  probe: "probes",
+  rotation: "rotations",
+  recolor: "recolourings",
+  case: "cases",
+  visit: "visits",
+  copy: "copies",
+  link: "links",
+  push: "pushes",
+  pop: "pops",
+  enqueue: "enqueues",
+  dequeue: "dequeues",
+  iterator: "iterator moves",
+  write: "cells written",
+  read: "cells read"
+};
 
 const state = {
   worker: null,
@@ -40,13 +70,13 @@ const state = {
   timeline: null,
   frame: 0,
   lines: [],
-  lit: [],            // trace lines highlighted now
-  shownSource: "",    // the file and lines the source region shows
+  lit: [],          // trace lines highlighted now
+  shownSource: "",  // the file and lines the source region shows
   sourceItems: [],
-  current: null,      // the source line marked current
-  lastRun: null,      // { program, stdout (bytes), status, files, log }
-  downloads: [],      // object URLs to release on the next run
-  build: 0,           // the number of the frames being built (a newer run drops an older build)
+  current: null,  // the source line marked current
+  lastRun: null,  // { program, stdout (bytes), status, files, log }
+  downloads: [],  // object URLs to release on the next run
+  build: 0,       // the number of the frames being built (a newer run drops an older build)
 };
 
 // A byte string (each character one byte) from the sample data, as bytes.
@@ -80,14 +110,16 @@ function addFileEditor(name, bytes) {
   const shown = encoder.encode(area.value.replace(/\r\n?/g, "\n"));
   if (shown.length !== bytes.length || shown.some((b, i) => b !== bytes[i])) {
     box.rawBytes = bytes;
-    note.textContent = "Holds the file's exact bytes (" + bytes.length + "), line ends and all; editing the text replaces them.";
+    note.textContent = "Holds the file's exact bytes (" + bytes.length +
+        "), line ends and all; editing the text replaces them.";
   }
   area.addEventListener("input", () => {
     box.rawBytes = null;
     note.textContent = "";
   });
   box.append(nameInput, remove, note, area);
-  box.getFile = () => ({ path: nameInput.value, bytes: box.rawBytes ? box.rawBytes : encoder.encode(area.value) });
+  box.getFile = () =>
+      ({path: nameInput.value, bytes: box.rawBytes ? box.rawBytes : encoder.encode(area.value)});
   $("files").append(box);
   return box;
 }
@@ -124,9 +156,16 @@ function buildJob() {
   const program = $("program").value;
   const env = {};
   if ($("seed").value !== "") env.TESTBED_SEED = $("seed").value;
-  const files = Array.from($("files").children).map((box) => box.getFile()).filter((f) => f.path !== "");
-  return { program: program, args: $("args-box").hidden ? [] : currentArgs(), env: env, files: files,
-    stdin: $("stdin-box").hidden ? new Uint8Array(0) : encoder.encode($("stdin").value) };
+  const files =
+      Array.from($("files").children).map((box) => box.getFile()).filter((f) => f.path !== "");
+  return {
+    program: program,
+    args: $("args-box").hidden ? [] : currentArgs(),
+    env: env,
+    files: files,
+    stdin: $("stdin-box").hidden ? new Uint8Array(0) : encoder.encode($("stdin").value),
+    maxMarks: MAX_MARKS
+  };
 }
 
 function setRunning(running) {
@@ -157,12 +196,15 @@ function run() {
   setRunning(true);
   document.body.dataset.run = "running";
   state.timer = setInterval(() => {
-    $("status").textContent = "Running… " + ((performance.now() - started) / 1000).toFixed(1) + " s";
+    $("status").textContent =
+        "Running… " + ((performance.now() - started) / 1000).toFixed(1) + " s";
   }, 200);
   worker.onmessage = (event) => {
     const result = event.data;
-    stopRun("Ended with status " + result.status + " in " + ((performance.now() - started) / 1000).toFixed(2) + " s" +
-      (result.note ? " (" + result.note + ")" : ""));
+    stopRun(
+        "Ended with status " + result.status + " in " +
+        ((performance.now() - started) / 1000).toFixed(2) + " s" +
+        (result.note ? " (" + result.note + ")" : ""));
     finishRun(job, result);
   };
   worker.onerror = (event) => {
@@ -173,7 +215,7 @@ function run() {
 }
 
 function downloadLink(label, fileName, bytes) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: "application/octet-stream" }));
+  const url = URL.createObjectURL(new Blob([bytes], {type: "application/octet-stream"}));
   state.downloads.push(url);
   const link = document.createElement("a");
   link.href = url;
@@ -188,16 +230,22 @@ function sameBytes(a, b) {
 }
 
 async function finishRun(job, result) {
-  state.lastRun = { program: job.program, stdout: result.stdout, status: result.status, files: result.files,
-    log: result.log };
+  state.lastRun = {
+    program: job.program,
+    stdout: result.stdout,
+    status: result.status,
+    files: result.files,
+    log: result.log
+  };
   const written = $("written");
   written.append(downloadLink("Save the trace", job.program + "-trace.txt", result.stdout));
   written.lastChild.id = "trace-download";
   for (const file of result.files) {
     const input = job.files.find((f) => f.path === file.path);
     if (input && sameBytes(input.bytes, file.bytes)) continue;
-    const link = downloadLink("Download " + file.path + " (" + file.bytes.length + " bytes, written by the run)", file.path,
-      file.bytes);
+    const link = downloadLink(
+        "Download " + file.path + " (" + file.bytes.length + " bytes, written by the run)",
+        file.path, file.bytes);
     link.className = "written-file";
     written.append(link);
   }
@@ -205,15 +253,34 @@ async function finishRun(job, result) {
   document.body.dataset.run = "done";
 }
 
-// The web build's older state reports (standard error), in the log's form, for a build without a log.
+// The web build's older state reports (standard error), in the log's form, for a build without a
+// log.
 function reportsAsLog(reports) {
-  return { sites: [], count: 0, markSite: new Int32Array(0), markOffset: new Float64Array(0),
-    valueStart: new Int32Array(1), values: new Float64Array(0), valueKinds: new Uint8Array(0), names: [],
+  return {
+    sites: [],
+    count: 0,
+    markSite: new Int32Array(0),
+    markOffset: new Float64Array(0),
+    valueStart: new Int32Array(1),
+    values: new Float64Array(0),
+    valueKinds: new Uint8Array(0),
+    names: [],
     states: reports.map((r) => {
       const words = r.text.split(" ");
-      return { offset: r.offset, at: 0, kind: words[0], fields: words.slice(1).map((w) => (w === "." ? null :
-        w[0] === "=" ? Trace.decodeName(w) : Number(w))) };
-    }), programLimit: null, cut: false };
+      return {
+        offset: r.offset,
+        at: 0,
+        kind: words[0],
+        fields: words.slice(1).map(
+            (w) =>
+                (w === "."        ? null :
+                     w[0] === "=" ? Trace.decodeName(w) :
+                                    Number(w)))
+      };
+    }),
+    programLimit: null,
+    cut: false
+  };
 }
 
 // Shows the trace, one element a line, and builds the run's frames (in slices, the page staying
@@ -251,10 +318,13 @@ async function showTrace(bytes, program, log, reports) {
 
 function showNotes(timeline, log) {
   const notes = [];
-  notes.push(timeline.steps.length + " printed step(s), " + timeline.marks.toLocaleString("en") + " inner step(s)");
+  notes.push(
+      timeline.steps.length + " printed step(s), " + timeline.marks.toLocaleString("en") +
+      " inner step(s)");
   if (log && (log.cut || log.programLimit !== null)) {
-    notes.push("the run took more steps than the page keeps: only the first " + timeline.marks.toLocaleString("en") +
-      " inner steps are shown");
+    notes.push(
+        "the run took more steps than the page keeps: only the first " +
+        timeline.marks.toLocaleString("en") + " inner steps are shown");
   }
   $("notes").textContent = notes.join("; ");
   $("notes").dataset.cut = log && (log.cut || log.programLimit !== null) ? "1" : "";
@@ -271,7 +341,8 @@ function showProblems(problems) {
     box.append(line);
     console.error(p.text);
   }
-  if (problems.length > 5) box.append(document.createTextNode("… and " + (problems.length - 5) + " more"));
+  if (problems.length > 5)
+    box.append(document.createTextNode("… and " + (problems.length - 5) + " more"));
 }
 
 function frameCount() {
@@ -298,8 +369,8 @@ function showFrame(index) {
   state.frame = index;
   $("timeline").value = index;
   const frame = timeline.frame(index);
-  $("step-label").textContent = "step " + (index + 1).toLocaleString("en") + " of " + count.toLocaleString("en") +
-    (frame.kind === "mark" ? " (inner step)" : " (printed)");
+  $("step-label").textContent = "step " + (index + 1).toLocaleString("en") + " of " +
+      count.toLocaleString("en") + (frame.kind === "mark" ? " (inner step)" : " (printed)");
   $("step-title").textContent = frame.title;
   drawPicture(timeline.bed, frame);
   showSource(frame.site);
@@ -312,15 +383,18 @@ function showFrame(index) {
   if (first) {
     const pane = $("trace");
     const top = first.offsetTop - pane.offsetTop;
-    if (top < pane.scrollTop || top > pane.scrollTop + pane.clientHeight - 40) pane.scrollTop = Math.max(0, top - 40);
+    if (top < pane.scrollTop || top > pane.scrollTop + pane.clientHeight - 40)
+      pane.scrollTop = Math.max(0, top - 40);
   }
 }
 
 function drawPicture(bed, frame) {
   const box = $("picture");
   let svg = null;
-  if (bed && frame.model) svg = bed.view(frame.model, frame.focus, frame.context);
-  else if (bed && frame.context) svg = bed.view(frame.context, null, frame.context);
+  if (bed && frame.model)
+    svg = bed.view(frame.model, frame.focus, frame.context);
+  else if (bed && frame.context)
+    svg = bed.view(frame.context, null, frame.context);
   if (!svg) {
     box.replaceChildren();
     return;
@@ -445,7 +519,8 @@ function init() {
   $("reset").onclick = loadSample;
   $("add-file").onclick = () => addFileEditor("", new Uint8Array(0)).querySelector(".name").focus();
   $("load-file").onchange = async (event) => {
-    for (const file of event.target.files) addFileEditor(file.name, new Uint8Array(await file.arrayBuffer()));
+    for (const file of event.target.files)
+      addFileEditor(file.name, new Uint8Array(await file.arrayBuffer()));
     event.target.value = "";
   };
   $("verbose").onchange = () => setVerbose($("verbose").checked);
@@ -470,11 +545,12 @@ function init() {
   showSpeed();
   document.addEventListener("keydown", (event) => {
     const tag = event.target.tagName;
-    if (tag === "TEXTAREA" || tag === "SELECT" || (tag === "INPUT" && event.target.type !== "range") ||
-      (tag === "BUTTON" && event.key === " ")) {
+    if (tag === "TEXTAREA" || tag === "SELECT" ||
+        (tag === "INPUT" && event.target.type !== "range") ||
+        (tag === "BUTTON" && event.key === " ")) {
       return;
     }
-    const moves = { ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1 };
+    const moves = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1};
     if (event.key in moves) {
       player.pause();
       showFrame(state.frame + moves[event.key]);

@@ -4,241 +4,311 @@
 // rebuilt from the nearest checkpoint, so a run of millions of marks stays a few arrays. At every
 // full state (a "state" line, or a structure the trace prints) the replayed model is checked
 // against it and any difference is kept as a problem. Runs in the page and under node.
-(function (root) {
-  "use strict";
-  const Trace = typeof require !== "undefined" ? require("./trace.js") : root.Trace;
+(function(root) {
+"use strict";
+const Trace = typeof require !== "undefined" ? require("./trace.js") : root.Trace;
 
-  const CHECKPOINT_EVERY = 2048;  // marks between two kept models
-  const SLICE = 20000;            // marks replayed in one go before the page gets the thread back
+const CHECKPOINT_EVERY = 2048;  // marks between two kept models
+const SLICE = 20000;            // marks replayed in one go before the page gets the thread back
 
-  const clone = typeof structuredClone === "function" ? structuredClone : (x) => JSON.parse(JSON.stringify(x));
+const clone =
+    typeof structuredClone === "function" ? structuredClone : (x) => JSON.parse(JSON.stringify(x));
 
-  // Everything the page shows of a run, from its trace (bytes, lines), its log (parsed, or null)
-  // and its bed. build() replays the whole log once (in slices, see run()) to check it and to keep
-  // the checkpoints; frame(i) then describes any frame.
-  function Timeline(bed, bytes, lines, log) {
-    this.bed = bed;
-    this.lines = lines;
-    this.log = log;
-    this.starts = Trace.lineStarts(bytes);
-    this.states = log ? Trace.placeStates(this.starts, log.states) : [];
-    this.steps = bed ? bed.steps(lines, this.states) : [];
-    this.marks = log ? log.count : 0;
-    this.problems = [];
-    this.operations = log ? log.sites.map((s) => (s ? Trace.OPERATIONS.indexOf(s.operation) : -1)) : [];
-    // frames: >= 0 a mark, < 0 the printed step -(value + 1); in the order of the output.
-    const order = new Int32Array(this.marks + this.steps.length);
-    this.stepEnds = this.steps.map((s) => (s.last + 1 < this.starts.length ? this.starts[s.last + 1] : bytes.length));
-    let m = 0;
-    let at = 0;
-    for (let k = 0; k < this.steps.length; k++) {
-      while (m < this.marks && log.markOffset[m] < this.stepEnds[k]) order[at++] = m++;
-      order[at++] = -(k + 1);
-    }
-    while (m < this.marks) order[at++] = m++;
-    this.order = order;
-    // For each printed step, how many marks came before it.
-    this.marksBefore = new Int32Array(this.steps.length);
-    for (let f = 0, k = 0, seen = 0; f < order.length; f++) {
-      if (order[f] >= 0) seen++;
-      else this.marksBefore[k++] = seen;
-    }
-    this.checkpoints = [];
-    this.cache = null;
-    this.replay = bed && bed.replay && log ? bed.replay : null;
+// Everything the page shows of a run, from its trace (bytes, lines), its log (parsed, or null)
+// and its bed. build() replays the whole log once (in slices, see run()) to check it and to keep
+// the checkpoints; frame(i) then describes any frame.
+function Timeline(bed, bytes, lines, log) {
+  this.bed = bed;
+  this.lines = lines;
+  this.log = log;
+  this.starts = Trace.lineStarts(bytes);
+  this.states = log ? Trace.placeStates(this.starts, log.states) : [];
+  this.steps = bed ? bed.steps(lines, this.states) : [];
+  this.marks = log ? log.count : 0;
+  this.problems = [];
+  this.operations =
+      log ? log.sites.map((s) => (s ? Trace.OPERATIONS.indexOf(s.operation) : -1)) : [];
+  // frames: >= 0 a mark, < 0 the printed step -(value + 1); in the order of the output.
+  const order = new Int32Array(this.marks + this.steps.length);
+  this.stepEnds = this.steps.map(
+      (s) => (s.last + 1 < this.starts.length ? this.starts[s.last + 1] : bytes.length));
+  let m = 0;
+  let at = 0;
+  for (let k = 0; k < this.steps.length; k++) {
+    while (m < this.marks && log.markOffset[m] < this.stepEnds[k]) order[at++] = m++;
+    order[at++] = -(k + 1);
   }
+  while (m < this.marks) order[at++] = m++;
+  this.order = order;
+  // For each printed step, how many marks came before it.
+  this.marksBefore = new Int32Array(this.steps.length);
+  for (let f = 0, k = 0, seen = 0; f < order.length; f++) {
+    if (order[f] >= 0)
+      seen++;
+    else
+      this.marksBefore[k++] = seen;
+  }
+  this.checkpoints = [];
+  this.cache = null;
+  this.replay = bed && bed.replay && log ? bed.replay : null;
+}
 
-  Timeline.prototype.length = function () {
-    return this.order.length;
-  };
+Timeline.prototype.length = function() {
+  return this.order.length;
+};
 
-  // The printed step in force at a line: the one whose lines hold it (or the last before it).
-  Timeline.prototype.stepAtLine = function (line) {
-    let low = 0;
-    let high = this.steps.length - 1;
-    let found = -1;
-    while (low <= high) {
-      const mid = (low + high) >> 1;
-      if (this.steps[mid].first <= line) {
-        found = mid;
-        low = mid + 1;
-      } else {
-        high = mid - 1;
-      }
+// The printed step in force at a line: the one whose lines hold it (or the last before it).
+Timeline.prototype.stepAtLine = function(line) {
+  let low = 0;
+  let high = this.steps.length - 1;
+  let found = -1;
+  while (low <= high) {
+    const mid = (low + high) >> 1;
+    if (this.steps[mid].first <= line) {
+      found = mid;
+      low = mid + 1;
+    } else {
+      high = mid - 1;
     }
-    return found;
-  };
-
-  Timeline.prototype.contextFor = function (line) {
-    const k = Math.max(0, this.stepAtLine(line));
-    return this.steps[k] ? this.steps[k].model : null;
-  };
-
-  // The printed model to read names and values from at a mark: the step it falls in, or the one before.
-  Timeline.prototype.contextAt = function (m) {
-    return this.contextFor(Trace.lineAt(this.starts, this.log.markOffset[m]));
-  };
-
-  // The replay state: the model, the next mark, the next state and printed step to meet, and the
-  // counts of each operation so far.
-  function startState() {
-    return { model: null, mark: 0, state: 0, step: 0, counts: new Array(Trace.OPERATIONS.length).fill(0) };
   }
+  return found;
+};
 
-  function copyState(s) {
-    return { model: s.model === null ? null : clone(s.model), mark: s.mark, state: s.state, step: s.step,
-      counts: s.counts.slice() };
-  }
+Timeline.prototype.contextFor = function(line) {
+  const k = Math.max(0, this.stepAtLine(line));
+  return this.steps[k] ? this.steps[k].model : null;
+};
 
-  // Takes the replay up to just before mark `until` (all states and printed steps that come before
-  // it), checking every full state met when `check` is set; returns the focus of the last mark
-  // applied.
-  Timeline.prototype.advance = function (s, until, check) {
-    const replay = this.replay;
-    let focus = null;
-    while (true) {
-      // Printed steps and states due before the next mark, in output order.
-      while (s.step < this.steps.length && this.marksBefore[s.step] <= s.mark) {
-        const printed = replay.fromPrinted ? replay.fromPrinted(this.steps[s.step].model) : null;
-        if (printed) {
-          if (check && s.model && replay.differ) this.report(s.step, -1, replay.differ(s.model, printed));
-          s.model = printed;
+// The printed model to read names and values from at a mark: the step it falls in, or the one
+// before.
+Timeline.prototype.contextAt = function(m) {
+  return this.contextFor(Trace.lineAt(this.starts, this.log.markOffset[m]));
+};
+
+// The replay state: the model of each kind of structure the C++ reports (a program may report
+// two tables), the kind the marks now change, the next mark, state and printed step to meet, and
+// the counts of each operation so far.
+function startState() {
+  return {
+    models: {},
+    active: null,
+    mark: 0,
+    state: 0,
+    step: 0,
+    counts: new Array(Trace.OPERATIONS.length).fill(0)
+  };
+}
+
+function copyState(s) {
+  return {
+    models: clone(s.models),
+    active: s.active,
+    mark: s.mark,
+    state: s.state,
+    step: s.step,
+    counts: s.counts.slice()
+  };
+}
+
+// The model the marks change now (null before the first full state).
+function activeModel(s) {
+  return s.active === null ? null : s.models[s.active];
+}
+
+// Takes the replay up to just before mark `until`: every printed step and state that comes before
+// it, then the marks. A state replaces the model of its kind (after checking it, when `check`)
+// and makes that kind the one the marks change; a printed structure is checked against the
+// model the marks change, or starts one when no state came yet. Returns the focus of the last
+// mark applied.
+Timeline.prototype.advance = function(s, until, check) {
+  const replay = this.replay;
+  let focus = null;
+  while (true) {
+    while (s.step < this.steps.length && this.marksBefore[s.step] <= s.mark) {
+      const printed = replay.fromPrinted ? replay.fromPrinted(this.steps[s.step].model) : null;
+      if (printed) {
+        const model = activeModel(s);
+        if (!model) {
+          s.models.printed = printed;
+          s.active = "printed";
+        } else if (check && replay.differ) {
+          this.report(s.step, -1, replay.differ(model, printed, false));
         }
-        s.step++;
       }
-      while (s.state < this.states.length && this.states[s.state].at <= s.mark) {
-        const state = this.states[s.state];
-        const full = replay.fromState(state, this.contextFor(state.line));
-        if (full) {
-          if (check && s.model && replay.differ) this.report(-1, s.state, replay.differ(s.model, full));
-          s.model = full;
-        }
-        s.state++;
+      s.step++;
+    }
+    while (s.state < this.states.length && this.states[s.state].at <= s.mark) {
+      const state = this.states[s.state];
+      const full = replay.fromState(state, this.contextFor(state.line));
+      if (full) {
+        const model = s.models[state.kind];
+        if (check && model && replay.differ)
+          this.report(-1, s.state, replay.differ(model, full, true));
+        s.models[state.kind] = full;
+        s.active = state.kind;
       }
-      if (s.mark >= until || s.mark >= this.marks) return focus;
-      const m = s.mark;
-      const op = this.operations[this.log.markSite[m]];
-      if (op >= 0) s.counts[op]++;
-      if (s.model) focus = replay.apply(s.model, Trace.OPERATIONS[op], Trace.markValues(this.log, m));
-      else focus = null;
-      s.mark++;
+      s.state++;
     }
-  };
+    if (s.mark >= until || s.mark >= this.marks) return focus;
+    const m = s.mark;
+    const op = this.operations[this.log.markSite[m]];
+    if (op >= 0) s.counts[op]++;
+    const model = activeModel(s);
+    focus = model ? replay.apply(model, Trace.OPERATIONS[op], Trace.markValues(this.log, m)) : null;
+    s.mark++;
+  }
+};
 
-  Timeline.prototype.report = function (step, state, problem) {
-    if (!problem) return;
-    const where = step >= 0 ? "the printed step at line " + (this.steps[step].first + 1) :
-      "the C++ state at line " + (this.states[state].line + 1);
-    this.problems.push({ step: step, state: state, text: "The replayed picture differs from " + where + ": " + problem });
-  };
+Timeline.prototype.report = function(step, state, problem) {
+  if (!problem) return;
+  const where = step >= 0 ? "the printed step at line " + (this.steps[step].first + 1) :
+                            "the C++ state at line " + (this.states[state].line + 1);
+  this.problems.push({
+    step: step,
+    state: state,
+    text: "The replayed picture differs from " + where + ": " + problem
+  });
+};
 
-  // Replays the whole log once, checking every full state and keeping a checkpoint every
-  // CHECKPOINT_EVERY marks. Works in slices; yieldTo (a function returning a promise, or null)
-  // gives the thread back between them.
-  Timeline.prototype.build = async function (yieldTo) {
-    if (!this.replay) return this;
-    const s = startState();
-    this.checkpoints = [copyState(s)];
-    while (s.mark < this.marks || s.step < this.steps.length || s.state < this.states.length) {
-      const until = Math.min(this.marks, s.mark + SLICE);
-      for (let next = s.mark; next < until;) {
-        next = Math.min(until, (Math.floor(s.mark / CHECKPOINT_EVERY) + 1) * CHECKPOINT_EVERY);
-        this.advance(s, next, true);
-        if (s.mark % CHECKPOINT_EVERY === 0) this.checkpoints.push(copyState(s));
-      }
-      if (s.mark >= this.marks) {
-        this.advance(s, this.marks + 1, true);
-        break;
-      }
-      if (yieldTo) await yieldTo();
+// Replays the whole log once, checking every full state and keeping a checkpoint every
+// CHECKPOINT_EVERY marks. Works in slices; yieldTo (a function returning a promise, or null)
+// gives the thread back between them.
+Timeline.prototype.build = async function(yieldTo) {
+  if (!this.replay) return this;
+  const s = startState();
+  this.checkpoints = [copyState(s)];
+  while (s.mark < this.marks || s.step < this.steps.length || s.state < this.states.length) {
+    const until = Math.min(this.marks, s.mark + SLICE);
+    for (let next = s.mark; next < until;) {
+      next = Math.min(until, (Math.floor(s.mark / CHECKPOINT_EVERY) + 1) * CHECKPOINT_EVERY);
+      this.advance(s, next, true);
+      if (s.mark % CHECKPOINT_EVERY === 0) this.checkpoints.push(copyState(s));
     }
-    return this;
-  };
-
-  // The replay state just after mark m (its model, the focus of mark m): the cached one when it is
-  // a little behind, else a copy of the checkpoint before m, taken forward.
-  Timeline.prototype.atMark = function (m) {
-    let s = this.cache;
-    if (!s || s.mark > m + 1 || m + 1 - s.mark >= CHECKPOINT_EVERY || (s.mark === m + 1 && s.focusOf !== m)) {
-      s = copyState(this.checkpoints[Math.min(this.checkpoints.length - 1, Math.floor(m / CHECKPOINT_EVERY))]);
+    if (s.mark >= this.marks) {
+      this.advance(s, this.marks + 1, true);
+      break;
     }
-    if (s.mark <= m) {
-      s.focus = this.advance(s, m + 1, false);
-      s.focusOf = m;
-    }
-    this.cache = s;
-    return s;
-  };
+    if (yieldTo) await yieldTo();
+  }
+  return this;
+};
 
-  // What frame f shows: its kind, title, the printed lines to highlight, the model and focus to
-  // draw (null model: nothing replayed yet), the source site of a mark, and the counts so far and
-  // since the last printed step.
-  Timeline.prototype.frame = function (f) {
-    const entry = this.order[f];
-    if (entry < 0) {
-      const k = -entry - 1;
-      const step = this.steps[k];
-      const marks = this.marksBefore[k];
-      return { kind: "printed", index: k, title: step.title, first: step.first, last: step.last, model: step.model,
-        focus: null, context: step.model, marks: marks, site: null, counts: this.counts(marks),
-        sinceStep: this.countsBetween(k > 0 ? this.marksBefore[k - 1] : 0, marks) };
-    }
-    const m = entry;
-    const line = Trace.lineAt(this.starts, this.log.markOffset[m]);
-    const k = this.stepAtLine(line);
-    const site = this.log.sites[this.log.markSite[m]] || null;
-    const values = Trace.markValues(this.log, m);
-    let model = null;
-    let focus = null;
-    if (this.replay) {
-      const s = this.atMark(m);
-      model = s.model;
-      focus = s.focus;
-    }
-    const previous = this.previousStepMarks(m);
-    const title = (site ? site.operation : "mark") + " " + values.map((v) => (v === null ? "none" : v)).join(", ");
-    return { kind: "mark", index: m, title: title, first: k >= 0 ? this.steps[k].first : line,
-      last: k >= 0 ? this.steps[k].last : line, line: line, model: model, focus: focus, context: this.contextAt(m),
-      site: site, values: values, counts: this.counts(m + 1), sinceStep: this.countsBetween(previous, m + 1) };
-  };
+// The replay state just after mark m (its model, the focus of mark m): the cached one when it is
+// a little behind, else a copy of the checkpoint before m, taken forward.
+Timeline.prototype.atMark = function(m) {
+  let s = this.cache;
+  if (!s || s.mark > m + 1 || m + 1 - s.mark >= CHECKPOINT_EVERY ||
+      (s.mark === m + 1 && s.focusOf !== m)) {
+    s = copyState(
+        this.checkpoints[Math.min(this.checkpoints.length - 1, Math.floor(m / CHECKPOINT_EVERY))]);
+  }
+  if (s.mark <= m) {
+    s.focus = this.advance(s, m + 1, false);
+    s.focusOf = m;
+  }
+  this.cache = s;
+  return s;
+};
 
-  // How many marks came before the printed step that precedes mark m.
-  Timeline.prototype.previousStepMarks = function (m) {
-    let low = 0;
-    let high = this.steps.length - 1;
-    let found = 0;
-    while (low <= high) {
-      const mid = (low + high) >> 1;
-      if (this.marksBefore[mid] <= m) {
-        found = this.marksBefore[mid];
-        low = mid + 1;
-      } else {
-        high = mid - 1;
-      }
+// What frame f shows: its kind, title, the printed lines to highlight, the model and focus to
+// draw (null model: nothing replayed yet), the source site of a mark, and the counts so far and
+// since the last printed step.
+Timeline.prototype.frame = function(f) {
+  const entry = this.order[f];
+  if (entry < 0) {
+    const k = -entry - 1;
+    const step = this.steps[k];
+    const marks = this.marksBefore[k];
+    return {
+      kind: "printed",
+      index: k,
+      title: step.title,
+      first: step.first,
+      last: step.last,
+      model: step.model,
+      focus: null,
+      context: step.model,
+      marks: marks,
+      site: null,
+      counts: this.counts(marks),
+      sinceStep: this.countsBetween(k > 0 ? this.marksBefore[k - 1] : 0, marks)
+    };
+  }
+  const m = entry;
+  const line = Trace.lineAt(this.starts, this.log.markOffset[m]);
+  const k = this.stepAtLine(line);
+  const site = this.log.sites[this.log.markSite[m]] || null;
+  const values = Trace.markValues(this.log, m);
+  let model = null;
+  let focus = null;
+  if (this.replay) {
+    const s = this.atMark(m);
+    model = activeModel(s);
+    focus = s.focus;
+  }
+  const previous = this.previousStepMarks(m);
+  const title = (site ? site.operation : "mark") + " " +
+      values.map((v) => (v === null ? "none" : v)).join(", ");
+  return {
+    kind: "mark",
+    index: m,
+    title: title,
+    first: k >= 0 ? this.steps[k].first : line,
+    last: k >= 0 ? this.steps[k].last : line,
+    line: line,
+    model: model,
+    focus: focus,
+    context: this.contextAt(m),
+    site: site,
+    values: values,
+    counts: this.counts(m + 1),
+    sinceStep: this.countsBetween(previous, m + 1)
+  };
+};
+
+// How many marks came before the printed step that precedes mark m.
+Timeline.prototype.previousStepMarks = function(m) {
+  let low = 0;
+  let high = this.steps.length - 1;
+  let found = 0;
+  while (low <= high) {
+    const mid = (low + high) >> 1;
+    if (this.marksBefore[mid] <= m) {
+      found = this.marksBefore[mid];
+      low = mid + 1;
+    } else {
+      high = mid - 1;
     }
-    return found;
-  };
+  }
+  return found;
+};
 
-  // The counts of each operation among the first n marks: from the checkpoint before n when there
-  // is one, counting the rest.
-  Timeline.prototype.counts = function (n) {
-    if (!this.log) return new Array(Trace.OPERATIONS.length).fill(0);
-    const k = Math.min(this.checkpoints.length - 1, Math.floor(n / CHECKPOINT_EVERY));
-    const cp = k >= 0 ? this.checkpoints[k] : null;
-    const counts = cp && cp.mark <= n ? cp.counts.slice() : new Array(Trace.OPERATIONS.length).fill(0);
-    for (let i = cp && cp.mark <= n ? cp.mark : 0; i < n; i++) {
-      const op = this.operations[this.log.markSite[i]];
-      if (op >= 0) counts[op]++;
-    }
-    return counts;
-  };
+// The counts of each operation among the first n marks: from the checkpoint before n when there
+// is one, counting the rest.
+Timeline.prototype.counts = function(n) {
+  if (!this.log) return new Array(Trace.OPERATIONS.length).fill(0);
+  const k = Math.min(this.checkpoints.length - 1, Math.floor(n / CHECKPOINT_EVERY));
+  const cp = k >= 0 ? this.checkpoints[k] : null;
+  const counts =
+      cp && cp.mark <= n ? cp.counts.slice() : new Array(Trace.OPERATIONS.length).fill(0);
+  for (let i = cp && cp.mark <= n ? cp.mark : 0; i < n; i++) {
+    const op = this.operations[this.log.markSite[i]];
+    if (op >= 0) counts[op]++;
+  }
+  return counts;
+};
 
-  Timeline.prototype.countsBetween = function (from, to) {
-    const a = this.counts(from);
-    return this.counts(to).map((c, i) => c - a[i]);
-  };
+Timeline.prototype.countsBetween = function(from, to) {
+  const a = this.counts(from);
+  return this.counts(to).map((c, i) => c - a[i]);
+};
 
-  const Frames = { Timeline: Timeline, CHECKPOINT_EVERY: CHECKPOINT_EVERY };
-  if (typeof module !== "undefined") module.exports = Frames;
-  else root.Frames = Frames;
+const Frames = {
+  Timeline: Timeline,
+  CHECKPOINT_EVERY: CHECKPOINT_EVERY
+};
+if (typeof module !== "undefined")
+  module.exports = Frames;
+else
+  root.Frames = Frames;
 })(this);

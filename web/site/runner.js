@@ -19,7 +19,7 @@ function listFiles(FS, dir, prefix, found) {
     if (FS.isDir(stat.mode)) {
       listFiles(FS, path, prefix + name + "/", found);
     } else {
-      found.push({ path: prefix + name, bytes: FS.readFile(path) });
+      found.push({path: prefix + name, bytes: FS.readFile(path)});
     }
   }
   return found;
@@ -34,7 +34,10 @@ function placeInput(FS, file) {
   const last = isDir ? parts.length : parts.length - 1;
   for (let i = 0; i < last; i++) {
     dir += "/" + parts[i];
-    try { FS.mkdir(dir); } catch (e) { /* already there */ }
+    try {
+      FS.mkdir(dir);
+    } catch (e) { /* already there */
+    }
   }
   if (!isDir) FS.writeFile(WORK_DIR + "/" + file.path, file.bytes);
 }
@@ -50,13 +53,13 @@ self.onmessage = (event) => {
   function onStderr(byte) {
     if (report !== null) {
       if (byte === 10) {
-        reports.push({ offset: report.offset, text: report.text });
+        reports.push({offset: report.offset, text: report.text});
         report = null;
       } else {
         report.text += String.fromCharCode(byte);
       }
     } else if (byte === 1) {
-      report = { offset: stdout.length, text: "" };
+      report = {offset: stdout.length, text: ""};
     } else {
       stderr.push(byte);
     }
@@ -69,25 +72,34 @@ self.onmessage = (event) => {
     if (finished) return;
     finished = true;
     let files = [];
-    try { files = listFiles(module.FS, WORK_DIR, "", []); } catch (e) { /* no file system */ }
+    try {
+      files = listFiles(module.FS, WORK_DIR, "", []);
+    } catch (e) { /* no file system */
+    }
     // The observation log, parsed here so that the page gets a few compact arrays.
     let log = null;
     const transfer = [];
     let logBytes = null;
-    try { logBytes = module.FS.readFile(LOG_PATH); } catch (e) { /* the program wrote no log */ }
-    if (logBytes) {
-      log = Trace.parseLog(new TextDecoder("latin1").decode(logBytes), MAX_MARKS);
-      for (const key of ["markSite", "markOffset", "valueStart", "values", "valueKinds"]) transfer.push(log[key].buffer);
+    try {
+      logBytes = module.FS.readFile(LOG_PATH);
+    } catch (e) { /* the program wrote no log */
     }
-    self.postMessage({
-      stdout: Uint8Array.from(stdout),
-      stderr: Uint8Array.from(stderr),
-      status: status,
-      note: note || "",
-      files: files,
-      reports: reports,
-      log: log,
-    }, transfer);
+    if (logBytes) {
+      log = Trace.parseLog(new TextDecoder("latin1").decode(logBytes), job.maxMarks || MAX_MARKS);
+      for (const key of ["markSite", "markOffset", "valueStart", "values", "valueKinds"])
+        transfer.push(log[key].buffer);
+    }
+    self.postMessage(
+        {
+          stdout: Uint8Array.from(stdout),
+          stderr: Uint8Array.from(stderr),
+          status: status,
+          note: note || "",
+          files: files,
+          reports: reports,
+          log: log,
+        },
+        transfer);
   }
 
   importScripts("programs/" + job.program + ".js");
@@ -100,9 +112,13 @@ self.onmessage = (event) => {
       // The recorder of the marks asks how much standard output came before each line of its log.
       M.observeOutputLength = () => stdout.length;
       M.FS.init(
-        () => (stdinAt < job.stdin.length ? job.stdin[stdinAt++] : null),
-        (byte) => { if (byte !== null && byte !== undefined) stdout.push(byte & 255); },
-        (byte) => { if (byte !== null && byte !== undefined) onStderr(byte & 255); });
+          () => (stdinAt < job.stdin.length ? job.stdin[stdinAt++] : null),
+          (byte) => {
+            if (byte !== null && byte !== undefined) stdout.push(byte & 255);
+          },
+          (byte) => {
+            if (byte !== null && byte !== undefined) onStderr(byte & 255);
+          });
       M.FS.mkdir(WORK_DIR);
       for (const file of job.files) placeInput(M.FS, file);
       M.FS.chdir(WORK_DIR);

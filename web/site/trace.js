@@ -1,210 +1,246 @@
 // Reading a run: the observation log the program leaves in /observe.log, placed on the lines of
 // its printed trace, and the helpers that cut a trace into printed steps. Runs in the page, in the
 // run's worker (the log is parsed there) and under node.
-(function (root) {
-  "use strict";
+(function(root) {
+"use strict";
 
-  // What the log's marks can be, in the order the counters list them.
-  const OPERATIONS = ["comparison", "swap", "move", "placement", "undo", "try", "pivot", "call", "resize",
-    "probe", "rotation", "recolor", "case", "visit", "copy", "link", "push", "pop", "enqueue", "dequeue",
-    "iterator", "write", "read"];
+// What the log's marks can be, in the order the counters list them.
+const OPERATIONS = [
+  "comparison", "swap",  "move",     "placement", "undo",     "try",   "pivot", "call",
+  "resize",     "probe", "rotation", "recolor",   "case",     "visit", "copy",  "link",
+  "push",       "pop",   "enqueue",  "dequeue",   "iterator", "write", "read"
+];
 
-  // A name as the log writes it: "=" then the bytes, with '%', blanks, control bytes and bytes above
-  // 126 as %XX; the bytes are read as UTF-8.
-  function decodeName(word) {
-    if (word.indexOf("%") < 0) return word.slice(1);
-    const bytes = [];
-    for (let i = 1; i < word.length; i++) {
-      if (word[i] === "%") {
-        bytes.push(parseInt(word.substr(i + 1, 2), 16));
-        i += 2;
-      } else {
-        bytes.push(word.charCodeAt(i));
-      }
+// A name as the log writes it: "=" then the bytes, with '%', blanks, control bytes and bytes above
+// 126 as %XX; the bytes are read as UTF-8.
+function decodeName(word) {
+  if (word.indexOf("%") < 0) return word.slice(1);
+  const bytes = [];
+  for (let i = 1; i < word.length; i++) {
+    if (word[i] === "%") {
+      bytes.push(parseInt(word.substr(i + 1, 2), 16));
+      i += 2;
+    } else {
+      bytes.push(word.charCodeAt(i));
     }
-    return new TextDecoder().decode(Uint8Array.from(bytes));
   }
+  return new TextDecoder().decode(Uint8Array.from(bytes));
+}
 
-  function decodeValue(word) {
-    return word === "." ? null : word[0] === "=" ? decodeName(word) : Number(word);
-  }
+function decodeValue(word) {
+  return word === "." ? null : word[0] === "=" ? decodeName(word) : Number(word);
+}
 
-  // The log as compact arrays: each kept mark's site, output offset and values (a number, null, or
-  // an index into names), the sites by number, the full states with how many marks came before
-  // each, and whether marks were left out (by the program's limit or by maxMarks).
-  function parseLog(text, maxMarks) {
-    const limitMarks = maxMarks || Infinity;
-    const sites = [];
-    const states = [];
-    const names = [];
-    const nameIndex = new Map();
-    let capacity = 1024;
-    let markSite = new Int32Array(capacity);
-    let markOffset = new Float64Array(capacity);
-    let valueStart = new Int32Array(capacity + 1);
-    let valueCapacity = 4096;
-    let values = new Float64Array(valueCapacity);
-    let valueKinds = new Uint8Array(valueCapacity);
-    let count = 0;
-    let valueCount = 0;
-    let programLimit = null;
-    let cut = false;
-    let start = 0;
-    while (start < text.length) {
-      let end = text.indexOf("\n", start);
-      if (end < 0) end = text.length;
-      const line = text.slice(start, end);
-      start = end + 1;
-      if (line === "") continue;
-      const words = line.split(" ");
-      const offset = Number(words[0]);
-      const word = words[1];
-      if (word === "site") {
-        sites[Number(words[2])] = { id: Number(words[2]), operation: words[3], file: words[4],
-          line: Number(words[5]), func: words.slice(6).join(" ") };
-      } else if (word === "mark") {
-        if (count >= limitMarks) {
-          cut = true;
-          continue;
+// The log as compact arrays: each kept mark's site, output offset and values (a number, null, or
+// an index into names), the sites by number, the full states with how many marks came before
+// each, and whether marks were left out (by the program's limit or by maxMarks).
+function parseLog(text, maxMarks) {
+  const limitMarks = maxMarks || Infinity;
+  const sites = [];
+  const states = [];
+  const names = [];
+  const nameIndex = new Map();
+  let capacity = 1024;
+  let markSite = new Int32Array(capacity);
+  let markOffset = new Float64Array(capacity);
+  let valueStart = new Int32Array(capacity + 1);
+  let valueCapacity = 4096;
+  let values = new Float64Array(valueCapacity);
+  let valueKinds = new Uint8Array(valueCapacity);
+  let count = 0;
+  let valueCount = 0;
+  let programLimit = null;
+  let cut = false;
+  let start = 0;
+  while (start < text.length) {
+    let end = text.indexOf("\n", start);
+    if (end < 0) end = text.length;
+    const line = text.slice(start, end);
+    start = end + 1;
+    if (line === "") continue;
+    const words = line.split(" ");
+    const offset = Number(words[0]);
+    const word = words[1];
+    if (word === "site") {
+      sites[Number(words[2])] = {
+        id: Number(words[2]),
+        operation: words[3],
+        file: words[4],
+        line: Number(words[5]),
+        func: words.slice(6).join(" ")
+      };
+    } else if (word === "mark") {
+      if (count >= limitMarks) {
+        cut = true;
+        continue;
+      }
+      if (count === capacity) {
+        capacity *= 2;
+        markSite = grow(markSite, capacity);
+        markOffset = grow(markOffset, capacity);
+        valueStart = grow(valueStart, capacity + 1);
+      }
+      markSite[count] = Number(words[2]);
+      markOffset[count] = offset;
+      valueStart[count] = valueCount;
+      for (let i = 3; i < words.length; i++) {
+        if (valueCount === valueCapacity) {
+          valueCapacity *= 2;
+          values = grow(values, valueCapacity);
+          valueKinds = grow(valueKinds, valueCapacity);
         }
-        if (count === capacity) {
-          capacity *= 2;
-          markSite = grow(markSite, capacity);
-          markOffset = grow(markOffset, capacity);
-          valueStart = grow(valueStart, capacity + 1);
-        }
-        markSite[count] = Number(words[2]);
-        markOffset[count] = offset;
-        valueStart[count] = valueCount;
-        for (let i = 3; i < words.length; i++) {
-          if (valueCount === valueCapacity) {
-            valueCapacity *= 2;
-            values = grow(values, valueCapacity);
-            valueKinds = grow(valueKinds, valueCapacity);
+        const w = words[i];
+        if (w === ".") {
+          valueKinds[valueCount] = 1;
+        } else if (w[0] === "=") {
+          let at = nameIndex.get(w);
+          if (at === undefined) {
+            at = names.length;
+            names.push(decodeName(w));
+            nameIndex.set(w, at);
           }
-          const w = words[i];
-          if (w === ".") {
-            valueKinds[valueCount] = 1;
-          } else if (w[0] === "=") {
-            let at = nameIndex.get(w);
-            if (at === undefined) {
-              at = names.length;
-              names.push(decodeName(w));
-              nameIndex.set(w, at);
-            }
-            valueKinds[valueCount] = 2;
-            values[valueCount] = at;
-          } else {
-            valueKinds[valueCount] = 0;
-            values[valueCount] = Number(w);
-          }
-          valueCount++;
+          valueKinds[valueCount] = 2;
+          values[valueCount] = at;
+        } else {
+          valueKinds[valueCount] = 0;
+          values[valueCount] = Number(w);
         }
-        count++;
-        valueStart[count] = valueCount;
-      } else if (word === "state") {
-        states.push({ offset: offset, at: count, kind: words[2], fields: words.slice(3).map(decodeValue) });
-      } else if (word === "limit") {
-        programLimit = Number(words[2]);
+        valueCount++;
       }
+      count++;
+      valueStart[count] = valueCount;
+    } else if (word === "state") {
+      states.push(
+          {offset: offset, at: count, kind: words[2], fields: words.slice(3).map(decodeValue)});
+    } else if (word === "limit") {
+      programLimit = Number(words[2]);
     }
-    return { sites: sites, count: count, markSite: markSite.slice(0, count), markOffset: markOffset.slice(0, count),
-      valueStart: valueStart.slice(0, count + 1), values: values.slice(0, valueCount),
-      valueKinds: valueKinds.slice(0, valueCount), names: names, states: states, programLimit: programLimit,
-      cut: cut };
   }
+  return {
+    sites: sites,
+    count: count,
+    markSite: markSite.slice(0, count),
+    markOffset: markOffset.slice(0, count),
+    valueStart: valueStart.slice(0, count + 1),
+    values: values.slice(0, valueCount),
+    valueKinds: valueKinds.slice(0, valueCount),
+    names: names,
+    states: states,
+    programLimit: programLimit,
+    cut: cut
+  };
+}
 
-  function grow(array, size) {
-    const bigger = new array.constructor(size);
-    bigger.set(array);
-    return bigger;
+function grow(array, size) {
+  const bigger = new array.constructor(size);
+  bigger.set(array);
+  return bigger;
+}
+
+// The values of mark m, decoded.
+function markValues(log, m) {
+  const out = [];
+  for (let i = log.valueStart[m]; i < log.valueStart[m + 1]; i++) {
+    const kind = log.valueKinds[i];
+    out.push(kind === 1 ? null : kind === 2 ? log.names[log.values[i]] : log.values[i]);
   }
+  return out;
+}
 
-  // The values of mark m, decoded.
-  function markValues(log, m) {
-    const out = [];
-    for (let i = log.valueStart[m]; i < log.valueStart[m + 1]; i++) {
-      const kind = log.valueKinds[i];
-      out.push(kind === 1 ? null : kind === 2 ? log.names[log.values[i]] : log.values[i]);
-    }
-    return out;
+function markOperation(log, m) {
+  const site = log.sites[log.markSite[m]];
+  return site ? site.operation : "";
+}
+
+// Where each line of the trace starts, in bytes.
+function lineStarts(bytes) {
+  const starts = [0];
+  for (let i = 0; i < bytes.length; i++)
+    if (bytes[i] === 10) starts.push(i + 1);
+  return starts;
+}
+
+// The line a byte offset falls on: the line being printed, or the next one when the offset is at
+// a line's start.
+function lineAt(starts, offset) {
+  let low = 0;
+  let high = starts.length - 1;
+  while (low < high) {
+    const mid = (low + high + 1) >> 1;
+    if (starts[mid] <= offset)
+      low = mid;
+    else
+      high = mid - 1;
   }
+  return low;
+}
 
-  function markOperation(log, m) {
-    const site = log.sites[log.markSite[m]];
-    return site ? site.operation : "";
-  }
+// The full states with the trace line each falls on.
+function placeStates(starts, states) {
+  return states.map((s) => ({
+                      line: lineAt(starts, s.offset),
+                      kind: s.kind,
+                      fields: s.fields,
+                      at: s.at,
+                      offset: s.offset
+                    }));
+}
 
-  // Where each line of the trace starts, in bytes.
-  function lineStarts(bytes) {
-    const starts = [0];
-    for (let i = 0; i < bytes.length; i++) if (bytes[i] === 10) starts.push(i + 1);
-    return starts;
-  }
-
-  // The line a byte offset falls on: the line being printed, or the next one when the offset is at
-  // a line's start.
-  function lineAt(starts, offset) {
-    let low = 0;
-    let high = starts.length - 1;
-    while (low < high) {
-      const mid = (low + high + 1) >> 1;
-      if (starts[mid] <= offset) low = mid;
-      else high = mid - 1;
-    }
-    return low;
-  }
-
-  // The full states with the trace line each falls on.
-  function placeStates(starts, states) {
-    return states.map((s) => ({ line: lineAt(starts, s.offset), kind: s.kind, fields: s.fields, at: s.at,
-      offset: s.offset }));
-  }
-
-  // Steps whose states come at the given lines: each step runs from the end of the one before to
-  // the line before the next state, except that lines heading the next operation (headerRe, with
-  // blank lines among them) go with the next step.
-  function rangesFromMarks(marks, lines, headerRe) {
-    const ranges = [];
-    let start = 0;
-    for (let i = 0; i < marks.length; i++) {
-      let end = i + 1 < marks.length ? marks[i + 1] - 1 : lines.length - 1;
-      if (i + 1 < marks.length && headerRe) {
-        let k = end;
-        let header = -1;
-        while (k > marks[i] && (lines[k].trim() === "" || headerRe.test(lines[k]))) {
-          if (lines[k].trim() !== "") header = k;
-          k--;
-        }
-        if (header >= 0) end = k;
+// Steps whose states come at the given lines: each step runs from the end of the one before to
+// the line before the next state, except that lines heading the next operation (headerRe, with
+// blank lines among them) go with the next step.
+function rangesFromMarks(marks, lines, headerRe) {
+  const ranges = [];
+  let start = 0;
+  for (let i = 0; i < marks.length; i++) {
+    let end = i + 1 < marks.length ? marks[i + 1] - 1 : lines.length - 1;
+    if (i + 1 < marks.length && headerRe) {
+      let k = end;
+      let header = -1;
+      while (k > marks[i] && (lines[k].trim() === "" || headerRe.test(lines[k]))) {
+        if (lines[k].trim() !== "") header = k;
+        k--;
       }
-      end = Math.max(end, Math.max(start, marks[i]));
-      ranges.push({ first: start, last: end });
-      start = end + 1;
+      if (header >= 0) end = k;
     }
-    return ranges;
+    end = Math.max(end, Math.max(start, marks[i]));
+    ranges.push({first: start, last: end});
+    start = end + 1;
   }
+  return ranges;
+}
 
-  // Steps whose states are reported after the lines of their operation: each step runs from the
-  // end of the one before through the lines that follow its state, up to the next line that heads
-  // an operation (headerRe) or the next state.
-  function rangesAfterMarks(marks, lines, headerRe) {
-    const ranges = [];
-    let start = 0;
-    for (let i = 0; i < marks.length; i++) {
-      const limit = i + 1 < marks.length ? marks[i + 1] : lines.length;
-      let end = Math.max(marks[i], start);
-      while (end + 1 < limit && !headerRe.test(lines[end + 1])) end++;
-      if (i + 1 === marks.length) end = lines.length - 1;
-      ranges.push({ first: start, last: end });
-      start = end + 1;
-    }
-    return ranges;
+// Steps whose states are reported after the lines of their operation: each step runs from the
+// end of the one before through the lines that follow its state, up to the next line that heads
+// an operation (headerRe) or the next state.
+function rangesAfterMarks(marks, lines, headerRe) {
+  const ranges = [];
+  let start = 0;
+  for (let i = 0; i < marks.length; i++) {
+    const limit = i + 1 < marks.length ? marks[i + 1] : lines.length;
+    let end = Math.max(marks[i], start);
+    while (end + 1 < limit && !headerRe.test(lines[end + 1])) end++;
+    if (i + 1 === marks.length) end = lines.length - 1;
+    ranges.push({first: start, last: end});
+    start = end + 1;
   }
+  return ranges;
+}
 
-  const Trace = { OPERATIONS: OPERATIONS, decodeName: decodeName, parseLog: parseLog, markValues: markValues,
-    markOperation: markOperation, lineStarts: lineStarts, lineAt: lineAt, placeStates: placeStates,
-    rangesFromMarks: rangesFromMarks, rangesAfterMarks: rangesAfterMarks };
-  if (typeof module !== "undefined") module.exports = Trace;
-  else root.Trace = Trace;
+const Trace = {
+  OPERATIONS: OPERATIONS,
+  decodeName: decodeName,
+  parseLog: parseLog,
+  markValues: markValues,
+  markOperation: markOperation,
+  lineStarts: lineStarts,
+  lineAt: lineAt,
+  placeStates: placeStates,
+  rangesFromMarks: rangesFromMarks,
+  rangesAfterMarks: rangesAfterMarks
+};
+if (typeof module !== "undefined")
+  module.exports = Trace;
+else
+  root.Trace = Trace;
 })(this);

@@ -27,7 +27,8 @@ class Element {
     return child;
   }
   append(...children) {
-    for (const child of children) this.appendChild(typeof child === "string" ? new TextNode(child) : child);
+    for (const child of children)
+      this.appendChild(typeof child === "string" ? new TextNode(child) : child);
   }
   get textContent() {
     return this.childNodes.map((c) => c.textContent).join("");
@@ -35,7 +36,8 @@ class Element {
   get dataset() {
     const out = {};
     for (const [name, value] of this.attributes) {
-      if (name.startsWith("data-")) out[name.slice(5).replace(/-([a-z])/g, (m, c) => c.toUpperCase())] = value;
+      if (name.startsWith("data-"))
+        out[name.slice(5).replace(/-([a-z])/g, (m, c) => c.toUpperCase())] = value;
     }
     return out;
   }
@@ -44,7 +46,7 @@ class Element {
     if (attribute) return this.attributes.has(attribute[1]);
     const [tag, cls] = selector.split(".");
     return (tag === "" || this.tagName === tag) &&
-      (!cls || (this.getAttribute("class") || "").split(" ").includes(cls));
+        (!cls || (this.getAttribute("class") || "").split(" ").includes(cls));
   }
   querySelectorAll(selector) {
     const found = [];
@@ -66,4 +68,7 @@ const document = {
   createTextNode: (text) => new TextNode(text),
 };
 
-module.exports = { document: document, Element: Element };
+module.exports = {
+  document : document,
+  Element : Element
+};

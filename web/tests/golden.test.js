@@ -6,46 +6,40 @@ const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("fs");
 const path = require("path");
-const { Beds, Svg, root } = require("./site.js");
-const { readPrograms } = require("./programs.js");
-const checks = require("../picture_checks.js");
-
-// What in a trace says there is something to draw, per program whose trace prints its structure.
-const PRINTS = {
-  CipherBed: /^Display (encryption as values|uploaded data):$/m,
-  SquareSortBed: /^Display Data - /m,
-  LogSortBed: /^Display Data - /m,
-  RoomFitBed: /^=+Upload end/m,
-  ArrayListBed: /^(Pushing|Enqueueing|First name|Last name): /m,
-  LinkedListBed: /^(Pushing|Enqueueing|First name|Last name): /m,
-  RbTreeBed: /^Inserting . and resolving/m,
-  HashBed: /^HASH TABLE ARRAY DUMP:$/m,
-};
+const {Beds, Svg, root} = require("./site.js");
+const {readPrograms} = require("./programs.js");
+const checks = require("../picture_checks.js").printed;
+const PRINTS = require("../picture_checks.js").prints;
 
 const seen = new Set();
 for (const program of readPrograms(root)) {
   if (seen.has(program.name) || !PRINTS[program.name]) continue;
   seen.add(program.name);
   const goldenDir = path.join(root, program.folder, "tests", "golden");
-  const cases = fs.readdirSync(goldenDir).filter((name) => fs.existsSync(path.join(goldenDir, name, "expected_stdout")));
+  const cases = fs.readdirSync(goldenDir).filter(
+      (name) => fs.existsSync(path.join(goldenDir, name, "expected_stdout")));
   test(program.name + ": the printed steps of every golden case", () => {
     let checked = 0;
     for (const name of cases) {
       const text = fs.readFileSync(path.join(goldenDir, name, "expected_stdout"), "utf8");
       const lines = text.split("\n");
       const steps = Beds[program.name].steps(lines, []);
-      if (PRINTS[program.name].test(text)) assert.ok(steps.length > 0, name + ": the trace prints a structure but no step");
+      if (PRINTS[program.name].test(text))
+        assert.ok(steps.length > 0, name + ": the trace prints a structure but no step");
       let next = 0;
       for (const [i, step] of steps.entries()) {
-        assert.strictEqual(step.first, next, name + ": step " + (i + 1) + " does not start where the last ended");
+        assert.strictEqual(
+            step.first, next, name + ": step " + (i + 1) + " does not start where the last ended");
         assert.ok(step.last >= step.first, name + ": step " + (i + 1) + " is empty");
         next = step.last + 1;
         const picture = Svg.describe(Beds[program.name].view(step.model, null, step.model));
         const problem = checks[program.name](lines.slice(step.first, step.last + 1), picture);
-        assert.strictEqual(problem, "", name + ": step " + (i + 1) + " (" + step.title + "): " + problem);
+        assert.strictEqual(
+            problem, "", name + ": step " + (i + 1) + " (" + step.title + "): " + problem);
         checked++;
       }
-      if (steps.length) assert.strictEqual(next, lines.length, name + ": the steps do not reach the trace's end");
+      if (steps.length)
+        assert.strictEqual(next, lines.length, name + ": the steps do not reach the trace's end");
     }
     assert.ok(checked > 0, "no golden case of " + program.name + " has a printed step");
   });

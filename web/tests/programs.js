@@ -1,5 +1,5 @@
-// The suite's programs as tools/programs.tsv lists them: name, folder, arguments, inputs, answers and
-// what each shows, one entry per sample run.
+// The suite's programs as tools/programs.tsv lists them: name, folder, arguments, inputs, answers
+// and what each shows, one entry per sample run.
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -9,9 +9,17 @@ function readPrograms(root) {
   const field = (value) => (value === "-" ? "" : value);
   return text.split("\n").filter((line) => line !== "" && !line.startsWith("#")).map((line) => {
     const [name, folder, args, inputs, answers, about] = line.split("\t");
-    return { name: name, folder: folder, args: field(args) ? field(args).split(" ") : [],
-      inputs: field(inputs) ? field(inputs).split(",") : [], answers: field(answers), about: about };
+    return {
+      name: name,
+      folder: folder,
+      args: field(args) ? field(args).split(" ") : [],
+      inputs: field(inputs) ? field(inputs).split(",") : [],
+      answers: field(answers),
+      about: about
+    };
   });
 }
 
-module.exports = { readPrograms: readPrograms };
+module.exports = {
+  readPrograms : readPrograms
+};

@@ -1,48 +1,73 @@
 // BstBed: the binary search tree. The trace prints no shape, so each printed step shows the tree
 // the C++ reports after the driver's insert, removal or copy ("tree" and "copy" states: the
 // preorder of names); inner steps mark the nodes each operation compares, visits and copies.
-(function (root) {
-  "use strict";
-  const Trees = typeof require !== "undefined" ? require("./trees.js") : root.Trees;
-  const Trace = typeof require !== "undefined" ? require("../trace.js") : root.Trace;
-  const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+(function(root) {
+"use strict";
+const Trees = typeof require !== "undefined" ? require("./trees.js") : root.Trees;
+const Trace = typeof require !== "undefined" ? require("../trace.js") : root.Trace;
+const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 
-  function steps(lines, states) {
-    const shown = states.filter((r) => r.kind === "tree" || r.kind === "copy");
-    const ranges = Trace.rangesFromMarks(shown.map((r) => r.line), lines, /^Removing |^Creating duplicate/);
-    return shown.map((report, i) => {
-      const range = ranges[i];
-      const text = lines.slice(range.first, range.last + 1);
-      const removing = text.map((t) => /^Removing (.*)$/.exec(t)).find((m) => m);
-      const loadedLine = /^\s*\d+\) State name: (.*), Avg Temp: /.exec(lines[report.line] || "");
-      const title = report.kind === "copy" ? "The duplicate tree" : removing ? "After removing " + removing[1] :
-        loadedLine ? "After inserting record " + lines[report.line].trim().split(")")[0] : "The tree";
-      const tree = Trees.fromPreorder(report.fields, false);
-      return { first: range.first, last: range.last, title: title,
-        model: { tree: tree, kind: report.kind, loaded: loadedLine ? loadedLine[1] : null } };
-    });
-  }
+function steps(lines, states) {
+  const shown = states.filter((r) => r.kind === "tree" || r.kind === "copy");
+  const ranges =
+      Trace.rangesFromMarks(shown.map((r) => r.line), lines, /^Removing |^Creating duplicate/);
+  return shown.map((report, i) => {
+    const range = ranges[i];
+    const text = lines.slice(range.first, range.last + 1);
+    const removing = text.map((t) => /^Removing (.*)$/.exec(t)).find((m) => m);
+    const loadedLine = /^\s*\d+\) State name: (.*), Avg Temp: /.exec(lines[report.line] || "");
+    const title = report.kind === "copy" ? "The duplicate tree" :
+        removing                         ? "After removing " + removing[1] :
+        loadedLine ? "After inserting record " + lines[report.line].trim().split(")")[0] :
+                     "The tree";
+    const tree = Trees.fromPreorder(report.fields, false);
+    return {
+      first: range.first,
+      last: range.last,
+      title: title,
+      model: {tree: tree, kind: report.kind, loaded: loadedLine ? loadedLine[1] : null}
+    };
+  });
+}
 
-  function fromState(state) {
-    return { tree: Trees.fromPreorder(state.fields, false), kind: state.kind, loaded: null };
-  }
+function fromState(state) {
+  return {tree: Trees.fromPreorder(state.fields, false), kind: state.kind, loaded: null};
+}
 
-  // The marks of BstBed change nothing by themselves (the next state holds the tree after the
-  // operation); each one rings the nodes it names.
-  function apply(model, op, v) {
-    const keys = v.filter((x) => typeof x === "string");
-    return { keys: keys, note: op + (v.length ? ": " + v.map((x) => (x === null ? "none" : x)).join(", ") : "") };
-  }
+// The marks of BstBed change nothing by themselves (the next state holds the tree after the
+// operation); each one rings the nodes it names.
+function apply(model, op, v) {
+  const keys = v.filter((x) => typeof x === "string");
+  return {
+    keys: keys,
+    note: op + (v.length ? ": " + v.map((x) => (x === null ? "none" : x)).join(", ") : "")
+  };
+}
 
-  function view(model, focus) {
-    const keys = (focus && focus.keys) || (model.loaded ? [model.loaded] : []);
-    const svg = Trees.draw(model.tree, { kind: "bst", box: true, radius: 18, gapX: 96, fontSize: 13,
-      label: (n) => Svg.shortLabel(n.key, 12), note: focus && focus.note }, keys);
-    return svg;
-  }
+function view(model, focus) {
+  const keys = (focus && focus.keys) || (model.loaded ? [model.loaded] : []);
+  const svg = Trees.draw(
+      model.tree, {
+        kind: "bst",
+        box: true,
+        radius: 18,
+        gapX: 96,
+        fontSize: 13,
+        label: (n) => Svg.shortLabel(n.key, 12),
+        note: focus && focus.note
+      },
+      keys);
+  return svg;
+}
 
-  const Bed = { programs: ["BstBed"], steps: steps, view: view,
-    replay: { fromState: fromState, apply: apply } };
-  if (typeof module !== "undefined") module.exports = Bed;
-  else for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+const Bed = {
+  programs: ["BstBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, apply: apply}
+};
+if (typeof module !== "undefined")
+  module.exports = Bed;
+else
+  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
 })(this);

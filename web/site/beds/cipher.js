@@ -1,99 +1,129 @@
 // CipherBed: the square matrix. Printed steps are the matrices the trace lists; inner steps replay
 // the marks: each cell written along the anti-diagonals, each cell read back.
-(function (root) {
-  "use strict";
-  const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-  const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+(function(root) {
+"use strict";
+const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
 
-  function steps(lines) {
-    const out = [];
-    let start = 0;
-    for (let i = 0; i < lines.length; i++) {
-      if (!/^Display (encryption as values|uploaded data):$/.test(lines[i])) continue;
-      const values = [];
-      let j = i + 1;
-      while (j < lines.length && /^(-?\d+ )+$/.test(lines[j])) {
-        values.push(lines[j].trim().split(" ").map(Number));
-        j++;
-      }
-      if (!values.length) continue;
-      const title = /uploaded/.test(lines[i]) ? "The matrix read back from the file" : "The matrix holding the text";
-      out.push({ first: start, last: j - 1, title: title, model: { values: values } });
-      start = j;
-      i = j - 1;
-    }
-    if (out.length) out[out.length - 1].last = lines.length - 1;
-    return out;
-  }
-
-  // ----- replay: the matrix the C++ reports (its side, then the values row by row) ------------
-
-  function fromState(state) {
-    const side = state.fields[0];
+function steps(lines) {
+  const out = [];
+  let start = 0;
+  for (let i = 0; i < lines.length; i++) {
+    if (!/^Display (encryption as values|uploaded data):$/.test(lines[i])) continue;
     const values = [];
-    for (let r = 0; r < side; r++) values.push(state.fields.slice(1 + r * side, 1 + (r + 1) * side));
-    return { values: values };
-  }
-
-  function fromPrinted(printed) {
-    return { values: printed.values.map((row) => row.slice()) };
-  }
-
-  function apply(model, op, v) {
-    if (op === "write") {
-      while (model.values.length <= v[0]) model.values.push([]);
-      model.values[v[0]][v[1]] = v[2];
+    let j = i + 1;
+    while (j < lines.length && /^(-?\d+ )+$/.test(lines[j])) {
+      values.push(lines[j].trim().split(" ").map(Number));
+      j++;
     }
-    return { cell: [v[0], v[1]], kind: op, note: (op === "write" ? "write " : "read ") + v[2] + " at row " + v[0] +
-      ", column " + v[1] };
+    if (!values.length) continue;
+    const title = /uploaded/.test(lines[i]) ? "The matrix read back from the file" :
+                                              "The matrix holding the text";
+    out.push({first: start, last: j - 1, title: title, model: {values: values}});
+    start = j;
+    i = j - 1;
   }
+  if (out.length) out[out.length - 1].last = lines.length - 1;
+  return out;
+}
 
-  function differ(model, wanted) {
-    const want = wanted.values;
-    for (let r = 0; r < want.length; r++) {
-      for (let c = 0; c < want[r].length; c++) {
-        const got = model.values[r] ? model.values[r][c] : undefined;
-        if (got !== want[r][c]) return "cell " + r + "," + c + " holds " + got + ", the C++ matrix " + want[r][c];
-      }
+// ----- replay: the matrix the C++ reports (its side, then the values row by row) ------------
+
+function fromState(state) {
+  const side = state.fields[0];
+  const values = [];
+  for (let r = 0; r < side; r++) values.push(state.fields.slice(1 + r * side, 1 + (r + 1) * side));
+  return {values: values};
+}
+
+function fromPrinted(printed) {
+  return {values: printed.values.map((row) => row.slice())};
+}
+
+function apply(model, op, v) {
+  if (op === "write") {
+    while (model.values.length <= v[0]) model.values.push([]);
+    model.values[v[0]][v[1]] = v[2];
+  }
+  return {
+    cell: [v[0], v[1]],
+    kind: op,
+    note: (op === "write" ? "write " : "read ") + v[2] + " at row " + v[0] + ", column " + v[1]
+  };
+}
+
+function differ(model, wanted) {
+  const want = wanted.values;
+  for (let r = 0; r < want.length; r++) {
+    for (let c = 0; c < want[r].length; c++) {
+      const got = model.values[r] ? model.values[r][c] : undefined;
+      if (got !== want[r][c])
+        return "cell " + r + "," + c + " holds " + got + ", the C++ matrix " + want[r][c];
     }
-    return "";
   }
+  return "";
+}
 
-  const BANDS = ["#e3f2fd", "#fff3e0", "#e8f5e9", "#fce4ec"];
+const BANDS = ["#e3f2fd", "#fff3e0", "#e8f5e9", "#fce4ec"];
 
-  function view(model, focus) {
-    const values = model.values;
-    const n = values.length;
-    const cell = Math.max(30, Math.min(64, 640 / Math.max(n, 1)));
-    const size = n * cell + 40;
-    const svg = Svg.picture(size, size + 30, "matrix");
-    const cells = Layout.grid(n * n, Math.max(n, 1), cell, cell, 20, 20);
-    values.forEach((row, r) => {
-      for (let c = 0; c < n; c++) {
-        const v = row[c];
-        const { x, y } = cells[r * n + c];
-        const marker = v === 127;
-        const hot = focus && focus.cell && focus.cell[0] === r && focus.cell[1] === c;
-        const g = Svg.el("g", { class: "item", "data-name": v === undefined ? "" : v, "data-diagonal": r + c,
-          "data-hot": hot ? "1" : null });
-        g.appendChild(Svg.el("rect", { x: x, y: y, width: cell, height: cell, fill: marker ? "#ffd54f" : BANDS[(r + c) % 4],
-          stroke: hot ? "#e65100" : "#777", "stroke-width": hot ? 4 : 1 }));
-        if (v !== undefined) {
-          g.appendChild(Svg.text(x + cell / 2, y + cell / 2 + 2, marker ? "end" : String.fromCharCode(v),
-            { "text-anchor": "middle", "font-size": Math.round(cell * 0.42), "font-weight": "bold" }));
-          g.appendChild(Svg.text(x + cell - 3, y + cell - 4, v, { "text-anchor": "end", "font-size": Math.round(cell * 0.2),
-            fill: "#555" }));
-        }
-        svg.appendChild(g);
+function view(model, focus) {
+  const values = model.values;
+  const n = values.length;
+  const cell = Math.max(30, Math.min(64, 640 / Math.max(n, 1)));
+  const size = n * cell + 40;
+  const svg = Svg.picture(size, size + 30, "matrix");
+  const cells = Layout.grid(n * n, Math.max(n, 1), cell, cell, 20, 20);
+  values.forEach((row, r) => {
+    for (let c = 0; c < n; c++) {
+      const v = row[c];
+      const {x, y} = cells[r * n + c];
+      const marker = v === 127;
+      const hot = focus && focus.cell && focus.cell[0] === r && focus.cell[1] === c;
+      const g = Svg.el("g", {
+        class: "item",
+        "data-name": v === undefined ? "" : v,
+        "data-diagonal": r + c,
+        "data-hot": hot ? "1" : null
+      });
+      g.appendChild(Svg.el("rect", {
+        x: x,
+        y: y,
+        width: cell,
+        height: cell,
+        fill: marker ? "#ffd54f" : BANDS[(r + c) % 4],
+        stroke: hot ? "#e65100" : "#777",
+        "stroke-width": hot ? 4 : 1
+      }));
+      if (v !== undefined) {
+        g.appendChild(
+            Svg.text(x + cell / 2, y + cell / 2 + 2, marker ? "end" : String.fromCharCode(v), {
+              "text-anchor": "middle",
+              "font-size": Math.round(cell * 0.42),
+              "font-weight": "bold"
+            }));
+        g.appendChild(Svg.text(
+            x + cell - 3, y + cell - 4, v,
+            {"text-anchor": "end", "font-size": Math.round(cell * 0.2), fill: "#555"}));
       }
-    });
-    svg.appendChild(Svg.text(20, size + 16, focus && focus.note ? focus.note :
-      "Bands: anti-diagonals (row + column equal); yellow: end marker 127", { "font-size": 14, fill: "#333" }));
-    return svg;
-  }
+      svg.appendChild(g);
+    }
+  });
+  svg.appendChild(Svg.text(
+      20, size + 16,
+      focus && focus.note ? focus.note :
+                            "Bands: anti-diagonals (row + column equal); yellow: end marker 127",
+      {"font-size": 14, fill: "#333"}));
+  return svg;
+}
 
-  const Bed = { programs: ["CipherBed"], steps: steps, view: view,
-    replay: { fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ } };
-  if (typeof module !== "undefined") module.exports = Bed;
-  else for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+const Bed = {
+  programs: ["CipherBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+};
+if (typeof module !== "undefined")
+  module.exports = Bed;
+else
+  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
 })(this);

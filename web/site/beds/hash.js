@@ -1,147 +1,191 @@
 // HashBed: the bins of the hash table. Printed steps are the dumps of the trace and each find and
 // removal it reports; inner steps replay the marks on the bins: each bin a search probes, each
 // record carried on or written, each removal marker.
-(function (root) {
-  "use strict";
-  const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-  const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+(function(root) {
+"use strict";
+const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
 
-  const NEXT_OPERATION = /^(Finding|Removing|HASH TABLE|End Program)/;
+const NEXT_OPERATION = /^(Finding|Removing|HASH TABLE|End Program)/;
 
-  function steps(lines) {
-    const out = [];
-    let bins = null;
-    let removedNames = new Set();
-    let start = 0;
-    for (let i = 0; i < lines.length; i++) {
-      const line = lines[i];
-      if (line === "HASH TABLE ARRAY DUMP:") {
-        let j = i + 1;
-        const next = [];
-        let m;
-        while (j < lines.length && (m = /^\s*(\d+)\) (.*)$/.exec(lines[j]))) {
-          next.push(m[2] === "Unused" ? { state: "empty", name: "" } : { state: "used", name: m[2].replace(/, Avg: .*$/, "") });
-          j++;
-        }
-        // A bin the dump lists unused that held a name the trace removed since the last dump shows
-        // the removal.
-        if (bins) {
-          next.forEach((bin, k) => {
-            const was = bins[k];
-            if (bin.state === "empty" && was && (was.state === "removed" || (was.state === "used" && removedNames.has(was.name)))) {
-              bin.state = "removed";
-              bin.name = was.name;
-            }
-          });
-        }
-        removedNames = new Set();
-        bins = next;
-        let end = j;
-        while (end + 1 < lines.length && !NEXT_OPERATION.test(lines[end + 1])) end++;
-        out.push({ first: start, last: end, title: "The bins as the dump lists them", model: { bins: bins } });
-        start = end + 1;
-        i = end;
-        continue;
+function steps(lines) {
+  const out = [];
+  let bins = null;
+  let removedNames = new Set();
+  let start = 0;
+  for (let i = 0; i < lines.length; i++) {
+    const line = lines[i];
+    if (line === "HASH TABLE ARRAY DUMP:") {
+      let j = i + 1;
+      const next = [];
+      let m;
+      while (j < lines.length && (m = /^\s*(\d+)\) (.*)$/.exec(lines[j]))) {
+        next.push(
+            m[2] === "Unused" ? {state: "empty", name: ""} :
+                                {state: "used", name: m[2].replace(/, Avg: .*$/, "")});
+        j++;
       }
-      const found = /^Found: (.*), Avg: /.exec(line);
-      const removed = /^---Removed: (.*), Avg: /.exec(line);
-      const failed = /^---Failed to remove (.*)$/.exec(line);
-      if (bins && (found || removed || failed)) {
-        const name = (found || removed || failed)[1];
-        if (removed) removedNames.add(name);
-        const title = found ? "Find " + name : removed ? "Remove " + name : "Remove " + name + ": not there";
-        out.push({ first: start, last: i, title: title, model: { bins: bins } });
-        start = i + 1;
+      // A bin the dump lists unused that held a name the trace removed since the last dump shows
+      // the removal.
+      if (bins) {
+        next.forEach((bin, k) => {
+          const was = bins[k];
+          if (bin.state === "empty" && was &&
+              (was.state === "removed" || (was.state === "used" && removedNames.has(was.name)))) {
+            bin.state = "removed";
+            bin.name = was.name;
+          }
+        });
       }
+      removedNames = new Set();
+      bins = next;
+      let end = j;
+      while (end + 1 < lines.length && !NEXT_OPERATION.test(lines[end + 1])) end++;
+      out.push(
+          {first: start, last: end, title: "The bins as the dump lists them", model: {bins: bins}});
+      start = end + 1;
+      i = end;
+      continue;
     }
-    if (out.length) out[out.length - 1].last = lines.length - 1;
-    return out;
+    const found = /^Found: (.*), Avg: /.exec(line);
+    const removed = /^---Removed: (.*), Avg: /.exec(line);
+    const failed = /^---Failed to remove (.*)$/.exec(line);
+    if (bins && (found || removed || failed)) {
+      const name = (found || removed || failed)[1];
+      if (removed) removedNames.add(name);
+      const title = found ? "Find " + name :
+          removed         ? "Remove " + name :
+                            "Remove " + name + ": not there";
+      out.push({first: start, last: i, title: title, model: {bins: bins}});
+      start = i + 1;
+    }
   }
+  if (out.length) out[out.length - 1].last = lines.length - 1;
+  return out;
+}
 
-  // ----- replay ------------------------------------------------------------------------------
+// ----- replay ------------------------------------------------------------------------------
 
-  // The table as the C++ reports it: per bin, its name, "." for an empty bin, or "=removed" marks
-  // after a name's bin emptied by a removal (the state's fields, bin by bin).
-  function fromState(state) {
-    return { bins: state.fields.map((f) => (f === null ? { state: "empty", name: "" } : { state: "used", name: String(f) })) };
+// The table as the C++ reports it: per bin, its name, "." for an empty bin, or "=removed" marks
+// after a name's bin emptied by a removal (the state's fields, bin by bin).
+function fromState(state) {
+  return {
+    bins: state.fields.map(
+        (f) => (f === null ? {state: "empty", name: ""} : {state: "used", name: String(f)}))
+  };
+}
+
+function fromPrinted(printed) {
+  return {bins: printed.bins.map((b) => Object.assign({}, b))};
+}
+
+function apply(model, op, v) {
+  const bins = model.bins;
+  if (op === "placement") {
+    bins[v[0]] = v[1] === null ? {state: "empty", name: ""} : {state: "used", name: String(v[1])};
+    return {bins: [v[0]], kind: "placement", note: "bin " + (v[0] + 1) + " ← " + v[1]};
   }
-
-  function fromPrinted(printed) {
-    return { bins: printed.bins.map((b) => Object.assign({}, b)) };
+  if (op === "undo") {
+    bins[v[0]] = {state: "removed", name: String(v[1])};
+    return {bins: [v[0]], kind: "undo", note: "bin " + (v[0] + 1) + ": " + v[1] + " removed"};
   }
-
-  function apply(model, op, v) {
-    const bins = model.bins;
-    if (op === "placement") {
-      bins[v[0]] = v[1] === null ? { state: "empty", name: "" } : { state: "used", name: String(v[1]) };
-      return { bins: [v[0]], kind: "placement", note: "bin " + (v[0] + 1) + " ← " + v[1] };
-    }
-    if (op === "undo") {
-      bins[v[0]] = { state: "removed", name: String(v[1]) };
-      return { bins: [v[0]], kind: "undo", note: "bin " + (v[0] + 1) + ": " + v[1] + " removed" };
-    }
-    if (op === "move") {
-      bins[v[1]] = Object.assign({}, bins[v[0]]);
-      return { bins: [v[0], v[1]], kind: "move", note: "bin " + (v[0] + 1) + " carried on to bin " + (v[1] + 1) };
-    }
-    if (op === "resize") {
-      model.bins.length = v[1];
-      return { bins: [], kind: op, note: "capacity " + v[1] };
-    }
-    return { bins: v.length && typeof v[0] === "number" ? [v[0]] : [], kind: op,
-      note: op + " " + v.map((x) => (typeof x === "number" ? "bin " + (x + 1) : x)).join(", ") };
+  if (op === "move") {
+    bins[v[1]] = Object.assign({}, bins[v[0]]);
+    return {
+      bins: [v[0], v[1]],
+      kind: "move",
+      note: "bin " + (v[0] + 1) + " carried on to bin " + (v[1] + 1)
+    };
   }
-
-  function differ(model, wanted) {
-    const want = wanted.bins;
-    for (let i = 0; i < Math.max(want.length, model.bins.length); i++) {
-      const a = model.bins[i] || { state: "empty", name: "" };
-      const b = want[i] || { state: "missing", name: "" };
-      const aUsed = a.state === "used";
-      if (aUsed !== (b.state === "used") || (aUsed && a.name !== b.name)) {
-        return "bin " + (i + 1) + " holds " + (aUsed ? a.name : "nothing") + ", the C++ table " + (b.name || "nothing");
-      }
-    }
-    return "";
+  if (op === "resize") {
+    model.bins.length = v[1];
+    return {bins: [], kind: op, note: "capacity " + v[1]};
   }
+  return {
+    bins: v.length && typeof v[0] === "number" ? [v[0]] : [],
+    kind: op,
+    note: op + " " + v.map((x) => (typeof x === "number" ? "bin " + (x + 1) : x)).join(", ")
+  };
+}
 
-  function view(model, focus) {
-    const bins = model.bins;
-    const perRow = 12;
-    const cw = 104;
-    const ch = 58;
-    const rows = Math.ceil(bins.length / perRow) || 1;
-    const width = perRow * cw + 20;
-    const height = rows * (ch + 26) + 60;
-    const svg = Svg.picture(width, height, "hash");
-    const hot = new Set(focus ? focus.bins : []);
-    const cells = Layout.grid(bins.length, perRow, cw, ch + 26, 10, 10);
-    bins.forEach((bin, i) => {
-      const { x, y } = cells[i];
-      const fill = bin.state === "used" ? "#c8e6c9" : bin.state === "removed" ? "#ffcdd2" : "#f5f5f5";
-      const mark = hot.has(i) ? focus.kind : "";
-      const g = Svg.el("g", { class: "bin", "data-index": i + 1, "data-state": bin.state, "data-name": bin.name || "",
-        "data-mark": mark, "data-hot": mark ? "1" : null });
-      g.appendChild(Svg.el("rect", { x: x, y: y, width: cw - 4, height: ch, fill: fill, stroke: mark ? "#f9a825" : "#555",
-        "stroke-width": mark ? 5 : 1.5 }));
-      g.appendChild(Svg.text(x + (cw - 4) / 2, y + 24, bin.state === "used" ? Svg.shortLabel(bin.name, 11) :
-        bin.state === "removed" ? "removed" : "", { "text-anchor": "middle", "font-size": 15, "font-weight": "bold" }));
-      g.appendChild(Svg.text(x + (cw - 4) / 2, y + ch + 16, i + 1, { "text-anchor": "middle", "font-size": 12, fill: "#555" }));
-      svg.appendChild(g);
+function differ(model, wanted) {
+  const want = wanted.bins;
+  for (let i = 0; i < Math.max(want.length, model.bins.length); i++) {
+    const a = model.bins[i] || {state: "empty", name: ""};
+    const b = want[i] || {state: "missing", name: ""};
+    const aUsed = a.state === "used";
+    if (aUsed !== (b.state === "used") || (aUsed && a.name !== b.name)) {
+      return "bin " + (i + 1) + " holds " + (aUsed ? a.name : "nothing") + ", the C++ table " +
+          (b.name || "nothing");
+    }
+  }
+  return "";
+}
+
+function view(model, focus) {
+  const bins = model.bins;
+  const perRow = 12;
+  const cw = 104;
+  const ch = 58;
+  const rows = Math.ceil(bins.length / perRow) || 1;
+  const width = perRow * cw + 20;
+  const height = rows * (ch + 26) + 60;
+  const svg = Svg.picture(width, height, "hash");
+  const hot = new Set(focus ? focus.bins : []);
+  const cells = Layout.grid(bins.length, perRow, cw, ch + 26, 10, 10);
+  bins.forEach((bin, i) => {
+    const {x, y} = cells[i];
+    const fill = bin.state === "used" ? "#c8e6c9" : bin.state === "removed" ? "#ffcdd2" : "#f5f5f5";
+    const mark = hot.has(i) ? focus.kind : "";
+    const g = Svg.el("g", {
+      class: "bin",
+      "data-index": i + 1,
+      "data-state": bin.state,
+      "data-name": bin.name || "",
+      "data-mark": mark,
+      "data-hot": mark ? "1" : null
     });
-    const ly = height - 24;
-    const legend = Svg.el("g", { "font-size": 15 });
-    [["#c8e6c9", "in use", 10], ["#ffcdd2", "removed", 110], ["#f5f5f5", "empty", 220]].forEach(([fill, label, x]) => {
-      legend.appendChild(Svg.el("rect", { x: x, y: ly - 14, width: 18, height: 18, fill: fill, stroke: "#555" }));
-      legend.appendChild(Svg.text(x + 24, ly, label));
-    });
-    if (focus && focus.note) legend.appendChild(Svg.text(330, ly, focus.note));
-    svg.appendChild(legend);
-    return svg;
-  }
+    g.appendChild(Svg.el("rect", {
+      x: x,
+      y: y,
+      width: cw - 4,
+      height: ch,
+      fill: fill,
+      stroke: mark ? "#f9a825" : "#555",
+      "stroke-width": mark ? 5 : 1.5
+    }));
+    g.appendChild(Svg.text(
+        x + (cw - 4) / 2, y + 24,
+        bin.state === "used"        ? Svg.shortLabel(bin.name, 11) :
+            bin.state === "removed" ? "removed" :
+                                      "",
+        {"text-anchor": "middle", "font-size": 15, "font-weight": "bold"}));
+    g.appendChild(Svg.text(
+        x + (cw - 4) / 2, y + ch + 16, i + 1,
+        {"text-anchor": "middle", "font-size": 12, fill: "#555"}));
+    svg.appendChild(g);
+  });
+  const ly = height - 24;
+  const legend = Svg.el("g", {"font-size": 15});
+  [["#c8e6c9", "in use", 10], ["#ffcdd2", "removed", 110], ["#f5f5f5", "empty", 220]].forEach(
+      ([fill, label, x]) => {
+        legend.appendChild(
+            Svg.el("rect", {x: x, y: ly - 14, width: 18, height: 18, fill: fill, stroke: "#555"}));
+        legend.appendChild(Svg.text(x + 24, ly, label));
+      });
+  if (focus && focus.note) legend.appendChild(Svg.text(330, ly, focus.note));
+  svg.appendChild(legend);
+  return svg;
+}
 
-  const Bed = { programs: ["HashBed"], steps: steps, view: view,
-    replay: { fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ } };
-  if (typeof module !== "undefined") module.exports = Bed;
-  else for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+const Bed = {
+  programs: ["HashBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+};
+if (typeof module !== "undefined")
+  module.exports = Bed;
+else
+  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
 })(this);

@@ -1,115 +1,150 @@
 // HeapBed: the student max-heap, as a tree and as its array. Printed steps show the array the C++
 // reports after each add and removal ("heap" states: priority and name by position); inner steps
 // replay the sift's marks (comparisons, swaps, moves, placements) on that array.
-(function (root) {
-  "use strict";
-  const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-  const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
-  const Trace = typeof require !== "undefined" ? require("../trace.js") : root.Trace;
+(function(root) {
+"use strict";
+const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+const Trace = typeof require !== "undefined" ? require("../trace.js") : root.Trace;
 
-  function fromState(state) {
-    const array = [];
-    for (let i = 0; i + 1 < state.fields.length; i += 2) {
-      array.push({ priority: state.fields[i], name: String(state.fields[i + 1]) });
-    }
-    return { array: array };
+function fromState(state) {
+  const array = [];
+  for (let i = 0; i + 1 < state.fields.length; i += 2) {
+    array.push({priority: state.fields[i], name: String(state.fields[i + 1])});
   }
+  return {array: array};
+}
 
-  function steps(lines, states) {
-    const shown = states.filter((r) => r.kind === "heap");
-    const ranges = Trace.rangesAfterMarks(shown.map((r) => r.line), lines, /^\s*\d+\) Uploading |^=+$|^Removing student/);
-    return shown.map((report, i) => {
-      const range = ranges[i];
-      const text = lines.slice(range.first, range.last + 1).join("\n");
-      const up = /Uploading (.*)/.exec(text);
-      const removed = /(Nm: .*) removed/.exec(text);
-      const title = up ? "After adding " + up[1] : removed ? "After removing the top record" : "The heap";
-      return { first: range.first, last: range.last, title: title, model: fromState(report) };
+function steps(lines, states) {
+  const shown = states.filter((r) => r.kind === "heap");
+  const ranges = Trace.rangesAfterMarks(
+      shown.map((r) => r.line), lines, /^\s*\d+\) Uploading |^=+$|^Removing student/);
+  return shown.map((report, i) => {
+    const range = ranges[i];
+    const text = lines.slice(range.first, range.last + 1).join("\n");
+    const up = /Uploading (.*)/.exec(text);
+    const removed = /(Nm: .*) removed/.exec(text);
+    const title = up ? "After adding " + up[1] :
+        removed      ? "After removing the top record" :
+                       "The heap";
+    return {first: range.first, last: range.last, title: title, model: fromState(report)};
+  });
+}
+
+// A position's entry as a mark names it: a priority (number) or a name.
+function entry(value) {
+  return typeof value === "number" ? {priority: value, name: ""} :
+                                     {priority: NaN, name: String(value)};
+}
+
+function apply(model, op, v) {
+  const a = model.array;
+  switch (op) {
+    case "swap": {
+      const t = a[v[0]];
+      a[v[0]] = a[v[1]];
+      a[v[1]] = t;
+      return {positions: [v[0], v[1]], note: "swap positions " + v[0] + " and " + v[1]};
+    }
+    case "move":
+      a[v[1]] = a[v[0]];
+      return {positions: [v[0], v[1]], note: "move " + v[0] + " to " + v[1]};
+    case "placement":
+      a[v[0]] = v.length > 2 ? {priority: v[1], name: String(v[2])} : entry(v[1]);
+      return {positions: [v[0]], note: "place at " + v[0]};
+    case "resize":
+      a.length = v[1];
+      return {positions: [], note: "size " + v[0] + " → " + v[1]};
+    default:
+      return {positions: v.filter((x) => typeof x === "number"), note: op + " " + v.join(" ")};
+  }
+}
+
+function differ(model, wanted) {
+  const want = wanted.array;
+  if (want.length !== model.array.length)
+    return want.length + " entries in the C++ heap, " + model.array.length + " replayed";
+  for (let i = 0; i < want.length; i++) {
+    const got = model.array[i];
+    if (!got || got.priority !== want[i].priority || got.name !== want[i].name) {
+      return "position " + i + " holds " + (got ? got.priority : "nothing") + ", the C++ heap " +
+          want[i].priority;
+    }
+  }
+  return "";
+}
+
+function view(model, focus) {
+  const array = model.array;
+  const n = array.length;
+  const levels = n ? Math.floor(Math.log2(n)) + 1 : 1;
+  const width = Math.max((1 << (levels - 1)) * 64, n * 58) + 40;
+  const treeHeight = levels * 78 + 20;
+  const svg = Svg.picture(width, treeHeight + 110 + (focus ? 24 : 0), "heap");
+  const hot = new Set(focus ? focus.positions : []);
+  const pos = Layout.heapTree(n, width, 78);
+  for (let i = 1; i < n; i++) {
+    const b = pos[pos[i].parent];
+    svg.appendChild(Svg.el(
+        "line", {x1: pos[i].x, y1: pos[i].y, x2: b.x, y2: b.y, stroke: "#555", "stroke-width": 2}));
+  }
+  const show = (x) => (x && x.priority === x.priority ? x.priority : "?");
+  for (let i = 0; i < n; i++) {
+    const p = pos[i];
+    const x = array[i] || {priority: NaN, name: ""};
+    const g = Svg.el("g", {
+      class: "node",
+      "data-index": i,
+      "data-key": show(x),
+      "data-name": x.name,
+      "data-hot": hot.has(i) ? "1" : null
     });
+    g.appendChild(Svg.el("circle", {
+      cx: p.x,
+      cy: p.y,
+      r: 24,
+      fill: hot.has(i) ? "#ffd54f" : "#dde6f3",
+      stroke: "#333",
+      "stroke-width": 2
+    }));
+    g.appendChild(Svg.text(
+        p.x, p.y + 7, show(x), {"text-anchor": "middle", "font-size": 20, "font-weight": "bold"}));
+    g.appendChild(Svg.text(
+        p.x, p.y + 40, Svg.shortLabel(x.name.split(" ")[0], 9),
+        {"text-anchor": "middle", "font-size": 11}));
+    svg.appendChild(g);
   }
-
-  // A position's entry as a mark names it: a priority (number) or a name.
-  function entry(value) {
-    return typeof value === "number" ? { priority: value, name: "" } : { priority: NaN, name: String(value) };
+  const cw = Math.min(58, (width - 40) / Math.max(n, 1));
+  for (let i = 0; i < n; i++) {
+    const x = 20 + i * cw;
+    const g = Svg.el("g", {class: "cell", "data-index": i, "data-key": show(array[i])});
+    g.appendChild(Svg.el("rect", {
+      x: x,
+      y: treeHeight + 20,
+      width: cw,
+      height: 44,
+      fill: hot.has(i) ? "#ffd54f" : "#fff",
+      stroke: "#333"
+    }));
+    g.appendChild(Svg.text(
+        x + cw / 2, treeHeight + 49, show(array[i]), {"text-anchor": "middle", "font-size": 18}));
+    g.appendChild(Svg.text(
+        x + cw / 2, treeHeight + 82, i, {"text-anchor": "middle", "font-size": 12, fill: "#555"}));
+    svg.appendChild(g);
   }
+  if (focus && focus.note)
+    svg.appendChild(Svg.text(20, treeHeight + 104, focus.note, {"font-size": 15}));
+  return svg;
+}
 
-  function apply(model, op, v) {
-    const a = model.array;
-    switch (op) {
-      case "swap": {
-        const t = a[v[0]];
-        a[v[0]] = a[v[1]];
-        a[v[1]] = t;
-        return { positions: [v[0], v[1]], note: "swap positions " + v[0] + " and " + v[1] };
-      }
-      case "move":
-        a[v[1]] = a[v[0]];
-        return { positions: [v[0], v[1]], note: "move " + v[0] + " to " + v[1] };
-      case "placement":
-        a[v[0]] = v.length > 2 ? { priority: v[1], name: String(v[2]) } : entry(v[1]);
-        return { positions: [v[0]], note: "place at " + v[0] };
-      case "resize":
-        a.length = v[1];
-        return { positions: [], note: "size " + v[0] + " → " + v[1] };
-      default:
-        return { positions: v.filter((x) => typeof x === "number"), note: op + " " + v.join(" ") };
-    }
-  }
-
-  function differ(model, wanted) {
-    const want = wanted.array;
-    if (want.length !== model.array.length) return want.length + " entries in the C++ heap, " + model.array.length + " replayed";
-    for (let i = 0; i < want.length; i++) {
-      const got = model.array[i];
-      if (!got || got.priority !== want[i].priority || got.name !== want[i].name) {
-        return "position " + i + " holds " + (got ? got.priority : "nothing") + ", the C++ heap " + want[i].priority;
-      }
-    }
-    return "";
-  }
-
-  function view(model, focus) {
-    const array = model.array;
-    const n = array.length;
-    const levels = n ? Math.floor(Math.log2(n)) + 1 : 1;
-    const width = Math.max((1 << (levels - 1)) * 64, n * 58) + 40;
-    const treeHeight = levels * 78 + 20;
-    const svg = Svg.picture(width, treeHeight + 110 + (focus ? 24 : 0), "heap");
-    const hot = new Set(focus ? focus.positions : []);
-    const pos = Layout.heapTree(n, width, 78);
-    for (let i = 1; i < n; i++) {
-      const b = pos[pos[i].parent];
-      svg.appendChild(Svg.el("line", { x1: pos[i].x, y1: pos[i].y, x2: b.x, y2: b.y, stroke: "#555", "stroke-width": 2 }));
-    }
-    const show = (x) => (x && x.priority === x.priority ? x.priority : "?");
-    for (let i = 0; i < n; i++) {
-      const p = pos[i];
-      const x = array[i] || { priority: NaN, name: "" };
-      const g = Svg.el("g", { class: "node", "data-index": i, "data-key": show(x), "data-name": x.name,
-        "data-hot": hot.has(i) ? "1" : null });
-      g.appendChild(Svg.el("circle", { cx: p.x, cy: p.y, r: 24, fill: hot.has(i) ? "#ffd54f" : "#dde6f3", stroke: "#333",
-        "stroke-width": 2 }));
-      g.appendChild(Svg.text(p.x, p.y + 7, show(x), { "text-anchor": "middle", "font-size": 20, "font-weight": "bold" }));
-      g.appendChild(Svg.text(p.x, p.y + 40, Svg.shortLabel(x.name.split(" ")[0], 9), { "text-anchor": "middle",
-        "font-size": 11 }));
-      svg.appendChild(g);
-    }
-    const cw = Math.min(58, (width - 40) / Math.max(n, 1));
-    for (let i = 0; i < n; i++) {
-      const x = 20 + i * cw;
-      const g = Svg.el("g", { class: "cell", "data-index": i, "data-key": show(array[i]) });
-      g.appendChild(Svg.el("rect", { x: x, y: treeHeight + 20, width: cw, height: 44, fill: hot.has(i) ? "#ffd54f" : "#fff",
-        stroke: "#333" }));
-      g.appendChild(Svg.text(x + cw / 2, treeHeight + 49, show(array[i]), { "text-anchor": "middle", "font-size": 18 }));
-      g.appendChild(Svg.text(x + cw / 2, treeHeight + 82, i, { "text-anchor": "middle", "font-size": 12, fill: "#555" }));
-      svg.appendChild(g);
-    }
-    if (focus && focus.note) svg.appendChild(Svg.text(20, treeHeight + 104, focus.note, { "font-size": 15 }));
-    return svg;
-  }
-
-  const Bed = { programs: ["HeapBed"], steps: steps, view: view,
-    replay: { fromState: fromState, apply: apply, differ: differ } };
-  if (typeof module !== "undefined") module.exports = Bed;
-  else for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+const Bed = {
+  programs: ["HeapBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, apply: apply, differ: differ}
+};
+if (typeof module !== "undefined")
+  module.exports = Bed;
+else
+  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
 })(this);

@@ -1,152 +1,180 @@
 // ArrayListBed and LinkedListBed: the list layer's iterator walks, stack and queue. Printed steps
 // are the items after each push, pop, enqueue and dequeue, each stack or queue listing and each
 // walk of the iterator; inner steps replay the engine's marks on the items the C++ reports.
-(function (root) {
-  "use strict";
-  const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-  const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+(function(root) {
+"use strict";
+const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
 
-  // A listing "a | b | c |" as its items (a trailing separator ends the list).
-  function listed(text) {
-    const items = text.split(" | ").map((t) => t.trim());
-    if (items.length && items[items.length - 1] === "") items.pop();
-    return items;
-  }
+// A listing "a | b | c |" as its items (a trailing separator ends the list).
+function listed(text) {
+  const items = text.split(" | ").map((t) => t.trim());
+  if (items.length && items[items.length - 1] === "") items.pop();
+  return items;
+}
 
-  function steps(lines) {
-    const out = [];
-    let start = 0;
-    let items = [];
-    let kind = "";
-    let walk = null;
-    const push = (last, title, shown, ends) => {
-      out.push({ first: start, last: last, title: title, model: { items: shown.slice(), ends: ends, walk: !!walk } });
-      start = last + 1;
-    };
-    for (let i = 0; i < lines.length; i++) {
-      const line = lines[i];
-      if (/^Stack Test Bed/.test(line)) {
-        kind = "stack";
-        items = [];
-      }
-      if (/^Queue Test Bed/.test(line)) {
-        kind = "queue";
-        items = [];
-      }
-      const first = /^(First|Last) name: (.*)$/.exec(line);
-      const next = /^(Next|Prior) name: (.*)$/.exec(line);
-      if (first) walk = { from: first[1], names: [first[2]] };
-      else if (next && walk) walk.names.push(next[2]);
-      if (walk && !/^(Next|Prior) name: /.test(lines[i + 1] || "")) {
-        const forward = walk.from === "First";
-        push(i, "The list as the iterator walks it, " + (forward ? "first to last" : "last to first"), walk.names,
-          forward ? "first … last" : "last … first");
-        walk = null;
-        continue;
-      }
-      const ends = kind === "stack" ? "bottom … top" : "front … rear";
-      let m;
-      if ((m = /^Pushing: (.*)$/.exec(line))) {
-        items.push(m[1]);
-        push(i, "Push " + m[1], items, ends);
-      } else if ((m = /^Popping: (.*)$/.exec(line))) {
-        if (items[items.length - 1] === m[1]) items.pop();
-        push(i, "Pop " + m[1], items, ends);
-      } else if ((m = /^Enqueueing: (.*)$/.exec(line))) {
-        items.push(m[1]);
-        push(i, "Enqueue " + m[1], items, ends);
-      } else if ((m = /^Dequeueing: (.*)$/.exec(line))) {
-        if (items[0] === m[1]) items.shift();
-        push(i, "Dequeue " + m[1], items, ends);
-      } else if ((m = /^Current stack: (.*?)\s*<- Top$/.exec(line))) {
-        items = listed(m[1]);
-        push(i, "The stack as listed", items, ends);
-      } else if ((m = /^Current queue: Rear -> (.*?)\s*<- Front$/.exec(line))) {
-        items = listed(m[1]).reverse();
-        push(i, "The queue as listed", items, ends);
-      }
-    }
-    if (out.length) out[out.length - 1].last = lines.length - 1;
-    return out;
-  }
-
-  // ----- replay: the list the C++ reports (its names in order), changed by the marks ---------
-
-  function fromState(state) {
-    return { items: state.fields.map((f) => (f === null ? "" : String(f))), ends: state.kind, at: -1 };
-  }
-
-  // A stack or queue as listed or as changed by the trace's own lines (not an iterator's walk).
-  function fromPrinted(printed) {
-    return printed.walk ? null : { items: printed.items.slice(), ends: printed.ends, at: -1 };
-  }
-
-  function apply(model, op, v) {
-    const items = model.items;
-    switch (op) {
-      case "push":
-      case "enqueue":
-        items.push(String(v[0]));
-        return { positions: [items.length - 1], note: op + " " + v[0] };
-      case "pop":
-        items.pop();
-        return { positions: [], note: "pop " + v[0] };
-      case "dequeue":
-        items.shift();
-        return { positions: [], note: "dequeue " + v[0] };
-      case "move":
-        items[v[1]] = items[v[0]];
-        return { positions: [v[0], v[1]], note: "shift " + v[0] + " → " + v[1] };
-      case "placement":
-        items[v[0]] = String(v[1]);
-        return { positions: [v[0]], note: "place " + v[1] + " at " + v[0] };
-      case "resize":
-        return { positions: [], note: "capacity " + v[0] + " → " + v[1] };
-      case "iterator":
-        model.at = v[0];
-        return { positions: [v[0]], note: "iterator at " + v[0] };
-      default:
-        return { positions: v.filter((x) => typeof x === "number"), keys: v.filter((x) => typeof x === "string"),
-          note: op + " " + v.map((x) => (x === null ? "none" : x)).join(" → ") };
-    }
-  }
-
-  function differ(model, wanted) {
-    const want = wanted.items;
-    if (want.length !== model.items.length) return want.length + " items in the C++ list, " + model.items.length + " replayed";
-    const at = want.findIndex((x, i) => x !== model.items[i]);
-    return at < 0 ? "" : "item " + at + " is " + model.items[at] + ", the C++ list holds " + want[at];
-  }
-
-  function view(model, focus) {
-    const items = model.items;
-    const bw = 150;
-    const perRow = 8;
-    const rows = Math.max(1, Math.ceil(items.length / perRow));
-    const width = perRow * bw + 40;
-    const height = rows * 70 + 70;
-    const svg = Svg.picture(width, height, "list");
-    svg.appendChild(Svg.caption(focus && focus.note ? focus.note : ""));
-    const hot = new Set(focus ? focus.positions : []);
-    const keys = new Set(focus && focus.keys ? focus.keys : []);
-    const cells = Layout.grid(items.length, perRow, bw, 70, 20, 44);
-    items.forEach((item, i) => {
-      const { x, y } = cells[i];
-      const marked = hot.has(i) || keys.has(item) || model.at === i;
-      const g = Svg.el("g", { class: "item", "data-name": item, "data-hot": marked ? "1" : null });
-      g.appendChild(Svg.el("rect", { x: x, y: y, width: bw - 14, height: 40, rx: 5, fill: marked ? "#ffd54f" : "#dde6f3",
-        stroke: "#333" }));
-      g.appendChild(Svg.text(x + (bw - 14) / 2, y + 26, Svg.shortLabel(item, 15), { "text-anchor": "middle", "font-size": 15 }));
-      if (i % perRow !== perRow - 1 && i < items.length - 1) g.appendChild(Svg.text(x + bw - 13, y + 26, "→", { "font-size": 14 }));
-      svg.appendChild(g);
+function steps(lines) {
+  const out = [];
+  let start = 0;
+  let items = [];
+  let kind = "";
+  let walk = null;
+  const push = (last, title, shown, ends) => {
+    out.push({
+      first: start,
+      last: last,
+      title: title,
+      model: {items: shown.slice(), ends: ends, walk: !!walk}
     });
-    if (!items.length) svg.appendChild(Svg.text(20, 70, "(empty)", { "font-size": 16, fill: "#555" }));
-    svg.appendChild(Svg.text(20, height - 8, model.ends || "", { "font-size": 14, fill: "#555" }));
-    return svg;
+    start = last + 1;
+  };
+  for (let i = 0; i < lines.length; i++) {
+    const line = lines[i];
+    if (/^Stack Test Bed/.test(line)) {
+      kind = "stack";
+      items = [];
+    }
+    if (/^Queue Test Bed/.test(line)) {
+      kind = "queue";
+      items = [];
+    }
+    const first = /^(First|Last) name: (.*)$/.exec(line);
+    const next = /^(Next|Prior) name: (.*)$/.exec(line);
+    if (first)
+      walk = {from: first[1], names: [first[2]]};
+    else if (next && walk)
+      walk.names.push(next[2]);
+    if (walk && !/^(Next|Prior) name: /.test(lines[i + 1] || "")) {
+      const forward = walk.from === "First";
+      push(
+          i, "The list as the iterator walks it, " + (forward ? "first to last" : "last to first"),
+          walk.names, forward ? "first … last" : "last … first");
+      walk = null;
+      continue;
+    }
+    const ends = kind === "stack" ? "bottom … top" : "front … rear";
+    let m;
+    if ((m = /^Pushing: (.*)$/.exec(line))) {
+      items.push(m[1]);
+      push(i, "Push " + m[1], items, ends);
+    } else if ((m = /^Popping: (.*)$/.exec(line))) {
+      if (items[items.length - 1] === m[1]) items.pop();
+      push(i, "Pop " + m[1], items, ends);
+    } else if ((m = /^Enqueueing: (.*)$/.exec(line))) {
+      items.push(m[1]);
+      push(i, "Enqueue " + m[1], items, ends);
+    } else if ((m = /^Dequeueing: (.*)$/.exec(line))) {
+      if (items[0] === m[1]) items.shift();
+      push(i, "Dequeue " + m[1], items, ends);
+    } else if ((m = /^Current stack: (.*?)\s*<- Top$/.exec(line))) {
+      items = listed(m[1]);
+      push(i, "The stack as listed", items, ends);
+    } else if ((m = /^Current queue: Rear -> (.*?)\s*<- Front$/.exec(line))) {
+      items = listed(m[1]).reverse();
+      push(i, "The queue as listed", items, ends);
+    }
   }
+  if (out.length) out[out.length - 1].last = lines.length - 1;
+  return out;
+}
 
-  const Bed = { programs: ["ArrayListBed", "LinkedListBed"], steps: steps, view: view,
-    replay: { fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ } };
-  if (typeof module !== "undefined") module.exports = Bed;
-  else for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+// ----- replay: the list the C++ reports (its names in order), changed by the marks ---------
+
+function fromState(state) {
+  return {items: state.fields.map((f) => (f === null ? "" : String(f))), ends: state.kind, at: -1};
+}
+
+// A stack or queue as listed or as changed by the trace's own lines (not an iterator's walk).
+function fromPrinted(printed) {
+  return printed.walk ? null : {items: printed.items.slice(), ends: printed.ends, at: -1};
+}
+
+function apply(model, op, v) {
+  const items = model.items;
+  switch (op) {
+    case "push":
+    case "enqueue":
+      items.push(String(v[0]));
+      return {positions: [items.length - 1], note: op + " " + v[0]};
+    case "pop":
+      items.pop();
+      return {positions: [], note: "pop " + v[0]};
+    case "dequeue":
+      items.shift();
+      return {positions: [], note: "dequeue " + v[0]};
+    case "move":
+      items[v[1]] = items[v[0]];
+      return {positions: [v[0], v[1]], note: "shift " + v[0] + " → " + v[1]};
+    case "placement":
+      items[v[0]] = String(v[1]);
+      return {positions: [v[0]], note: "place " + v[1] + " at " + v[0]};
+    case "resize":
+      return {positions: [], note: "capacity " + v[0] + " → " + v[1]};
+    case "iterator":
+      model.at = v[0];
+      return {positions: [v[0]], note: "iterator at " + v[0]};
+    default:
+      return {
+        positions: v.filter((x) => typeof x === "number"),
+        keys: v.filter((x) => typeof x === "string"),
+        note: op + " " + v.map((x) => (x === null ? "none" : x)).join(" → ")
+      };
+  }
+}
+
+function differ(model, wanted) {
+  const want = wanted.items;
+  if (want.length !== model.items.length)
+    return want.length + " items in the C++ list, " + model.items.length + " replayed";
+  const at = want.findIndex((x, i) => x !== model.items[i]);
+  return at < 0 ? "" : "item " + at + " is " + model.items[at] + ", the C++ list holds " + want[at];
+}
+
+function view(model, focus) {
+  const items = model.items;
+  const bw = 150;
+  const perRow = 8;
+  const rows = Math.max(1, Math.ceil(items.length / perRow));
+  const width = perRow * bw + 40;
+  const height = rows * 70 + 70;
+  const svg = Svg.picture(width, height, "list");
+  svg.appendChild(Svg.caption(focus && focus.note ? focus.note : ""));
+  const hot = new Set(focus ? focus.positions : []);
+  const keys = new Set(focus && focus.keys ? focus.keys : []);
+  const cells = Layout.grid(items.length, perRow, bw, 70, 20, 44);
+  items.forEach((item, i) => {
+    const {x, y} = cells[i];
+    const marked = hot.has(i) || keys.has(item) || model.at === i;
+    const g = Svg.el("g", {class: "item", "data-name": item, "data-hot": marked ? "1" : null});
+    g.appendChild(Svg.el("rect", {
+      x: x,
+      y: y,
+      width: bw - 14,
+      height: 40,
+      rx: 5,
+      fill: marked ? "#ffd54f" : "#dde6f3",
+      stroke: "#333"
+    }));
+    g.appendChild(Svg.text(
+        x + (bw - 14) / 2, y + 26, Svg.shortLabel(item, 15),
+        {"text-anchor": "middle", "font-size": 15}));
+    if (i % perRow !== perRow - 1 && i < items.length - 1)
+      g.appendChild(Svg.text(x + bw - 13, y + 26, "→", {"font-size": 14}));
+    svg.appendChild(g);
+  });
+  if (!items.length) svg.appendChild(Svg.text(20, 70, "(empty)", {"font-size": 16, fill: "#555"}));
+  svg.appendChild(Svg.text(20, height - 8, model.ends || "", {"font-size": 14, fill: "#555"}));
+  return svg;
+}
+
+const Bed = {
+  programs: ["ArrayListBed", "LinkedListBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+};
+if (typeof module !== "undefined")
+  module.exports = Bed;
+else
+  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
 })(this);

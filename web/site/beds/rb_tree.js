@@ -1,132 +1,149 @@
 // RbTreeBed: the red-black tree. Printed steps are the drawings of the trace (letters level by
 // level, colours below); inner steps replay the insertion's marks on the tree the C++ reports:
 // comparisons on the path, the cases met, rotations and recolourings.
-(function (root) {
-  "use strict";
-  const Trees = typeof require !== "undefined" ? require("./trees.js") : root.Trees;
+(function(root) {
+"use strict";
+const Trees = typeof require !== "undefined" ? require("./trees.js") : root.Trees;
 
-  // Reads a drawn tree: rows of keys, level by level, where row k has 2^k slots across the
-  // drawing's width; "-" is an empty link. colorRows, when given, hold each node's colour at the
-  // same place.
-  function readDrawing(keyRows, colorRows, width) {
-    const slots = [];
-    keyRows.forEach((row, level) => {
-      const count = 1 << level;
-      slots.push(new Array(count).fill(null));
-      for (let col = 0; col < row.length; col++) {
-        const ch = row[col];
-        if (ch === " " || ch === "-") continue;
-        const slot = Math.floor((col * count) / width);
-        const color = colorRows ? (colorRows[level] || "")[col] || "" : "";
-        slots[level][slot] = { key: ch, color: color, left: null, right: null };
-      }
+// Reads a drawn tree: rows of keys, level by level, where row k has 2^k slots across the
+// drawing's width; "-" is an empty link. colorRows, when given, hold each node's colour at the
+// same place.
+function readDrawing(keyRows, colorRows, width) {
+  const slots = [];
+  keyRows.forEach((row, level) => {
+    const count = 1 << level;
+    slots.push(new Array(count).fill(null));
+    for (let col = 0; col < row.length; col++) {
+      const ch = row[col];
+      if (ch === " " || ch === "-") continue;
+      const slot = Math.floor((col * count) / width);
+      const color = colorRows ? (colorRows[level] || "")[col] || "" : "";
+      slots[level][slot] = {key: ch, color: color, left: null, right: null};
+    }
+  });
+  for (let level = 1; level < slots.length; level++) {
+    slots[level].forEach((node, slot) => {
+      const parent = slots[level - 1][slot >> 1];
+      if (node && parent) parent[slot & 1 ? "right" : "left"] = node;
     });
-    for (let level = 1; level < slots.length; level++) {
-      slots[level].forEach((node, slot) => {
-        const parent = slots[level - 1][slot >> 1];
-        if (node && parent) parent[slot & 1 ? "right" : "left"] = node;
-      });
-    }
-    return slots.length ? slots[0][0] : null;
   }
+  return slots.length ? slots[0][0] : null;
+}
 
-  function steps(lines) {
-    const out = [];
-    let start = 0;
-    let inserting = "";
-    let messages = [];
-    let drawings = 0;
-    let lastRoot = null;
-    const push = (last, title, tree) => {
-      out.push({ first: start, last: last, title: title, model: { tree: tree } });
-      start = last + 1;
-    };
-    for (let i = 0; i < lines.length; i++) {
-      const line = lines[i];
-      const m = /^Inserting (.) and resolving/.exec(line);
-      if (m) {
-        // An insertion that drew nothing (the first one) only says the root turned black.
-        if (inserting && drawings === 0 && lastRoot === null && messages.some((t) => /Root color set to black/.test(t))) {
-          lastRoot = { key: inserting, color: "B", left: null, right: null };
-          push(i - 1, "Inserting " + inserting + ": the root turns black", lastRoot);
-        }
-        inserting = m[1];
-        messages = [];
-        drawings = 0;
-        continue;
+function steps(lines) {
+  const out = [];
+  let start = 0;
+  let inserting = "";
+  let messages = [];
+  let drawings = 0;
+  let lastRoot = null;
+  const push = (last, title, tree) => {
+    out.push({first: start, last: last, title: title, model: {tree: tree}});
+    start = last + 1;
+  };
+  for (let i = 0; i < lines.length; i++) {
+    const line = lines[i];
+    const m = /^Inserting (.) and resolving/.exec(line);
+    if (m) {
+      // An insertion that drew nothing (the first one) only says the root turned black.
+      if (inserting && drawings === 0 && lastRoot === null &&
+          messages.some((t) => /Root color set to black/.test(t))) {
+        lastRoot = {key: inserting, color: "B", left: null, right: null};
+        push(i - 1, "Inserting " + inserting + ": the root turns black", lastRoot);
       }
-      if (/^\s+- [A-Za-z]{2}/.test(line)) messages.push(line.trim().slice(2));
-      if (/^-+$/.test(line) && lines[i + 1] === "" && /^=+$/.test(lines[i + 1 + Math.log2(line.length) + 1] || "")) {
-        const width = line.length;
-        const levels = Math.round(Math.log2(width));
-        const end = i + 2 + levels;
-        drawings++;
-        lastRoot = readDrawing(lines.slice(i - levels, i), lines.slice(i + 2, i + 2 + levels), width);
-        let title = "Inserting " + inserting;
-        if (messages.length) title += " — " + messages.join(", ") + " — drawing " + drawings;
-        push(end, title, lastRoot);
-        i = end;
-      } else if (line === "Copying Tree") {
-        let j = i + 1;
-        while (j < lines.length && lines[j] !== "") j++;
-        const keyRows = lines.slice(i + 1, j);
-        const width = keyRows.length ? keyRows[keyRows.length - 1].length : 1;
-        push(j - 1, "The copy (the trace draws its letters only)", readDrawing(keyRows, null, width));
-        out[out.length - 1].model.copy = true;
-        i = j;
-      }
+      inserting = m[1];
+      messages = [];
+      drawings = 0;
+      continue;
     }
-    if (out.length) out[out.length - 1].last = lines.length - 1;
-    return out;
-  }
-
-  // ----- replay: the tree the C++ reports (preorder of key and colour), changed by the marks ----
-
-  function fromState(state) {
-    return { tree: Trees.fromPreorder(state.fields, true) };
-  }
-
-  // A drawing with its colours; the copy's drawing (letters only) is another tree.
-  function fromPrinted(printed) {
-    return printed.copy ? null : { tree: structuredClone(printed.tree) };
-  }
-
-  const COLOR = { red: "R", black: "B", R: "R", B: "B" };
-
-  function apply(model, op, v) {
-    if (op === "rotation") {
-      model.tree = Trees.rotate(model.tree, v[0], String(v[1]));
-      return { keys: [String(v[1])], note: "rotate " + v[0] + " about " + v[1] };
+    if (/^\s+- [A-Za-z]{2}/.test(line)) messages.push(line.trim().slice(2));
+    if (/^-+$/.test(line) && lines[i + 1] === "" &&
+        /^=+$/.test(lines[i + 1 + Math.log2(line.length) + 1] || "")) {
+      const width = line.length;
+      const levels = Math.round(Math.log2(width));
+      const end = i + 2 + levels;
+      drawings++;
+      lastRoot = readDrawing(lines.slice(i - levels, i), lines.slice(i + 2, i + 2 + levels), width);
+      let title = "Inserting " + inserting;
+      if (messages.length) title += " — " + messages.join(", ") + " — drawing " + drawings;
+      push(end, title, lastRoot);
+      i = end;
+    } else if (line === "Copying Tree") {
+      let j = i + 1;
+      while (j < lines.length && lines[j] !== "") j++;
+      const keyRows = lines.slice(i + 1, j);
+      const width = keyRows.length ? keyRows[keyRows.length - 1].length : 1;
+      push(j - 1, "The copy (the trace draws its letters only)", readDrawing(keyRows, null, width));
+      out[out.length - 1].model.copy = true;
+      i = j;
     }
-    if (op === "recolor") {
+  }
+  if (out.length) out[out.length - 1].last = lines.length - 1;
+  return out;
+}
+
+// ----- replay: the tree the C++ reports (preorder of key and colour), changed by the marks ----
+
+function fromState(state) {
+  return {tree: Trees.fromPreorder(state.fields, true)};
+}
+
+// A drawing with its colours; the copy's drawing (letters only) is another tree.
+function fromPrinted(printed) {
+  return printed.copy ? null : {tree: structuredClone(printed.tree)};
+}
+
+const COLOR = {
+  red: "R",
+  black: "B",
+  R: "R",
+  B: "B"
+};
+
+function apply(model, op, v) {
+  if (op === "rotation") {
+    model.tree = Trees.rotate(model.tree, v[0], String(v[1]));
+    return {keys: [String(v[1])], note: "rotate " + v[0] + " about " + v[1]};
+  }
+  if (op === "recolor") {
+    const e = Trees.locate(model.tree, String(v[0]));
+    if (e) e.node.color = COLOR[v[1]] || String(v[1]);
+    return {keys: [String(v[0])], note: v[0] + " turns " + v[1]};
+  }
+  if (op === "link") {
+    // A new node hung under another: the side comes from the mark (third value "left"/"right").
+    if (v[1] !== null && v[2]) {
       const e = Trees.locate(model.tree, String(v[0]));
-      if (e) e.node.color = COLOR[v[1]] || String(v[1]);
-      return { keys: [String(v[0])], note: v[0] + " turns " + v[1] };
+      const node = Trees.locate(model.tree, String(v[1]));
+      const child = node ? node.node : {key: String(v[1]), color: "R", left: null, right: null};
+      if (e)
+        e.node[v[2]] = child;
+      else if (v[0] === null)
+        model.tree = child;
     }
-    if (op === "link") {
-      // A new node hung under another: the side comes from the mark (third value "left"/"right").
-      if (v[1] !== null && v[2]) {
-        const e = Trees.locate(model.tree, String(v[0]));
-        const node = Trees.locate(model.tree, String(v[1]));
-        const child = node ? node.node : { key: String(v[1]), color: "R", left: null, right: null };
-        if (e) e.node[v[2]] = child;
-        else if (v[0] === null) model.tree = child;
-      }
-      return { keys: v.filter((x) => typeof x === "string") };
-    }
-    return { keys: v.filter((x) => typeof x === "string").map(String), note: op + " " + v.join(" ") };
+    return {keys: v.filter((x) => typeof x === "string")};
   }
+  return {keys: v.filter((x) => typeof x === "string").map(String), note: op + " " + v.join(" ")};
+}
 
-  function differ(model, wanted) {
-    return Trees.difference(model.tree, wanted.tree);
-  }
+function differ(model, wanted) {
+  return Trees.difference(model.tree, wanted.tree);
+}
 
-  function view(model, focus) {
-    return Trees.draw(model.tree, { kind: "rbtree", radius: 24, note: focus && focus.note }, focus && focus.keys);
-  }
+function view(model, focus) {
+  return Trees.draw(
+      model.tree, {kind: "rbtree", radius: 24, note: focus && focus.note}, focus && focus.keys);
+}
 
-  const Bed = { programs: ["RbTreeBed"], steps: steps, view: view, readDrawing: readDrawing,
-    replay: { fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ } };
-  if (typeof module !== "undefined") module.exports = Bed;
-  else for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+const Bed = {
+  programs: ["RbTreeBed"],
+  steps: steps,
+  view: view,
+  readDrawing: readDrawing,
+  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+};
+if (typeof module !== "undefined")
+  module.exports = Bed;
+else
+  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
 })(this);

@@ -1,104 +1,168 @@
 // RoomFitBed: the rooms with the courses placed. Printed steps are the rooms as loaded and the
 // placement the trace lists; inner steps replay the search's marks: each room tried for a course,
 // each placement and each undo, at its depth.
-(function (root) {
-  "use strict";
-  const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+(function(root) {
+"use strict";
+const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 
-  function steps(lines) {
-    const rooms = [];
-    const courses = [];
-    let uploadEnd = -1;
-    const placed = [];
-    for (let i = 0; i < lines.length; i++) {
-      let m;
-      if ((m = /^Nm: (.*), Num: (-?\d+), cap: (-?\d+)$/.exec(lines[i]))) {
-        rooms.push({ name: m[1], num: m[2], cap: Number(m[3]), course: "", size: 0 });
-      } else if ((m = /^Nm: (.*), sz: (-?\d+)$/.exec(lines[i]))) {
-        courses.push({ name: m[1], size: Number(m[2]) });
-      } else if (/^=+Upload end/.test(lines[i])) {
-        uploadEnd = i;
-      } else if ((m = /^Building Name: (.*), Room Number: (-?\d+), Room Capacity:\s*(-?\d+) - Course Name: (.*), Course Size:\s*(-?\d+)$/.exec(lines[i]))) {
-        placed.push({ name: m[1], num: m[2], cap: Number(m[3]), course: m[4], size: Number(m[5]) });
+function steps(lines) {
+  const rooms = [];
+  const courses = [];
+  let uploadEnd = -1;
+  const placed = [];
+  for (let i = 0; i < lines.length; i++) {
+    let m;
+    if ((m = /^Nm: (.*), Num: (-?\d+), cap: (-?\d+)$/.exec(lines[i]))) {
+      rooms.push({name: m[1], num: m[2], cap: Number(m[3]), course: "", size: 0});
+    } else if ((m = /^Nm: (.*), sz: (-?\d+)$/.exec(lines[i]))) {
+      courses.push({name: m[1], size: Number(m[2])});
+    } else if (/^=+Upload end/.test(lines[i])) {
+      uploadEnd = i;
+    } else if (
+        (m = /^Building Name: (.*), Room Number: (-?\d+), Room Capacity:\s*(-?\d+) - Course Name: (.*), Course Size:\s*(-?\d+)$/
+                 .exec(lines[i]))) {
+      placed.push({name: m[1], num: m[2], cap: Number(m[3]), course: m[4], size: Number(m[5])});
+    }
+  }
+  if (uploadEnd < 0) return [];
+  const list = courses.map((c) => c.name + " (" + c.size + ")").join(", ");
+  return [
+    {
+      first: 0,
+      last: uploadEnd,
+      title: "Rooms loaded; " + courses.length + " course(s) to place",
+      model:
+          {rooms: rooms, courses: courses, caption: "Rooms and their capacities; courses: " + list}
+    },
+    {
+      first: uploadEnd + 1,
+      last: lines.length - 1,
+      title: placed.length ? "The courses placed" : "No placement listed",
+      model: {
+        rooms: placed.length ? placed : rooms,
+        courses: courses,
+        caption: placed.length ? "Each room with its course (green: course size)" : "No solution"
       }
-    }
-    if (uploadEnd < 0) return [];
-    const list = courses.map((c) => c.name + " (" + c.size + ")").join(", ");
-    return [
-      { first: 0, last: uploadEnd, title: "Rooms loaded; " + courses.length + " course(s) to place",
-        model: { rooms: rooms, courses: courses, caption: "Rooms and their capacities; courses: " + list } },
-      { first: uploadEnd + 1, last: lines.length - 1, title: placed.length ? "The courses placed" : "No placement listed",
-        model: { rooms: placed.length ? placed : rooms, courses: courses,
-          caption: placed.length ? "Each room with its course (green: course size)" : "No solution" } },
-    ];
+    },
+  ];
+}
+
+// ----- replay: the rooms as loaded (context), with the courses the marks place and take back --
+
+function fromState(state, context) {
+  // The state lists, room by room, the course it holds ("." for none).
+  const base = context && context.rooms ? context.rooms : [];
+  const sizes = new Map(((context && context.courses) || []).map((c) => [c.name, c.size]));
+  return {
+    rooms: state.fields.map(
+        (f, i) => Object.assign({name: "room " + i, num: "", cap: 0}, base[i] || {}, {
+          course: f === null ? "" : String(f),
+          size: f === null ? 0 : sizes.get(String(f)) || 0
+        })),
+    courses: context && context.courses,
+    caption: "",
+    depth: 0,
+    sizes: sizes
+  };
+}
+
+function apply(model, op, v) {
+  const room = model.rooms[v[0]];
+  if (op === "placement" && room) {
+    room.course = String(v[1]);
+    room.size = model.sizes ? model.sizes.get(room.course) || 0 : 0;
+    model.depth++;
+    return {
+      rooms: [v[0]],
+      kind: "placement",
+      note: "place " + v[1] + " in " + room.name + " " + room.num
+    };
   }
-
-  // ----- replay: the rooms as loaded (context), with the courses the marks place and take back --
-
-  function fromState(state, context) {
-    // The state lists, room by room, the course it holds ("." for none).
-    const base = context && context.rooms ? context.rooms : [];
-    const sizes = new Map(((context && context.courses) || []).map((c) => [c.name, c.size]));
-    return { rooms: state.fields.map((f, i) => Object.assign({ name: "room " + i, num: "", cap: 0 }, base[i] || {},
-      { course: f === null ? "" : String(f), size: f === null ? 0 : sizes.get(String(f)) || 0 })), courses: context && context.courses,
-      caption: "", depth: 0, sizes: sizes };
+  if (op === "undo" && room) {
+    room.course = "";
+    room.size = 0;
+    model.depth--;
+    return {
+      rooms: [v[0]],
+      kind: "undo",
+      note: "undo: take " + v[1] + " out of " + room.name + " " + room.num
+    };
   }
+  if (op === "try" && room)
+    return {rooms: [v[0]], kind: "try", note: "try " + v[1] + " in " + room.name + " " + room.num};
+  return {rooms: [], kind: op, note: op + " " + v.join(" ")};
+}
 
-  function apply(model, op, v) {
-    const room = model.rooms[v[0]];
-    if (op === "placement" && room) {
-      room.course = String(v[1]);
-      room.size = model.sizes ? model.sizes.get(room.course) || 0 : 0;
-      model.depth++;
-      return { rooms: [v[0]], kind: "placement", note: "place " + v[1] + " in " + room.name + " " + room.num };
-    }
-    if (op === "undo" && room) {
-      room.course = "";
-      room.size = 0;
-      model.depth--;
-      return { rooms: [v[0]], kind: "undo", note: "undo: take " + v[1] + " out of " + room.name + " " + room.num };
-    }
-    if (op === "try" && room) return { rooms: [v[0]], kind: "try", note: "try " + v[1] + " in " + room.name + " " + room.num };
-    return { rooms: [], kind: op, note: op + " " + v.join(" ") };
-  }
+function differ(model, wanted) {
+  const want = wanted.rooms.map((r) => r.course || "");
+  const at = want.findIndex((c, i) => !model.rooms[i] || model.rooms[i].course !== c);
+  return at < 0 ?
+      "" :
+      "room " + at + " holds " + JSON.stringify(model.rooms[at] && model.rooms[at].course) +
+          ", the C++ search " + JSON.stringify(want[at]);
+}
 
-  function differ(model, wanted) {
-    const want = wanted.rooms.map((r) => r.course || "");
-    const at = want.findIndex((c, i) => !model.rooms[i] || model.rooms[i].course !== c);
-    return at < 0 ? "" : "room " + at + " holds " + JSON.stringify(model.rooms[at] && model.rooms[at].course) +
-      ", the C++ search " + JSON.stringify(want[at]);
-  }
-
-  function view(model, focus) {
-    const list = model.rooms;
-    let max = 1;
-    for (const r of list) max = Math.max(max, r.cap);
-    const height = list.length * 56 + 60;
-    const svg = Svg.picture(1000, height, "rooms");
-    svg.appendChild(Svg.caption(focus && focus.note ? focus.note + (model.depth !== undefined ? " (depth " + model.depth + ")" : "") :
-      model.caption));
-    const hot = new Set(focus ? focus.rooms : []);
-    list.forEach((r, i) => {
-      const y = 40 + i * 56;
-      const w = (Math.max(r.cap, 0) / max) * 560;
-      const mark = hot.has(i) ? focus.kind : "";
-      const g = Svg.el("g", { class: "item", "data-index": i, "data-name": r.name, "data-course": r.course || "",
-        "data-mark": mark, "data-hot": mark ? "1" : null });
-      g.appendChild(Svg.text(10, y + 27, Svg.shortLabel(r.name + " " + r.num, 30), { "font-size": 15 }));
-      g.appendChild(Svg.el("rect", { x: 300, y: y + 6, width: w, height: 36, fill: "#eee",
-        stroke: mark === "undo" ? "#c62828" : mark ? "#f9a825" : "#333", "stroke-width": mark ? 4 : 1 }));
-      if (r.course) {
-        g.appendChild(Svg.el("rect", { x: 300, y: y + 6, width: (Math.max(r.size, 0) / max) * 560, height: 36, fill: "#81c784" }));
-        g.appendChild(Svg.text(306, y + 30, r.course + " (" + r.size + ")", { "font-size": 16, "font-weight": "bold" }));
-      }
-      g.appendChild(Svg.text(306 + w, y + 30, "cap " + r.cap, { "font-size": 14, fill: "#555" }));
-      svg.appendChild(g);
+function view(model, focus) {
+  const list = model.rooms;
+  let max = 1;
+  for (const r of list) max = Math.max(max, r.cap);
+  const height = list.length * 56 + 60;
+  const svg = Svg.picture(1000, height, "rooms");
+  svg.appendChild(Svg.caption(
+      focus && focus.note ?
+          focus.note + (model.depth !== undefined ? " (depth " + model.depth + ")" : "") :
+          model.caption));
+  const hot = new Set(focus ? focus.rooms : []);
+  list.forEach((r, i) => {
+    const y = 40 + i * 56;
+    const w = (Math.max(r.cap, 0) / max) * 560;
+    const mark = hot.has(i) ? focus.kind : "";
+    const g = Svg.el("g", {
+      class: "item",
+      "data-index": i,
+      "data-name": r.name,
+      "data-course": r.course || "",
+      "data-mark": mark,
+      "data-hot": mark ? "1" : null
     });
-    return svg;
-  }
+    g.appendChild(
+        Svg.text(10, y + 27, Svg.shortLabel(r.name + " " + r.num, 30), {"font-size": 15}));
+    g.appendChild(Svg.el("rect", {
+      x: 300,
+      y: y + 6,
+      width: w,
+      height: 36,
+      fill: "#eee",
+      stroke: mark === "undo" ? "#c62828" :
+          mark                ? "#f9a825" :
+                                "#333",
+      "stroke-width": mark ? 4 : 1
+    }));
+    if (r.course) {
+      g.appendChild(Svg.el("rect", {
+        x: 300,
+        y: y + 6,
+        width: (Math.max(r.size, 0) / max) * 560,
+        height: 36,
+        fill: "#81c784"
+      }));
+      g.appendChild(Svg.text(
+          306, y + 30, r.course + " (" + r.size + ")", {"font-size": 16, "font-weight": "bold"}));
+    }
+    g.appendChild(Svg.text(306 + w, y + 30, "cap " + r.cap, {"font-size": 14, fill: "#555"}));
+    svg.appendChild(g);
+  });
+  return svg;
+}
 
-  const Bed = { programs: ["RoomFitBed"], steps: steps, view: view,
-    replay: { fromState: fromState, apply: apply, differ: differ } };
-  if (typeof module !== "undefined") module.exports = Bed;
-  else for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+const Bed = {
+  programs: ["RoomFitBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, apply: apply, differ: differ}
+};
+if (typeof module !== "undefined")
+  module.exports = Bed;
+else
+  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
 })(this);

@@ -1,119 +1,162 @@
 // What the tree beds share: a binary tree drawn from nested { key, color, left, right } nodes, read
 // from a preorder list, compared with another, and changed by the changes the C++ marks report (a
 // rotation about a node, a colour, a link).
-(function (root) {
-  "use strict";
-  const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-  const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+(function(root) {
+"use strict";
+const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
 
-  // A tree from its preorder: each node's key, "." (null) for an empty link. With colors, each key
-  // is followed by its colour letter.
-  function fromPreorder(fields, colors) {
-    let at = 0;
-    function build() {
-      if (at >= fields.length) return null;
-      const key = fields[at++];
-      if (key === null || key === undefined) return null;
-      const node = { key: String(key), color: colors ? String(fields[at++]) : "", left: null, right: null };
-      node.left = build();
-      node.right = build();
-      return node;
-    }
-    return build();
+// A tree from its preorder: each node's key, "." (null) for an empty link. With colors, each key
+// is followed by its colour letter.
+function fromPreorder(fields, colors) {
+  let at = 0;
+  function build() {
+    if (at >= fields.length) return null;
+    const key = fields[at++];
+    if (key === null || key === undefined) return null;
+    const node =
+        {key: String(key), color: colors ? String(fields[at++]) : "", left: null, right: null};
+    node.left = build();
+    node.right = build();
+    return node;
   }
+  return build();
+}
 
-  function eachNode(node, visit) {
-    const stack = node ? [node] : [];
-    while (stack.length) {
-      const n = stack.pop();
-      visit(n);
-      if (n.right) stack.push(n.right);
-      if (n.left) stack.push(n.left);
-    }
+function eachNode(node, visit) {
+  const stack = node ? [node] : [];
+  while (stack.length) {
+    const n = stack.pop();
+    visit(n);
+    if (n.right) stack.push(n.right);
+    if (n.left) stack.push(n.left);
   }
+}
 
-  // The first difference between two trees (shape, keys, colours), or "".
-  function difference(a, b, where) {
-    where = where || "the root";
-    if (!a || !b) return !a && !b ? "" : (a ? a.key : "nothing") + " at " + where + ", expected " + (b ? b.key : "nothing");
-    if (a.key !== b.key) return a.key + " at " + where + ", expected " + b.key;
-    if ((a.color || "") !== (b.color || "")) return a.key + " is " + a.color + ", expected " + b.color;
-    return difference(a.left, b.left, "the left of " + a.key) || difference(a.right, b.right, "the right of " + a.key);
+// The first difference between two trees (shape, keys, colours), or "".
+function difference(a, b, where) {
+  where = where || "the root";
+  if (!a || !b)
+    return !a && !b ?
+        "" :
+        (a ? a.key : "nothing") + " at " + where + ", expected " + (b ? b.key : "nothing");
+  if (a.key !== b.key) return a.key + " at " + where + ", expected " + b.key;
+  if ((a.color || "") !== (b.color || ""))
+    return a.key + " is " + a.color + ", expected " + b.color;
+  return difference(a.left, b.left, "the left of " + a.key) ||
+      difference(a.right, b.right, "the right of " + a.key);
+}
+
+// The node holding key and its parent, by a walk over the whole tree (keys are the marks' own
+// words; nothing here follows the tree's order).
+function locate(rootNode, key) {
+  let found = null;
+  const stack = rootNode ? [{node: rootNode, parent: null}] : [];
+  while (stack.length && !found) {
+    const e = stack.pop();
+    if (e.node.key === key) found = e;
+    if (e.node.left) stack.push({node: e.node.left, parent: e.node});
+    if (e.node.right) stack.push({node: e.node.right, parent: e.node});
   }
+  return found;
+}
 
-  // The node holding key and its parent, by a walk over the whole tree (keys are the marks' own words;
-  // nothing here follows the tree's order).
-  function locate(rootNode, key) {
-    let found = null;
-    const stack = rootNode ? [{ node: rootNode, parent: null }] : [];
-    while (stack.length && !found) {
-      const e = stack.pop();
-      if (e.node.key === key) found = e;
-      if (e.node.left) stack.push({ node: e.node.left, parent: e.node });
-      if (e.node.right) stack.push({ node: e.node.right, parent: e.node });
-    }
-    return found;
+// A rotation about the node holding key, which moves down ("left": its right child comes up).
+// Returns the new root.
+function rotate(rootNode, direction, key) {
+  const e = locate(rootNode, key);
+  if (!e) return rootNode;
+  const down = e.node;
+  const up = direction === "left" ? down.right : down.left;
+  if (!up) return rootNode;
+  if (direction === "left") {
+    down.right = up.left;
+    up.left = down;
+  } else {
+    down.left = up.right;
+    up.right = down;
   }
+  if (!e.parent) return up;
+  if (e.parent.left === down)
+    e.parent.left = up;
+  else
+    e.parent.right = up;
+  return rootNode;
+}
 
-  // A rotation about the node holding key, which moves down ("left": its right child comes up).
-  // Returns the new root.
-  function rotate(rootNode, direction, key) {
-    const e = locate(rootNode, key);
-    if (!e) return rootNode;
-    const down = e.node;
-    const up = direction === "left" ? down.right : down.left;
-    if (!up) return rootNode;
-    if (direction === "left") {
-      down.right = up.left;
-      up.left = down;
+// The tree as a picture: circles (or boxes) in order, each with its key; focus keys are ringed.
+function draw(rootNode, options, focus) {
+  const radius = options.radius || 22;
+  const gapX = Math.max(2 * radius + 6, options.gapX || 0);
+  const laid = Layout.tree(rootNode, {gapX: gapX, gapY: 70, radius: radius});
+  const svg = Svg.picture(laid.width, laid.height + (options.note ? 30 : 0), options.kind);
+  const hot = new Set(focus || []);
+  for (const p of laid.nodes) {
+    if (p.parent < 0) continue;
+    const q = laid.nodes[p.parent];
+    svg.appendChild(
+        Svg.el("line", {x1: q.x, y1: q.y, x2: p.x, y2: p.y, stroke: "#555", "stroke-width": 2}));
+  }
+  for (const p of laid.nodes) {
+    const n = p.node;
+    const marked = hot.has(n.key) || n.highlight;
+    const fill = n.color === "R" ? "#c62828" : n.color === "B" ? "#111" : "#dde6f3";
+    const ink = n.color === "R" || n.color === "B" ? "#fff" : "#111";
+    const stroke = marked ? "#f9a825" : "#333";
+    const g = Svg.el("g", {
+      class: "node",
+      "data-id": p.index,
+      "data-key": n.key,
+      "data-color": n.color || "",
+      "data-parent": p.parent < 0 ? "" : p.parent,
+      "data-side": p.side,
+      "data-hot": marked ? "1" : null
+    });
+    if (options.box) {
+      const w = gapX - 6;
+      g.appendChild(Svg.el("rect", {
+        x: p.x - w / 2,
+        y: p.y - radius,
+        width: w,
+        height: 2 * radius,
+        rx: 6,
+        fill: fill,
+        stroke: stroke,
+        "stroke-width": marked ? 5 : 2
+      }));
     } else {
-      down.left = up.right;
-      up.right = down;
+      g.appendChild(Svg.el("circle", {
+        cx: p.x,
+        cy: p.y,
+        r: radius,
+        fill: fill,
+        stroke: stroke,
+        "stroke-width": marked ? 5 : 2
+      }));
     }
-    if (!e.parent) return up;
-    if (e.parent.left === down) e.parent.left = up;
-    else e.parent.right = up;
-    return rootNode;
+    g.appendChild(Svg.text(p.x, p.y + 7, options.label ? options.label(n) : n.key, {
+      "text-anchor": "middle",
+      "font-size": options.fontSize || 22,
+      "font-weight": "bold",
+      fill: ink
+    }));
+    svg.appendChild(g);
   }
+  if (options.note)
+    svg.appendChild(Svg.text(10, laid.height + 18, options.note, {"font-size": 15}));
+  return svg;
+}
 
-  // The tree as a picture: circles (or boxes) in order, each with its key; focus keys are ringed.
-  function draw(rootNode, options, focus) {
-    const radius = options.radius || 22;
-    const gapX = Math.max(2 * radius + 6, options.gapX || 0);
-    const laid = Layout.tree(rootNode, { gapX: gapX, gapY: 70, radius: radius });
-    const svg = Svg.picture(laid.width, laid.height + (options.note ? 30 : 0), options.kind);
-    const hot = new Set(focus || []);
-    for (const p of laid.nodes) {
-      if (p.parent < 0) continue;
-      const q = laid.nodes[p.parent];
-      svg.appendChild(Svg.el("line", { x1: q.x, y1: q.y, x2: p.x, y2: p.y, stroke: "#555", "stroke-width": 2 }));
-    }
-    for (const p of laid.nodes) {
-      const n = p.node;
-      const marked = hot.has(n.key) || n.highlight;
-      const fill = n.color === "R" ? "#c62828" : n.color === "B" ? "#111" : "#dde6f3";
-      const ink = n.color === "R" || n.color === "B" ? "#fff" : "#111";
-      const stroke = marked ? "#f9a825" : "#333";
-      const g = Svg.el("g", { class: "node", "data-id": p.index, "data-key": n.key, "data-color": n.color || "",
-        "data-parent": p.parent < 0 ? "" : p.parent, "data-side": p.side, "data-hot": marked ? "1" : null });
-      if (options.box) {
-        const w = gapX - 6;
-        g.appendChild(Svg.el("rect", { x: p.x - w / 2, y: p.y - radius, width: w, height: 2 * radius, rx: 6, fill: fill,
-          stroke: stroke, "stroke-width": marked ? 5 : 2 }));
-      } else {
-        g.appendChild(Svg.el("circle", { cx: p.x, cy: p.y, r: radius, fill: fill, stroke: stroke,
-          "stroke-width": marked ? 5 : 2 }));
-      }
-      g.appendChild(Svg.text(p.x, p.y + 7, options.label ? options.label(n) : n.key, { "text-anchor": "middle",
-        "font-size": options.fontSize || 22, "font-weight": "bold", fill: ink }));
-      svg.appendChild(g);
-    }
-    if (options.note) svg.appendChild(Svg.text(10, laid.height + 18, options.note, { "font-size": 15 }));
-    return svg;
-  }
-
-  const Trees = { fromPreorder: fromPreorder, eachNode: eachNode, difference: difference, locate: locate,
-    rotate: rotate, draw: draw };
-  if (typeof module !== "undefined") module.exports = Trees;
-  else root.Trees = Trees;
+const Trees = {
+  fromPreorder: fromPreorder,
+  eachNode: eachNode,
+  difference: difference,
+  locate: locate,
+  rotate: rotate,
+  draw: draw
+};
+if (typeof module !== "undefined")
+  module.exports = Trees;
+else
+  root.Trees = Trees;
 })(this);
