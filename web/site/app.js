@@ -300,6 +300,7 @@ async function showTrace(bytes, program, log, reports) {
   });
   state.lit = [];
   pane.replaceChildren(frag);
+  state.pictureWidth = $("picture").clientWidth;
   state.timeline = null;
   $("problems").replaceChildren();
   $("notes").textContent = "";
@@ -379,13 +380,48 @@ function showFrame(index) {
     state.lines[i].classList.add("current");
     state.lit.push(state.lines[i]);
   }
-  const first = state.lines[frame.first];
-  if (first) {
+  scheduleScrolls();
+}
+
+// The trace, the picture and the source scrolled to what the frame marks, once per display frame
+// (reading the layout right after changing it would lay the page out again at every step).
+function scheduleScrolls() {
+  if (state.scrollRequest) return;
+  state.scrollRequest = requestAnimationFrame(() => {
+    state.scrollRequest = 0;
+    const first = state.lit[0];
     const pane = $("trace");
-    const top = first.offsetTop - pane.offsetTop;
-    if (top < pane.scrollTop || top > pane.scrollTop + pane.clientHeight - 40)
-      pane.scrollTop = Math.max(0, top - 40);
-  }
+    if (first) {
+      const top = first.offsetTop - pane.offsetTop;
+      if (top < pane.scrollTop || top > pane.scrollTop + pane.clientHeight - 40) {
+        pane.scrollTop = Math.max(0, top - 40);
+      }
+    }
+    const item = state.current;
+    const list = $("source-lines");
+    if (item) {
+      const top = item.offsetTop;
+      if (top < list.scrollTop || top + item.offsetHeight > list.scrollTop + list.clientHeight) {
+        list.scrollTop = Math.max(0, top - list.clientHeight / 2);
+      }
+    }
+    // A wide picture (a tree of fifty states) keeps a readable size and scrolls to what is marked.
+    const box = $("picture");
+    const svg = box.querySelector("svg");
+    if (!svg) return;
+    const natural = svg.viewBox.baseVal.width;
+    if (natural * 0.7 > box.clientWidth) {
+      svg.style.minWidth = Math.round(natural * 0.7) + "px";
+      const hot = svg.querySelector("[data-hot]");
+      if (hot) {
+        const r = hot.getBoundingClientRect();
+        const b = box.getBoundingClientRect();
+        box.scrollLeft += r.left + r.width / 2 - (b.left + b.width / 2);
+      } else {
+        box.scrollLeft = (box.scrollWidth - box.clientWidth) / 2;
+      }
+    }
+  });
 }
 
 function drawPicture(bed, frame) {
@@ -400,20 +436,10 @@ function drawPicture(bed, frame) {
     return;
   }
   svg.dataset.frame = frame.kind;
-  box.replaceChildren(svg);
-  // A wide picture (a tree of fifty states) keeps a readable size and scrolls to what is marked.
+  // A picture wider than the box keeps a readable size (the box's width read once per run).
   const natural = svg.viewBox.baseVal.width;
-  if (natural * 0.7 > box.clientWidth) {
-    svg.style.minWidth = Math.round(natural * 0.7) + "px";
-    const hot = svg.querySelector("[data-hot]");
-    if (hot) {
-      const r = hot.getBoundingClientRect();
-      const b = box.getBoundingClientRect();
-      box.scrollLeft += r.left + r.width / 2 - (b.left + b.width / 2);
-    } else {
-      box.scrollLeft = (box.scrollWidth - box.clientWidth) / 2;
-    }
-  }
+  if (natural * 0.7 > state.pictureWidth) svg.style.minWidth = Math.round(natural * 0.7) + "px";
+  box.replaceChildren(svg);
 }
 
 // The function that holds the mark's line, from the sources the build embedded, its line marked
@@ -456,10 +482,6 @@ function showSource(site) {
   if (item) {
     item.setAttribute("aria-current", "true");
     state.current = item;
-    const top = item.offsetTop;
-    if (top < list.scrollTop || top + item.offsetHeight > list.scrollTop + list.clientHeight) {
-      list.scrollTop = Math.max(0, top - list.clientHeight / 2);
-    }
   }
 }
 

@@ -30,8 +30,10 @@ function Timeline(bed, bytes, lines, log) {
       log ? log.sites.map((s) => (s ? Trace.OPERATIONS.indexOf(s.operation) : -1)) : [];
   // frames: >= 0 a mark, < 0 the printed step -(value + 1); in the order of the output.
   const order = new Int32Array(this.marks + this.steps.length);
+  // A printed step ends where the text of its last line ends (a blank last line is printed by
+  // what comes after it).
   this.stepEnds = this.steps.map(
-      (s) => (s.last + 1 < this.starts.length ? this.starts[s.last + 1] : bytes.length));
+      (s) => this.starts[s.last] + new TextEncoder().encode(lines[s.last] || "").length);
   let m = 0;
   let at = 0;
   for (let k = 0; k < this.steps.length; k++) {
@@ -116,47 +118,65 @@ function activeModel(s) {
 }
 
 // Takes the replay up to just before mark `until`: every printed step and state that comes before
-// it, then the marks. A state replaces the model of its kind (after checking it, when `check`)
-// and makes that kind the one the marks change; a printed structure is checked against the
-// model the marks change, or starts one when no state came yet. Returns the focus of the last
-// mark applied.
+// it, then the marks. A state is checked against the model of its kind (or, for the first state,
+// against the model the marks built from nothing or from a printed structure), replaces it and
+// makes that kind the one the marks change; a printed structure is checked against the model the
+// marks change, or starts one when there is none yet. Returns the focus of the last mark applied.
 Timeline.prototype.advance = function(s, until, check) {
   const replay = this.replay;
   let focus = null;
   while (true) {
-    while (s.step < this.steps.length && this.marksBefore[s.step] <= s.mark) {
-      const printed = replay.fromPrinted ? replay.fromPrinted(this.steps[s.step].model) : null;
-      if (printed) {
-        const model = activeModel(s);
-        if (!model) {
-          s.models.printed = printed;
-          s.active = "printed";
-        } else if (check && replay.differ) {
-          this.report(s.step, -1, replay.differ(model, printed, false));
-        }
+    // The printed steps and states due before the next mark, in the order of the output.
+    while (true) {
+      const stepDue = s.step < this.steps.length && this.marksBefore[s.step] <= s.mark;
+      const stateDue = s.state < this.states.length && this.states[s.state].at <= s.mark;
+      if (!stepDue && !stateDue) break;
+      if (stepDue && (!stateDue || this.stepEnds[s.step] <= this.states[s.state].offset)) {
+        this.meetPrinted(s, check);
+      } else {
+        this.meetState(s, check);
       }
-      s.step++;
-    }
-    while (s.state < this.states.length && this.states[s.state].at <= s.mark) {
-      const state = this.states[s.state];
-      const full = replay.fromState(state, this.contextFor(state.line));
-      if (full) {
-        const model = s.models[state.kind];
-        if (check && model && replay.differ)
-          this.report(-1, s.state, replay.differ(model, full, true));
-        s.models[state.kind] = full;
-        s.active = state.kind;
-      }
-      s.state++;
     }
     if (s.mark >= until || s.mark >= this.marks) return focus;
     const m = s.mark;
     const op = this.operations[this.log.markSite[m]];
     if (op >= 0) s.counts[op]++;
+    if (!activeModel(s) && replay.empty) {
+      s.models.initial = replay.empty();
+      s.active = "initial";
+    }
     const model = activeModel(s);
     focus = model ? replay.apply(model, Trace.OPERATIONS[op], Trace.markValues(this.log, m)) : null;
     s.mark++;
   }
+};
+
+Timeline.prototype.meetPrinted = function(s, check) {
+  const replay = this.replay;
+  const printed = replay.fromPrinted ? replay.fromPrinted(this.steps[s.step].model) : null;
+  if (printed) {
+    const model = activeModel(s);
+    if (!model) {
+      s.models.initial = printed;
+      s.active = "initial";
+    } else if (check && replay.differ) {
+      this.report(s.step, -1, replay.differ(model, printed, false));
+    }
+  }
+  s.step++;
+};
+
+Timeline.prototype.meetState = function(s, check) {
+  const replay = this.replay;
+  const state = this.states[s.state];
+  const full = replay.fromState(state, this.contextFor(state.line));
+  if (full) {
+    const model = s.models[state.kind] || (s.active === "initial" ? s.models.initial : null);
+    if (check && model && replay.differ) this.report(-1, s.state, replay.differ(model, full, true));
+    s.models[state.kind] = full;
+    s.active = state.kind;
+  }
+  s.state++;
 };
 
 Timeline.prototype.report = function(step, state, problem) {

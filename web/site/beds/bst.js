@@ -34,10 +34,15 @@ function fromState(state) {
   return {tree: Trees.fromPreorder(state.fields, false), kind: state.kind, loaded: null};
 }
 
-// The marks of BstBed change nothing by themselves (the next state holds the tree after the
-// operation); each one rings the nodes it names.
+// BstBed's marks name the nodes each operation compares, visits and copies, and the case of a
+// removal; the tree they change is the next state the C++ reports (where a new leaf hangs is not
+// in the marks). A record moved into a node (a removal's successor) renames the node at once.
 function apply(model, op, v) {
   const keys = v.filter((x) => typeof x === "string");
+  if (op === "move") {
+    const e = Trees.locate(model.tree, String(v[1]));
+    if (e) e.node.key = String(v[0]);
+  }
   return {
     keys: keys,
     note: op + (v.length ? ": " + v.map((x) => (x === null ? "none" : x)).join(", ") : "")

@@ -27,33 +27,51 @@ function steps(lines) {
   return out;
 }
 
-// ----- replay: the matrix the C++ reports (its side, then the values row by row) ------------
+// ----- replay: the matrix the C++ reports (its side, then the values row by row), filled by the
+// marks: the cells taken in their turn, then each value written to or read from its place in that
+// order ---------------------------------------------------------------------------------------
 
 function fromState(state) {
   const side = state.fields[0];
   const values = [];
   for (let r = 0; r < side; r++) values.push(state.fields.slice(1 + r * side, 1 + (r + 1) * side));
-  return {values: values};
+  return {values: values, order: []};
 }
 
 function fromPrinted(printed) {
-  return {values: printed.values.map((row) => row.slice())};
+  return {values: printed.values.map((row) => row.slice()), order: []};
+}
+
+// Before the first state: an empty matrix that the marks fill.
+function empty() {
+  return {values: [], order: []};
 }
 
 function apply(model, op, v) {
-  if (op === "write") {
+  if (op === "cell") {
+    model.order.push([v[0], v[1]]);
     while (model.values.length <= v[0]) model.values.push([]);
-    model.values[v[0]][v[1]] = v[2];
+    return {
+      cell: [v[0], v[1]],
+      kind: op,
+      note: "cell " + model.order.length + " in order: row " + v[0] + ", column " + v[1]
+    };
   }
+  const cell = model.order[v[0]];
+  if (!cell) return {cell: null, kind: op, note: op + " " + v.join(", ")};
+  if (op === "write") model.values[cell[0]][cell[1]] = v[1];
   return {
-    cell: [v[0], v[1]],
+    cell: cell,
     kind: op,
-    note: (op === "write" ? "write " : "read ") + v[2] + " at row " + v[0] + ", column " + v[1]
+    note:
+        (op === "write" ? "write " : "read ") + v[1] + " at row " + cell[0] + ", column " + cell[1]
   };
 }
 
 function differ(model, wanted) {
   const want = wanted.values;
+  if (model.values.length !== want.length)
+    return "a side of " + model.values.length + ", the C++ matrix " + want.length;
   for (let r = 0; r < want.length; r++) {
     for (let c = 0; c < want[r].length; c++) {
       const got = model.values[r] ? model.values[r][c] : undefined;
@@ -120,7 +138,8 @@ const Bed = {
   programs: ["CipherBed"],
   steps: steps,
   view: view,
-  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+  replay:
+      {fromState: fromState, fromPrinted: fromPrinted, empty: empty, apply: apply, differ: differ}
 };
 if (typeof module !== "undefined")
   module.exports = Bed;

@@ -66,13 +66,17 @@ function steps(lines) {
 
 // ----- replay ------------------------------------------------------------------------------
 
-// The table as the C++ reports it: per bin, its name, "." for an empty bin, or "=removed" marks
-// after a name's bin emptied by a removal (the state's fields, bin by bin).
+// The table as the C++ reports it: per bin, its status (1 in use, 0 empty, 2 removed) and name.
+const STATUS = ["empty", "used", "removed"];
 function fromState(state) {
-  return {
-    bins: state.fields.map(
-        (f) => (f === null ? {state: "empty", name: ""} : {state: "used", name: String(f)}))
-  };
+  const bins = [];
+  for (let i = 0; i + 1 < state.fields.length; i += 2) {
+    bins.push({
+      state: STATUS[state.fields[i]] || "empty",
+      name: state.fields[i] ? String(state.fields[i + 1]) : ""
+    });
+  }
+  return {bins: bins};
 }
 
 function fromPrinted(printed) {
@@ -81,40 +85,37 @@ function fromPrinted(printed) {
 
 function apply(model, op, v) {
   const bins = model.bins;
-  if (op === "placement") {
-    bins[v[0]] = v[1] === null ? {state: "empty", name: ""} : {state: "used", name: String(v[1])};
-    return {bins: [v[0]], kind: "placement", note: "bin " + (v[0] + 1) + " ← " + v[1]};
+  switch (op) {
+    case "placement":
+      bins[v[0]] = {state: "used", name: String(v[1])};
+      return {bins: [v[0]], kind: "placement", note: "bin " + (v[0] + 1) + " ← " + v[1]};
+    case "removal":
+      bins[v[0]] = {state: "removed", name: String(v[1])};
+      return {
+        bins: [v[0]],
+        kind: "removal",
+        note: "bin " + (v[0] + 1) + ": " + v[1] + " removed, a marker left"
+      };
+    case "probe":
+      return {bins: [v[0]], kind: "probe", note: "probe bin " + (v[0] + 1) + " for " + v[1]};
+    default:
+      return {
+        bins: typeof v[0] === "number" ? [v[0]] : [],
+        kind: op,
+        note: op + " " + v.join(", ")
+      };
   }
-  if (op === "undo") {
-    bins[v[0]] = {state: "removed", name: String(v[1])};
-    return {bins: [v[0]], kind: "undo", note: "bin " + (v[0] + 1) + ": " + v[1] + " removed"};
-  }
-  if (op === "move") {
-    bins[v[1]] = Object.assign({}, bins[v[0]]);
-    return {
-      bins: [v[0], v[1]],
-      kind: "move",
-      note: "bin " + (v[0] + 1) + " carried on to bin " + (v[1] + 1)
-    };
-  }
-  if (op === "resize") {
-    model.bins.length = v[1];
-    return {bins: [], kind: op, note: "capacity " + v[1]};
-  }
-  return {
-    bins: v.length && typeof v[0] === "number" ? [v[0]] : [],
-    kind: op,
-    note: op + " " + v.map((x) => (typeof x === "number" ? "bin " + (x + 1) : x)).join(", ")
-  };
 }
 
-function differ(model, wanted) {
+function differ(model, wanted, full) {
   const want = wanted.bins;
   for (let i = 0; i < Math.max(want.length, model.bins.length); i++) {
     const a = model.bins[i] || {state: "empty", name: ""};
     const b = want[i] || {state: "missing", name: ""};
     const aUsed = a.state === "used";
-    if (aUsed !== (b.state === "used") || (aUsed && a.name !== b.name)) {
+    // A printed dump tells only used bins from unused ones.
+    if (aUsed !== (b.state === "used") || (aUsed && a.name !== b.name) ||
+        (full && a.state !== b.state)) {
       return "bin " + (i + 1) + " holds " + (aUsed ? a.name : "nothing") + ", the C++ table " +
           (b.name || "nothing");
     }

@@ -12,7 +12,7 @@ function fromState(state) {
   for (let i = 0; i + 1 < state.fields.length; i += 2) {
     array.push({priority: state.fields[i], name: String(state.fields[i + 1])});
   }
-  return {array: array};
+  return {array: array, held: null, names: new Map(array.map((x) => [x.priority, x.name]))};
 }
 
 function steps(lines, states) {
@@ -31,12 +31,9 @@ function steps(lines, states) {
   });
 }
 
-// A position's entry as a mark names it: a priority (number) or a name.
-function entry(value) {
-  return typeof value === "number" ? {priority: value, name: ""} :
-                                     {priority: NaN, name: String(value)};
-}
-
+// The marks change the array as the C++ does: a removal takes the top out (the last record is
+// then held aside while the hole sinks), a move copies a record into the hole, a placement writes
+// the held record (or a new one, at the end) where the hole stopped.
 function apply(model, op, v) {
   const a = model.array;
   switch (op) {
@@ -46,17 +43,28 @@ function apply(model, op, v) {
       a[v[1]] = t;
       return {positions: [v[0], v[1]], note: "swap positions " + v[0] + " and " + v[1]};
     }
+    case "removal":
+      model.held = a.pop() || null;
+      if (a.length) a[v[0]] = {priority: NaN, name: ""};
+      return {
+        positions: [v[0]],
+        note: "remove the top (priority " + v[1] + "); the last record is held"
+      };
     case "move":
-      a[v[1]] = a[v[0]];
+      a[v[1]] = v[0] >= a.length && model.held ? model.held : a[v[0]];
+      if (v[0] < a.length) a[v[0]] = {priority: NaN, name: ""};
       return {positions: [v[0], v[1]], note: "move " + v[0] + " to " + v[1]};
-    case "placement":
-      a[v[0]] = v.length > 2 ? {priority: v[1], name: String(v[2])} : entry(v[1]);
-      return {positions: [v[0]], note: "place at " + v[0]};
-    case "resize":
-      a.length = v[1];
-      return {positions: [], note: "size " + v[0] + " → " + v[1]};
+    case "placement": {
+      const held = model.held && model.held.priority === v[1] ? model.held : null;
+      a[v[0]] = held || {priority: v[1], name: (model.names && model.names.get(v[1])) || ""};
+      model.held = held ? null : a[v[0]];
+      return {positions: [v[0]], note: "place priority " + v[1] + " at " + v[0]};
+    }
     default:
-      return {positions: v.filter((x) => typeof x === "number"), note: op + " " + v.join(" ")};
+      return {
+        positions: v.slice(0, op === "probe" ? 1 : 2).filter((x) => typeof x === "number"),
+        note: op + " " + v.join(", ")
+      };
   }
 }
 
@@ -66,7 +74,9 @@ function differ(model, wanted) {
     return want.length + " entries in the C++ heap, " + model.array.length + " replayed";
   for (let i = 0; i < want.length; i++) {
     const got = model.array[i];
-    if (!got || got.priority !== want[i].priority || got.name !== want[i].name) {
+    // A record added since the last state is known by its priority alone.
+    if (!got || got.priority !== want[i].priority ||
+        (got.name !== "" && got.name !== want[i].name)) {
       return "position " + i + " holds " + (got ? got.priority : "nothing") + ", the C++ heap " +
           want[i].priority;
     }

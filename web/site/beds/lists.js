@@ -80,39 +80,44 @@ function steps(lines) {
 
 // ----- replay: the list the C++ reports (its names in order), changed by the marks ---------
 
+// The list as the C++ reports it: its capacity and names ("list"), after the iterator's position
+// ("iterator").
 function fromState(state) {
-  return {items: state.fields.map((f) => (f === null ? "" : String(f))), ends: state.kind, at: -1};
+  const f = state.fields;
+  const at = state.kind === "iterator" ? f[0] : -1;
+  const rest = state.kind === "iterator" ? f.slice(1) : f;
+  return {
+    items: rest.slice(1).map((x) => (x === null ? "" : String(x))),
+    capacity: rest[0],
+    ends: "",
+    at: at
+  };
 }
 
-// A stack or queue as listed or as changed by the trace's own lines (not an iterator's walk).
-function fromPrinted(printed) {
-  return printed.walk ? null : {items: printed.items.slice(), ends: printed.ends, at: -1};
+// Before the first state: the empty list the upload fills.
+function empty() {
+  return {items: [], capacity: 0, ends: "", at: -1};
 }
 
+// The engines' marks change the list (an item placed at an index, removed from one); the layer's
+// pushes, pops, enqueues, dequeues, moves, visits and iterator steps are shown where they act.
 function apply(model, op, v) {
   const items = model.items;
   switch (op) {
-    case "push":
-    case "enqueue":
-      items.push(String(v[0]));
-      return {positions: [items.length - 1], note: op + " " + v[0]};
-    case "pop":
-      items.pop();
-      return {positions: [], note: "pop " + v[0]};
-    case "dequeue":
-      items.shift();
-      return {positions: [], note: "dequeue " + v[0]};
-    case "move":
-      items[v[1]] = items[v[0]];
-      return {positions: [v[0], v[1]], note: "shift " + v[0] + " → " + v[1]};
     case "placement":
-      items[v[0]] = String(v[1]);
+      items.splice(v[0], 0, String(v[1]));
       return {positions: [v[0]], note: "place " + v[1] + " at " + v[0]};
+    case "removal":
+      items.splice(v[0], 1);
+      return {positions: [], note: "remove " + v[1] + " from " + v[0]};
     case "resize":
+      model.capacity = v[1];
       return {positions: [], note: "capacity " + v[0] + " → " + v[1]};
     case "iterator":
       model.at = v[0];
       return {positions: [v[0]], note: "iterator at " + v[0]};
+    case "move":
+      return {positions: [v[0], v[1]], note: "shift " + v[0] + " → " + v[1]};
     default:
       return {
         positions: v.filter((x) => typeof x === "number"),
@@ -171,7 +176,7 @@ const Bed = {
   programs: ["ArrayListBed", "LinkedListBed"],
   steps: steps,
   view: view,
-  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+  replay: {fromState: fromState, empty: empty, apply: apply, differ: differ}
 };
 if (typeof module !== "undefined")
   module.exports = Bed;

@@ -100,30 +100,47 @@ const COLOR = {
   B: "B"
 };
 
+// A new red leaf: at the root ("root"), or under the node the mark names, on the side the mark
+// gives ("left" or "right") or on the only free side. With both sides free and no side given, the
+// leaf waits aside (drawn under the picture) and the next full state shows where it went.
+function placeLeaf(model, parent, letter, side) {
+  const leaf = {key: letter, color: "R", left: null, right: null};
+  if (parent === "root") {
+    model.tree = leaf;
+    return "";
+  }
+  const e = Trees.locate(model.tree, parent);
+  if (!e) return " (" + parent + " is not in the tree)";
+  const free = ["left", "right"].filter((s) => !e.node[s]);
+  const where = side === "left" || side === "right" ? side : free.length === 1 ? free[0] : "";
+  if (!where) {
+    model.aside = letter;
+    return " (its side is not reported)";
+  }
+  e.node[where] = leaf;
+  return "";
+}
+
 function apply(model, op, v) {
-  if (op === "rotation") {
-    model.tree = Trees.rotate(model.tree, v[0], String(v[1]));
-    return {keys: [String(v[1])], note: "rotate " + v[0] + " about " + v[1]};
-  }
-  if (op === "recolor") {
-    const e = Trees.locate(model.tree, String(v[0]));
-    if (e) e.node.color = COLOR[v[1]] || String(v[1]);
-    return {keys: [String(v[0])], note: v[0] + " turns " + v[1]};
-  }
-  if (op === "link") {
-    // A new node hung under another: the side comes from the mark (third value "left"/"right").
-    if (v[1] !== null && v[2]) {
+  const keys = v.filter((x) => typeof x === "string").map(String);
+  switch (op) {
+    case "rotation":
+      model.tree = Trees.rotate(model.tree, v[0], String(v[1]));
+      return {keys: [String(v[1])], note: "rotate " + v[0] + " about " + v[1]};
+    case "recolor": {
       const e = Trees.locate(model.tree, String(v[0]));
-      const node = Trees.locate(model.tree, String(v[1]));
-      const child = node ? node.node : {key: String(v[1]), color: "R", left: null, right: null};
-      if (e)
-        e.node[v[2]] = child;
-      else if (v[0] === null)
-        model.tree = child;
+      if (e) e.node.color = COLOR[v[1]] || String(v[1]);
+      return {keys: [String(v[0])], note: v[0] + " turns " + v[1]};
     }
-    return {keys: v.filter((x) => typeof x === "string")};
+    case "placement": {
+      const problem = placeLeaf(model, String(v[0]), String(v[1]), v[2]);
+      return {keys: [String(v[1])], note: "a red leaf " + v[1] + " under " + v[0] + problem};
+    }
+    case "comparison":
+      return {keys: keys, note: "compare " + v[0] + " with " + v[1]};
+    default:
+      return {keys: keys, note: op + " " + v.join(", ")};
   }
-  return {keys: v.filter((x) => typeof x === "string").map(String), note: op + " " + v.join(" ")};
 }
 
 function differ(model, wanted) {

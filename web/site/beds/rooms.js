@@ -47,59 +47,77 @@ function steps(lines) {
   ];
 }
 
-// ----- replay: the rooms as loaded (context), with the courses the marks place and take back --
+// ----- replay: the rooms and courses the C++ reports, with the courses the marks place and take
+// back ------------------------------------------------------------------------------------------
 
-function fromState(state, context) {
-  // The state lists, room by room, the course it holds ("." for none).
-  const base = context && context.rooms ? context.rooms : [];
-  const sizes = new Map(((context && context.courses) || []).map((c) => [c.name, c.size]));
-  return {
-    rooms: state.fields.map(
-        (f, i) => Object.assign({name: "room " + i, num: "", cap: 0}, base[i] || {}, {
-          course: f === null ? "" : String(f),
-          size: f === null ? 0 : sizes.get(String(f)) || 0
-        })),
-    courses: context && context.courses,
-    caption: "",
-    depth: 0,
-    sizes: sizes
-  };
+// The state: the number of rooms, each room (building, number, capacity, its course or "."), then
+// each course (name, size, whether it is still to place).
+function fromState(state) {
+  const f = state.fields;
+  const count = f[0];
+  const rooms = [];
+  let at = 1;
+  for (let i = 0; i < count; i++, at += 4) {
+    rooms.push({
+      name: String(f[at]),
+      num: String(f[at + 1]),
+      cap: f[at + 2],
+      course: f[at + 3] === null ? "" : String(f[at + 3]),
+      size: 0
+    });
+  }
+  const courses = [];
+  for (; at + 2 < f.length; at += 3)
+    courses.push({name: String(f[at]), size: f[at + 1], available: f[at + 2] === 1});
+  const sizes = new Map(courses.map((c) => [c.name, c.size]));
+  for (const r of rooms) r.size = r.course ? sizes.get(r.course) || 0 : 0;
+  return {rooms: rooms, courses: courses, sizes: sizes, depth: 0, caption: ""};
 }
 
 function apply(model, op, v) {
   const room = model.rooms[v[0]];
-  if (op === "placement" && room) {
-    room.course = String(v[1]);
-    room.size = model.sizes ? model.sizes.get(room.course) || 0 : 0;
-    model.depth++;
-    return {
-      rooms: [v[0]],
-      kind: "placement",
-      note: "place " + v[1] + " in " + room.name + " " + room.num
-    };
+  const where = room ? room.name + " " + room.num : "room " + v[0];
+  switch (op) {
+    case "placement":
+      if (room) {
+        room.course = String(v[1]);
+        room.size = model.sizes.get(room.course) || 0;
+      }
+      return {rooms: [v[0]], kind: "placement", note: "place " + v[1] + " in " + where};
+    case "undo":
+      if (room) {
+        room.course = "";
+        room.size = 0;
+      }
+      return {rooms: [v[0]], kind: "undo", note: "undo: take " + v[1] + " out of " + where};
+    case "try":
+      return {rooms: [v[0]], kind: "try", note: "try " + v[1] + " in " + where};
+    case "call":
+      model.depth = v[0];
+      return {
+        rooms: [v[0]],
+        kind: "call",
+        note: "fill the rooms from " + where + " on (depth " + v[0] + ")"
+      };
+    default:
+      return {
+        rooms: typeof v[1] === "number" ? [v[1]] : [],
+        kind: op,
+        note: op + " " + v.join(", ")
+      };
   }
-  if (op === "undo" && room) {
-    room.course = "";
-    room.size = 0;
-    model.depth--;
-    return {
-      rooms: [v[0]],
-      kind: "undo",
-      note: "undo: take " + v[1] + " out of " + room.name + " " + room.num
-    };
-  }
-  if (op === "try" && room)
-    return {rooms: [v[0]], kind: "try", note: "try " + v[1] + " in " + room.name + " " + room.num};
-  return {rooms: [], kind: op, note: op + " " + v.join(" ")};
 }
 
+// The first room whose course differs, or "".
 function differ(model, wanted) {
-  const want = wanted.rooms.map((r) => r.course || "");
-  const at = want.findIndex((c, i) => !model.rooms[i] || model.rooms[i].course !== c);
-  return at < 0 ?
-      "" :
-      "room " + at + " holds " + JSON.stringify(model.rooms[at] && model.rooms[at].course) +
-          ", the C++ search " + JSON.stringify(want[at]);
+  for (let i = 0; i < wanted.rooms.length; i++) {
+    const got = model.rooms[i] ? model.rooms[i].course : "";
+    if (got !== wanted.rooms[i].course) {
+      return "room " + i + " holds " + JSON.stringify(got) + ", the C++ search " +
+          JSON.stringify(wanted.rooms[i].course);
+    }
+  }
+  return "";
 }
 
 function view(model, focus) {

@@ -49,8 +49,10 @@ function steps(lines) {
 // majority letter.
 function fromState(state) {
   const rows = [];
+  // LogSortBed's table gives its capacity first.
+  const first = state.fields.length % 4 === 1 ? 1 : 0;
   const f = state.fields;
-  for (let i = 0; i + 3 < f.length; i += 4) {
+  for (let i = first; i + 3 < f.length; i += 4) {
     rows.push({
       name: String(f[i]),
       population: String(f[i + 1]),
@@ -58,12 +60,19 @@ function fromState(state) {
       majority: f[i + 3]
     });
   }
-  return {records: rows, range: null, pivot: null, capacity: rows.length};
+  return {
+    records: rows,
+    range: null,
+    pivot: null,
+    capacity: first ? f[0] : rows.length,
+    known: new Map(rows.map((r) => [r.name, r]))
+  };
 }
 
 // A printed table as a model of the same form.
 function fromPrinted(printed) {
   return {
+    known: new Map(printed.rows.map((r) => [r.name, r])),
     records: printed.rows.map((r) => Object.assign({}, r)),
     range: null,
     pivot: null,
@@ -84,8 +93,9 @@ function apply(model, op, v) {
       records[v[1]] = Object.assign({}, records[v[0]]);
       return {positions: [v[0], v[1]], kind: "move", note: "move " + v[0] + " to " + v[1]};
     case "placement":
-      records[v[0]] =
-          typeof v[1] === "object" ? v[1] : Object.assign({}, records[v[0]], {name: String(v[1])});
+      // The record the mark names, with the values the last state gave it.
+      records[v[0]] = (model.known && model.known.get(String(v[1]))) ||
+          Object.assign({}, records[v[0]], {name: String(v[1])});
       return {positions: [v[0]], kind: "placement", note: "place " + v[1] + " at " + v[0]};
     case "pivot":
       model.pivot = v[0];
@@ -117,8 +127,9 @@ function differ(model, wanted, full) {
   if (a.length < b.length) return b.length + " records in the C++ table, " + a.length + " replayed";
   for (let i = 0; i < b.length; i++) {
     if (!a[i] || a[i].name !== b[i].name || (full && a[i].population !== b[i].population)) {
-      return "position " + i + " holds " + (a[i] ? a[i].name : "nothing") + ", the C++ table " +
-          b[i].name;
+      const held = a[i] ? a[i].name + (full ? " (" + a[i].population + ")" : "") : "nothing";
+      return "position " + i + " holds " + held + ", the C++ table " + b[i].name +
+          (full ? " (" + b[i].population + ")" : "");
     }
   }
   return "";

@@ -1,0 +1,113 @@
+// The observation log's reader, the placing of its lines on the trace, the cut of a function from
+// its source, and the layouts.
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert");
+const fs = require("fs");
+const path = require("path");
+const {Trace, Source, Layout, root} = require("./site.js");
+
+const LOG = [
+  "0 site 1 comparison square_sort_bed/StateUtilities.cpp 224 runBubbleSortByName",
+  "0 site 2 swap square_sort_bed/StateUtilities.cpp 141 swapElements",
+  "12 state table =New%20York 19571216 -0.001 =D =Caf%C3%A9 . 7",
+  "12 mark 1 0 1",
+  "12 mark 2 0 1",
+  "30 mark 1 =%25%20x =y",
+  "31 limit 3",
+  "",
+].join("\n");
+
+test("a log's sites, marks (numbers, names, no node) and states, decoded", () => {
+  const log = Trace.parseLog(LOG);
+  assert.strictEqual(log.count, 3);
+  assert.deepStrictEqual(log.sites[2], {
+    id: 2,
+    operation: "swap",
+    file: "square_sort_bed/StateUtilities.cpp",
+    line: 141,
+    func: "swapElements"
+  });
+  assert.deepStrictEqual(Array.from(log.markSite), [1, 2, 1]);
+  assert.deepStrictEqual(Array.from(log.markOffset), [12, 12, 30]);
+  assert.deepStrictEqual(Trace.markValues(log, 1), [0, 1]);
+  assert.deepStrictEqual(Trace.markValues(log, 2), ["% x", "y"]);
+  assert.strictEqual(Trace.markOperation(log, 1), "swap");
+  assert.deepStrictEqual(log.states, [
+    {offset: 12, at: 0, kind: "table", fields: ["New York", 19571216, -0.001, "D", "Café", null, 7]}
+  ]);
+  assert.strictEqual(log.programLimit, 3);
+  assert.strictEqual(log.cut, false);
+});
+
+test("a log longer than the page keeps: the first marks, and the cut said", () => {
+  const log = Trace.parseLog(LOG, 2);
+  assert.strictEqual(log.count, 2);
+  assert.strictEqual(log.cut, true);
+  assert.strictEqual(log.valueStart[2], 4);
+});
+
+test("marks grow the arrays past their first size", () => {
+  const lines = ["0 site 1 probe hash_bed/HashUtility.cpp 126 findItem"];
+  for (let i = 0; i < 5000; i++) lines.push(i + " mark 1 " + (i % 97) + " =n" + (i % 3));
+  const log = Trace.parseLog(lines.join("\n"));
+  assert.strictEqual(log.count, 5000);
+  assert.deepStrictEqual(Trace.markValues(log, 4999), [4999 % 97, "n" + (4999 % 3)]);
+  assert.strictEqual(log.names.length, 3);
+});
+
+test("an offset falls on the line being printed, or the next one at a line's start", () => {
+  const starts = Trace.lineStarts(Buffer.from("ab\ncd\n\nef"));
+  assert.deepStrictEqual(starts, [0, 3, 6, 7]);
+  const cases = [[0, 0], [2, 0], [3, 1], [5, 1], [6, 2], [7, 3], [9, 3]];
+  for (const [offset, line] of cases)
+    assert.strictEqual(Trace.lineAt(starts, offset), line, "offset " + offset);
+});
+
+test("the function around a line: from its head to its closing brace", () => {
+  const text = fs.readFileSync(path.join(root, "square_sort_bed", "StateUtilities.cpp"), "utf8");
+  const lines = text.split("\n");
+  const at = lines.findIndex((l) => /runBubbleSortByName\(/.test(l) && /^void/.test(l)) + 1;
+  const inner = lines.findIndex((l, i) => i > at && /strcmp/.test(l)) + 1;
+  const range = Source.functionAround(text, inner, "runBubbleSortByName");
+  assert.strictEqual(range.first, at);
+  assert.strictEqual(lines[range.last - 1], "}");
+  assert.ok(range.last > inner);
+  assert.ok(
+      !lines.slice(range.first, range.last - 1).some((l) => /^\S/.test(l)),
+      "another function inside the cut");
+});
+
+test("braces in strings, characters and comments do not end a function", () => {
+  const text = [
+    "int f(int x) {", "  // }", "  const char* s = \"}}\";", "  char c = '}';", "  /* } */",
+    "  return x;", "}", "int g() { return 1; }"
+  ].join("\n");
+  assert.deepStrictEqual(Source.functionAround(text, 6, "f"), {first: 1, last: 7});
+  assert.deepStrictEqual(Source.functionAround(text, 8, "g"), {first: 8, last: 8});
+});
+
+test("a tree laid out in order, as deep as its keys, without running out of stack", () => {
+  let chain = null;
+  for (let i = 0; i < 20000; i++) chain = {key: i, left: chain, right: null};
+  const laid = Layout.tree(chain, {gapX: 10, radius: 5});
+  assert.strictEqual(laid.nodes.length, 20000);
+  assert.strictEqual(laid.nodes[0].node.key, 0);
+  assert.strictEqual(laid.nodes[19999].parent, -1);
+  assert.strictEqual(laid.nodes[0].parent, 1);
+  assert.strictEqual(laid.nodes[0].side, "L");
+  const small = Layout.tree({key: "b", left: {key: "a"}, right: {key: "c"}}, {gapX: 10, radius: 5});
+  assert.deepStrictEqual(
+      small.nodes.map((n) => [n.node.key, n.parent, n.side, n.level]),
+      [["a", 1, "L", 1], ["b", -1, "", 0], ["c", 1, "R", 1]]);
+  assert.ok(small.nodes[0].x < small.nodes[1].x && small.nodes[1].x < small.nodes[2].x);
+});
+
+test("a heap's positions: each below its parent (i - 1) / 2", () => {
+  const pos = Layout.heapTree(7, 400, 50);
+  for (let i = 1; i < 7; i++) {
+    assert.strictEqual(pos[i].parent, (i - 1) >> 1);
+    assert.ok(pos[i].y > pos[pos[i].parent].y);
+  }
+  assert.ok(pos[3].x < pos[4].x && pos[4].x < pos[5].x && pos[5].x < pos[6].x);
+});
