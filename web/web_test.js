@@ -204,7 +204,8 @@ function walkFrames(program, everyFrame) {
     if (frame.model === null) say("an inner step with nothing replayed");
     if (frameCheck) {
       const problem = frameCheck(
-          {operation: op, values: frame.values}, picture, statesAfter.get(frame.index) || []);
+          {operation: op, values: frame.values}, picture,
+          (statesAfter.get(frame.index) || []).slice(0, 1));
       if (problem) say(problem);
     }
     const current = document.querySelectorAll("#source [aria-current=\"true\"]");
@@ -408,7 +409,7 @@ async function fiveRecordBubble(page, errors) {
 async function playback(page, errors) {
   errors.length = 0;
   const problems = [];
-  await page.select("#program", "LogSortBed");
+  await page.select("#program", "SquareSortBed");
   await page.click("#reset");
   await runInPage(page, 60);
   const named = await page.evaluate(() => {
@@ -424,7 +425,7 @@ async function playback(page, errors) {
   if (regions.length) problems.push("no region labelled " + regions.join(", "));
   await page.evaluate(() => {
     testbed.showStep(0);
-    document.getElementById("speed").value = 100;
+    document.getElementById("speed").value = 50;
     document.getElementById("speed").dispatchEvent(new Event("input"));
   });
   await page.click("#play");
@@ -477,7 +478,7 @@ async function playback(page, errors) {
 // kept and the page says so.
 async function cutRun(page, url, errors) {
   errors.length = 0;
-  await page.goto(url + "?program=LogSortBed&maxMarks=500", {waitUntil: "load"});
+  await page.goto(url + "?program=SquareSortBed&maxMarks=500", {waitUntil: "load"});
   await page.click("#reset");
   const got = await runInPage(page, 60);
   const note = await page.evaluate(

@@ -279,7 +279,8 @@ function reportsAsLog(reports) {
       };
     }),
     programLimit: null,
-    cut: false
+    cut: false,
+    probes: true
   };
 }
 

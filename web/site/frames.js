@@ -52,7 +52,8 @@ function Timeline(bed, bytes, lines, log) {
   }
   this.checkpoints = [];
   this.cache = null;
-  this.replay = bed && bed.replay && log ? bed.replay : null;
+  // Reports of the older web-only probes carry states but no marks: nothing to replay between them.
+  this.replay = bed && bed.replay && log && !log.probes ? bed.replay : null;
 }
 
 Timeline.prototype.length = function() {
