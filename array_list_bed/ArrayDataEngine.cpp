@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Observe.h"
 // Doubles the capacity when the list is full, keeping every record in its slot.
 static void privateCheckForResize(DataStructureType* dataStructure) {
   if (dataStructure->size != dataStructure->capacity) {
     return;
   }
   int newCapacity = dataStructure->capacity * 2;
+  OBSERVE_RESIZE(dataStructure->capacity, newCapacity);
   StateDataType* newItems = new StateDataType[newCapacity];
   for (int index = 0; index < dataStructure->size; index++) {
     deepCopyData(newItems[index], dataStructure->items[index]);
@@ -56,8 +58,10 @@ bool insertItemAtIndex(DataStructureType* dataStructure, int index, StateDataTyp
   }
   privateCheckForResize(dataStructure);
   for (int slot = dataStructure->size - 1; slot >= index; slot--) {
+    OBSERVE_MOVE(slot, slot + 1);
     dataStructure->items[slot + 1] = dataStructure->items[slot];
   }
+  OBSERVE_PLACEMENT(index, newItem.name);
   deepCopyData(dataStructure->items[index], newItem);
   dataStructure->size++;
   return true;
@@ -68,8 +72,10 @@ bool removeItemAtIndex(DataStructureType* dataStructure, StateDataType& removedI
     setItemToEmpty(removedItem);
     return false;
   }
+  OBSERVE_REMOVAL(index, dataStructure->items[index].name);
   deepCopyData(removedItem, dataStructure->items[index]);
   for (int slot = index; slot < dataStructure->size - 1; slot++) {
+    OBSERVE_MOVE(slot + 1, slot);
     dataStructure->items[slot] = dataStructure->items[slot + 1];
   }
   dataStructure->size--;

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "Observe.h"
+
 void initializeBST(StateNodeType** rootPtr) { *rootPtr = nullptr; }
 
 bool isEmpty(const StateNodeType* tree) { return tree == nullptr; }
@@ -57,19 +59,23 @@ void stateDataToString(char* text, StateNodeType record) {
 StateNodeType* insert(StateNodeType* tree, StateNodeType record) {
   StateNodeType** link = &tree;
   while (*link != nullptr) {
+    OBSERVE_COMPARISON(record.name, (*link)->name);
     const int difference = privateCompareStrings(record.name, (*link)->name);
     if (difference == 0) {
+      OBSERVE_CASE("the name is there: its record is replaced", record.name);
       setStateNodeData(*link, record);
       return tree;
     }
     link = difference < 0 ? &(*link)->leftChildPtr : &(*link)->rightChildPtr;
   }
   *link = initializeStateNodeFromNode(record);
+  OBSERVE_PLACEMENT(tree == *link ? "root" : "leaf", record.name);
   return tree;
 }
 
 StateNodeType* search(StateNodeType* tree, StateNodeType key) {
   while (tree != nullptr) {
+    OBSERVE_COMPARISON(key.name, tree->name);
     const int difference = privateCompareStrings(key.name, tree->name);
     if (difference == 0) {
       return tree;
@@ -99,16 +105,19 @@ bool removeItem(StateNodeType** rootPtr, StateNodeType* removed, StateNodeType k
 static StateNodeType* privateRemoveNode(StateNodeType* node) {
   StateNodeType* replacement = nullptr;
   if (node->leftChildPtr == nullptr || node->rightChildPtr == nullptr) {
+    OBSERVE_CASE(node->leftChildPtr == node->rightChildPtr ? "a leaf" : "one child", node->name);
     replacement = node->leftChildPtr == nullptr ? node->rightChildPtr : node->leftChildPtr;
     delete node;
     return replacement;
   }
+  OBSERVE_CASE("two children", node->name);
   StateNodeType* successor = node->rightChildPtr;
   if (successor->leftChildPtr == nullptr) {
     node->rightChildPtr = successor->rightChildPtr;
   } else {
     successor = removeFromMin(node, node->rightChildPtr);
   }
+  OBSERVE_MOVE(successor->name, node->name);  // the successor's record replaces the node's
   setStateNodeData(node, *successor);
   delete successor;
   return node;
@@ -117,6 +126,7 @@ static StateNodeType* privateRemoveNode(StateNodeType* node) {
 StateNodeType* removeItemHelper(StateNodeType* tree, StateNodeType key) {
   StateNodeType** link = &tree;
   while (*link != nullptr) {
+    OBSERVE_COMPARISON(key.name, (*link)->name);
     const int difference = privateCompareStrings(key.name, (*link)->name);
     if (difference == 0) {
       *link = privateRemoveNode(*link);
@@ -129,6 +139,7 @@ StateNodeType* removeItemHelper(StateNodeType* tree, StateNodeType key) {
 
 StateNodeType* removeFromMin(StateNodeType* parent, StateNodeType* node) {
   while (node->leftChildPtr != nullptr) {
+    OBSERVE_VISIT(node->name);
     parent = node;
     node = node->leftChildPtr;
   }
@@ -148,6 +159,7 @@ StateNodeType* copyTree(const StateNodeType* tree) {
     const auto [source, link] = pending.back();
     pending.pop_back();
     if (source != nullptr) {
+      OBSERVE_COPY(source->name);
       *link = initializeStateNodeFromNode(*source);
       pending.emplace_back(source->rightChildPtr, &(*link)->rightChildPtr);
       pending.emplace_back(source->leftChildPtr, &(*link)->leftChildPtr);
@@ -175,6 +187,7 @@ StateNodeType* clearTree(StateNodeType* tree) {
 
 // Prints one numbered display line for node.
 static void privateDisplayNode(const StateNodeType* node, int* counter) {
+  OBSERVE_VISIT(node->name);
   char text[STATE_TEXT_SIZE];
   stateDataToString(text, *node);
   ++*counter;

@@ -25,6 +25,7 @@
 
 #include "BST_Utility.h"
 #include "File_Input_Utility.h"
+#include "Observe.h"
 #include "Output_Status_Utility.h"
 
 // Size of the buffer that holds the data file's name.
@@ -39,6 +40,7 @@ int getDataFromFile(const char* fileName, StateNodeType** rootPtr) {
   if (!openInputFile(fileName)) {
     return 0;
   }
+  OBSERVE_STATE("tree", *rootPtr);
   if (verbose) {
     std::printf("\nBegin Loading Data From File\n");
   }
@@ -52,6 +54,7 @@ int getDataFromFile(const char* fileName, StateNodeType** rootPtr) {
     readCharacterFromFile();
     record.highTemp = readDoubleFromFile();
     *rootPtr = insert(*rootPtr, record);
+    OBSERVE_STATE("tree", *rootPtr);
     if (verbose) {
       std::printf("%2d) State name: %s, ", count + 1, record.name);
       std::printf("Avg Temp: %5.2f, ", record.avgTemp);
@@ -79,7 +82,9 @@ static void privateRemoveAndShow(StateNodeType** rootPtr, const char* stateName)
   setStateNodeToEmpty(&removed);
   std::printf("\nRemoving %s\n", stateName);
   privateCopyString(key.name, stateName);
+  OBSERVE_STATE("tree", *rootPtr);
   removeItem(rootPtr, &removed, key);
+  OBSERVE_STATE("tree", *rootPtr);
   stateDataToString(text, removed);
   std::printf("Removed from Tree: %s\n", text);
 }
@@ -98,12 +103,15 @@ int main() {
   if (getDataFromFile(fileName, &tree) <= 0) {
     std::printf("\nERROR: Data not found - program aborted\n");
   } else {
+    OBSERVE_STATE("tree", tree);
     std::printf("\nIn order traversal: \n");
     counter = 0;
     displayInOrder(tree, &counter);
 
     std::printf("\nCreating duplicate tree\n");
+    OBSERVE_STATE("tree", tree);
     copy = copyTree(tree);
+    OBSERVE_STATE("copy", copy);
     std::printf("\nInorder Display of copied tree:\n");
     counter = 0;
     displayInOrder(copy, &counter);

@@ -31,6 +31,7 @@
 
 #include "Console_IO_Utility.h"
 #include "EncryptionUtility.h"
+#include "Observe.h"
 #include "Output_Status_Utility.h"
 #include "Random_Seed_Utility.h"
 
@@ -53,6 +54,7 @@ int main() {
 
   promptForString("Enter string to be encrypted: ", inputText);
   ArrayType* encrypted = encryptData(inputText);
+  OBSERVE_STATE("matrix", encrypted);
 
   std::printf("\nDisplay encryption as values:\n");
   displayArray(*encrypted, VALUE_DISPLAY);
@@ -84,6 +86,7 @@ int main() {
   } else if (uploaded == nullptr) {
     std::printf("\nUpload failure: no matrix could be read from %s\n", fileName);
   } else {
+    OBSERVE_STATE("matrix", uploaded);
     std::printf("\nDisplay uploaded data:\n");
     displayArray(*uploaded, VALUE_DISPLAY);
 

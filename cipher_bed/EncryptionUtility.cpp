@@ -5,6 +5,7 @@
 #include "Console_IO_Utility.h"
 #include "File_Input_Utility.h"
 #include "File_Output_Utility.h"
+#include "Observe.h"
 
 // The one generator behind the filler letters, seeded by seedLetterGenerator.
 static std::mt19937& privateLetterGenerator() {
@@ -34,6 +35,7 @@ static void privateListCellsInOrder(const ArrayType* matrix, int** cells) {
     for (int row = sum; row >= 0; --row) {
       const int column = sum - row;
       if (row < side && column < side) {
+        OBSERVE_CELL(row, column);
         cells[position] = &matrix->array[row][column];
         ++position;
       }
@@ -80,6 +82,7 @@ ArrayType* encryptData(const char* text) {
     } else {
       *cells[position] = getRandomLetterValue();
     }
+    OBSERVE_WRITE(position, *cells[position]);
   }
   delete[] cells;
   return matrix;
@@ -91,6 +94,7 @@ void decryptData(char* destination, const ArrayType* matrix) {
   privateListCellsInOrder(matrix, cells);
   int length = 0;
   for (int position = 0; position < cellCount && length < DECRYPTED_TEXT_SIZE - 1; ++position) {
+    OBSERVE_READ(position, *cells[position]);
     if (*cells[position] == UNPRINTABLE_CHAR_VALUE) {
       break;
     }

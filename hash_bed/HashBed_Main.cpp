@@ -23,6 +23,7 @@
 #include "File_Input_Utility.h"
 #include "GeneralUtility.h"
 #include "HashUtility.h"
+#include "Observe.h"
 #include "Output_Status_Utility.h"
 #include "StateDataUtility.h"
 
@@ -56,6 +57,7 @@ static void privateReadPrintAndAddState(HashTableType* table, const char* name) 
   std::printf("Lowest Temp: %5.2f | ", lowTemp);
   std::printf("Highest Temp: %5.2f\n", highTemp);
   addItemFromData(table, name, avgTemp, lowTemp, highTemp);
+  OBSERVE_STATE("bins", table);
 }
 
 static void privateShowTable(HashTableType* table) {
@@ -72,6 +74,7 @@ static void privateFindStates(HashTableType* table) {
     privateCopyString(name, stateName, TEXT_BUFFER_SIZE);
     getQueryObject(&query, name);
     stateDataToString(text, findItem(table, query));
+    OBSERVE_STATE("bins", table);
     std::printf("Found: %s\n", text);
   }
 }
@@ -85,7 +88,9 @@ static void privateRemoveStates(HashTableType* table) {
   for (const char* stateName : REMOVE_NAMES) {
     privateCopyString(name, stateName, TEXT_BUFFER_SIZE);
     getQueryObject(&query, name);
-    if (removeState(&removed, *table, query)) {
+    const bool wasRemoved = removeState(&removed, *table, query);
+    OBSERVE_STATE("bins", table);
+    if (wasRemoved) {
       stateDataToString(text, removed);
       std::printf("---Removed: %s\n", text);
     } else {
@@ -105,6 +110,7 @@ HashTableType* uploadData(const char* fileName, int binCount, int auxValue) {
     return clearHashTable(table);
   }
   std::printf("\n     ----- Verbose: Begin Loading Data From File\n");
+  OBSERVE_STATE("bins", table);
   char name[STATE_NAME_SIZE];
   privateReadName(name);
   while (!checkForEndOfInputFile()) {

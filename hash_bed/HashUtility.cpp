@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "GeneralUtility.h"
+#include "Observe.h"
 
 // The search's helpers are inlined into it, whatever the compiler's own estimate: a search is a
 // few of them in a loop.
@@ -122,6 +123,7 @@ static int privateSearchBins(const HashTableType& table, const char* name, Visit
   const int capacity = table.capacity;
   int bin = privateHomeBin(privateNameHash(name), capacity);
   for (int visited = 0; visited < capacity; visited++) {
+    OBSERVE_PROBE(bin, name);
     visit(bin);
     const DataNodeType& current = table.array[bin];
     if (current.inUse) {
@@ -168,6 +170,7 @@ static AddWalk privateWalkAdd(HashTableType* table, const DataNodeType& record, 
   int removedBin = NO_BIN;                // the first removed bin met since the last record passed
   int placedBin = NO_BIN;                 // where record itself goes, once known
   for (int visited = 0; visited < capacity; visited++, bin = privateNextBin(bin, capacity)) {
+    OBSERVE_PROBE(bin, carriedName);
     DataNodeType& current = table->array[bin];
     if (current.inUse) {
       const int order = privateCompareNames(current.name, carriedName);
@@ -187,6 +190,7 @@ static AddWalk privateWalkAdd(HashTableType* table, const DataNodeType& record, 
     if (removedBin != NO_BIN || !current.inUse) {
       const int target = removedBin != NO_BIN ? removedBin : bin;
       if (write) {
+        OBSERVE_PLACEMENT(target, placing.name);
         table->array[target] = placing;
       }
       return placedBin == NO_BIN ? AddWalk{AddWalk::PLACED, target}
@@ -194,6 +198,7 @@ static AddWalk privateWalkAdd(HashTableType* table, const DataNodeType& record, 
     }
     placedBin = placedBin == NO_BIN ? bin : placedBin;
     if (write) {
+      OBSERVE_PLACEMENT(bin, placing.name);  // the record here is carried on
       const DataNodeType displaced = current;
       current = placing;
       carried = displaced;
@@ -244,6 +249,7 @@ static int privatePlaceRecord(HashTableType* table, const DataNodeType& record, 
   switch (walk.kind) {
     case AddWalk::STORED:
     case AddWalk::PLACED:
+      OBSERVE_PLACEMENT(walk.bin, record.name);
       table->array[walk.bin] = record;
       return walk.bin;
     case AddWalk::CARRIED:
@@ -254,6 +260,7 @@ static int privatePlaceRecord(HashTableType* table, const DataNodeType& record, 
   if (!mayRebuild || privateCountItems(*table) == table->capacity) {
     return NO_BIN;  // every bin holds another name
   }
+  OBSERVE_CASE("no room past the removed bins: the table is rebuilt", record.name);
   privateRebuildTable(table);
   return privatePlaceRecord(table, record, false);
 }
@@ -351,6 +358,7 @@ bool removeState(DataNodeType* removed, HashTableType table, DataNodeType query)
     return false;
   }
   *removed = table.array[bin];
+  OBSERVE_REMOVAL(bin, removed->name);  // the bin keeps a removal marker
   setDataNodeFromData(&table.array[bin], REMOVED_BIN_NAME, 0.0, 0.0, 0.0, false);
   return true;
 }

@@ -33,6 +33,7 @@
 #include "File_Input_Utility.h"
 #include "GeneralUtility.h"
 #include "HeapUtility.h"
+#include "Observe.h"
 #include "Output_Status_Utility.h"
 #include "StudentUtility.h"
 
@@ -69,6 +70,7 @@ static void privateReadAndAddStudent(const char* name, HeapType* heap, bool verb
   readCharacterFromFile();
   const double gpa = readDoubleFromFile();
   addStudentWithData(heap, name, studentId, gender, gpa, verboseFlag);
+  OBSERVE_STATE("heap", heap);
 }
 
 static void privatePrintUsageError() {
@@ -87,6 +89,7 @@ static void privateRemoveTopStudents(HeapType* heap, bool verboseFlag) {
       break;
     }
     removeItem(&removed, heap, verboseFlag);
+    OBSERVE_STATE("heap", heap);
     studentDataToString(text, removed);
     std::printf("\n%s removed\n", text);
   }
@@ -121,6 +124,7 @@ int main(int argc, char* argv[]) {
     return finishStandardOutput("HeapBed", 1);
   }
   HeapType* heap = createHeapType(HEAP_CAPACITY);
+  OBSERVE_STATE("heap", heap);
   // The file name is used as given, never cut; one beyond the system's path limit is treated as
   // a file that cannot be opened.
   const char* fileName = argv[1];

@@ -3,11 +3,13 @@
 #include <cstdio>
 
 #include "GeneralUtility.h"
+#include "Observe.h"
 
 static int privateParentOf(int position) { return (position - 1) / 2; }
 
 // Records hold their name terminated within its field, so a whole-record copy is a full copy.
 static void privateSwapRecords(HeapType* heap, int first, int second) {
+  OBSERVE_SWAP(first, second);
   const StudentDataType kept = heap->array[first];
   heap->array[first] = heap->array[second];
   heap->array[second] = kept;
@@ -22,6 +24,7 @@ static void privatePrintRecord(const char* format, StudentDataType record) {
 
 // Returns the child of position to swap with, or -1 when no child outranks priority.
 static int privateChooseChild(const HeapType* heap, int position, int priority) {
+  OBSERVE_PROBE(position, priority);  // the children of position, against the record's priority
   const int left = 2 * position + 1;
   const int right = 2 * position + 2;
   const bool leftQualifies = left < heap->size && heap->array[left].priority > priority;
@@ -43,12 +46,15 @@ static int privateChooseChild(const HeapType* heap, int position, int priority) 
 static int privateHoleUp(HeapType* heap, int position, const StudentDataType& record) {
   while (position > 0) {
     const int parent = privateParentOf(position);
+    OBSERVE_COMPARISON(parent, position);  // the parent against the record in the hole
     if (heap->array[parent].priority >= record.priority) {
       break;
     }
+    OBSERVE_MOVE(parent, position);
     heap->array[position] = heap->array[parent];
     position = parent;
   }
+  OBSERVE_PLACEMENT(position, record.priority);
   heap->array[position] = record;
   return position;
 }
@@ -57,9 +63,11 @@ static int privateHoleUp(HeapType* heap, int position, const StudentDataType& re
 static void privateHoleDown(HeapType* heap, int position, const StudentDataType& record) {
   for (int child = privateChooseChild(heap, position, record.priority); child >= 0;
        child = privateChooseChild(heap, position, record.priority)) {
+    OBSERVE_MOVE(child, position);
     heap->array[position] = heap->array[child];
     position = child;
   }
+  OBSERVE_PLACEMENT(position, record.priority);
   heap->array[position] = record;
 }
 
@@ -99,6 +107,7 @@ bool addStudentWithData(HeapType* heap, const char* name, int studentId, char ge
   record->gender = gender;
   record->gpa = gpa;
   record->priority = priority;
+  OBSERVE_PLACEMENT(heap->size, priority);  // the new record at the end, before it rises
   if (verboseFlag) {
     privatePrintRecord("\nAdding new student: %s\n", *record);
   }
@@ -117,12 +126,14 @@ void removeItem(StudentDataType* removed, HeapType* heap, bool verboseFlag) {
     return;
   }
   *removed = heap->array[0];
+  OBSERVE_REMOVAL(0, removed->priority);
   heap->size--;
   if (!verboseFlag) {
     // The last record, now just past size, is read in place: the hole never reaches it.
     privateHoleDown(heap, 0, heap->array[heap->size]);
     return;
   }
+  OBSERVE_MOVE(heap->size, 0);
   heap->array[0] = heap->array[heap->size];
   // the trace text is made only when it is printed
   char text[STUDENT_TEXT_SIZE];
@@ -144,6 +155,7 @@ void privateBubbleUp(HeapType* heap, int position, bool verboseFlag) {
     return;
   }
   const int parent = privateParentOf(position);
+  OBSERVE_COMPARISON(parent, position);
   if (heap->array[parent].priority >= heap->array[position].priority) {
     return;
   }

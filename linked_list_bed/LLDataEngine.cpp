@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "Observe.h"
+
 // Copies source into the name field destination, terminator included, never past the field.
 static void privateCopyString(char* destination, const char* source) {
   const std::size_t length = strnlen(source, STATE_NAME_SIZE - 1);
@@ -50,6 +52,7 @@ static StateDataType** privateFindLink(DataStructureType* dataStructure, int ind
     if (*link == nullptr) {
       return nullptr;
     }
+    OBSERVE_VISIT((*link)->name);
     link = &(*link)->nextPtr;
   }
   return link;
@@ -98,6 +101,7 @@ bool insertItemAtIndex(DataStructureType* dataStructure, int index, StateDataTyp
     return false;
   }
   StateDataType* newNode = privateCreateNodeFromNode(newItem);
+  OBSERVE_PLACEMENT(index, newNode->name);
   newNode->nextPtr = *link;
   *link = newNode;
   return true;
@@ -110,6 +114,7 @@ bool removeItemAtIndex(DataStructureType* dataStructure, StateDataType& removedI
     return false;
   }
   StateDataType* removed = *link;
+  OBSERVE_REMOVAL(index, removed->name);
   deepCopyData(removedItem, removed);
   *link = removed->nextPtr;
   delete removed;

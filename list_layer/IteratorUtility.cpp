@@ -1,5 +1,6 @@
 #include "IteratorUtility.h"
 
+#include "Observe.h"
 IteratorType* createIterator(int capacity) {
   IteratorType* iterator = new IteratorType;
   iterator->listPtr = createDataStructure(capacity);
@@ -17,11 +18,13 @@ IteratorType* clearIterator(IteratorType* iterator) {
 
 bool getFirst(IteratorType* iterator, StateDataType& returnItem) {
   iterator->currentIndex = 0;
+  OBSERVE_ITERATOR(iterator->currentIndex);
   return getItemAtIndex(returnItem, *iterator->listPtr, iterator->currentIndex);
 }
 
 bool getLast(IteratorType* iterator, StateDataType& returnItem) {
   iterator->currentIndex = getListSize(*iterator->listPtr) - 1;
+  OBSERVE_ITERATOR(iterator->currentIndex);
   return getItemAtIndex(returnItem, *iterator->listPtr, iterator->currentIndex);
 }
 
@@ -30,6 +33,7 @@ bool getNext(IteratorType* iterator, StateDataType& returnItem) {
     return false;
   }
   iterator->currentIndex++;
+  OBSERVE_ITERATOR(iterator->currentIndex);
   return getItemAtIndex(returnItem, *iterator->listPtr, iterator->currentIndex);
 }
 
@@ -38,6 +42,7 @@ bool getPrevious(IteratorType* iterator, StateDataType& returnItem) {
     return false;
   }
   iterator->currentIndex--;
+  OBSERVE_ITERATOR(iterator->currentIndex);
   return getItemAtIndex(returnItem, *iterator->listPtr, iterator->currentIndex);
 }
 
@@ -52,6 +57,7 @@ bool insertAfterCurrentIndex(IteratorType* iterator, StateDataType newItem) {
 bool removeAtCurrentIndex(IteratorType* iterator, StateDataType& removedItem) {
   if (iterator->currentIndex == getListSize(*iterator->listPtr)) {
     iterator->currentIndex--;
+    OBSERVE_ITERATOR(iterator->currentIndex);
   }
   return removeItemAtIndex(iterator->listPtr, removedItem, iterator->currentIndex);
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "File_Input_Utility.h"
+#include "Observe.h"
 #include "QueueUtility.h"
 #include "StackUtility.h"
 
@@ -79,12 +80,14 @@ static void privateIterateFirstToLast(IteratorType* iterator) {
 void runIteratorTestBed(DataStructureType stateList, IteratorType* iterator) {
   StateDataType item;
   std::printf("\nIterator Test Bed ---------------------------------\n\n");
+  OBSERVE_STATE("iterator", iterator);
   std::printf("Inserting at index zero\n");
   for (int index = ITERATOR_FIRST_INDEX; index <= ITERATOR_LAST_INDEX; index++) {
     getItemAtIndex(item, stateList, index);
     std::printf("Inserting: %s\n", item.name);
     insertAtCurrentIndex(iterator, item);
   }
+  OBSERVE_STATE("iterator", iterator);
   privateIterateFirstToLast(iterator);
   std::printf("\nRemoving from end\n");
   getLast(iterator, item);
@@ -92,6 +95,7 @@ void runIteratorTestBed(DataStructureType stateList, IteratorType* iterator) {
     removeAtCurrentIndex(iterator, item);
     std::printf("Removing: %s\n", item.name);
   }
+  OBSERVE_STATE("iterator", iterator);
   std::printf("\nIterate across list, last to first\n");
   getLast(iterator, item);
   std::printf("Last name: %s\n", item.name);
@@ -103,6 +107,7 @@ void runIteratorTestBed(DataStructureType stateList, IteratorType* iterator) {
 
 // Prints heading, the names of list from index 0 up, then the line " <- <end>".
 static void privateShowList(DataStructureType list, const char* heading, const char* end) {
+  OBSERVE_STATE("list", list);
   StateDataType item;
   std::printf("%s", heading);
   for (int index = 0; index < getListSize(list); index++) {
@@ -143,6 +148,7 @@ static void privateRunListScript(const ListScriptType& script, DataStructureType
                                  DataStructureType* list) {
   StateDataType item;
   std::printf("%s", script.heading);
+  OBSERVE_STATE("list", *list);
   std::printf("%s", script.fillLine);
   privateAddRecords(script, stateList, list, 0, FIRST_FILL_LAST_INDEX);
   privateShowList(*list, script.showHeading, script.showEnd);
@@ -159,6 +165,7 @@ static void privateRunListScript(const ListScriptType& script, DataStructureType
   while (script.take(item, list)) {
     std::printf("%s: %s\n", script.takeWord, item.name);
   }
+  OBSERVE_STATE("list", *list);
 }
 
 void runStackTestBed(DataStructureType stateList, DataStructureType* stack) {

@@ -1,5 +1,6 @@
 #include "QueueUtility.h"
 
+#include "Observe.h"
 #if DATA_ENGINE_HAS_CAPACITY
 DataStructureType* createQueue(int capacity) { return createDataStructure(capacity); }
 #else
@@ -9,10 +10,12 @@ DataStructureType* createQueue() { return createDataStructure(); }
 DataStructureType* clearQueue(DataStructureType* queue) { return clearDataStructure(queue); }
 
 bool enqueue(DataStructureType* queue, StateDataType newItem) {
+  OBSERVE_ENQUEUE(newItem.name);
   return insertItemAtIndex(queue, 0, newItem);
 }
 
 bool dequeue(StateDataType& frontItem, DataStructureType* queue) {
+  OBSERVE_DEQUEUE(getListSize(*queue) - 1);  // the front's position
   return removeItemAtIndex(queue, frontItem, getListSize(*queue) - 1);
 }
 

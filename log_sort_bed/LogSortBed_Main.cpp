@@ -30,6 +30,7 @@
 #include <cstring>
 
 #include "Console_IO_Utility.h"
+#include "Observe.h"
 #include "Output_Status_Utility.h"
 #include "StateUtilities_LogN.h"
 
@@ -39,11 +40,15 @@ constexpr int INITIAL_NUM_STATES = 10;
 // Sorts and reverses the table, showing it after each step.
 static void privateShowSortedTables(StateArrayType* table) {
   displayData(*table, "Original data after upload");
+  OBSERVE_STATE("table", table);
   runMergeSortByName(table);
+  OBSERVE_STATE("table", table);
   displayData(*table, "Full list sorted by name using merge sort");
   runQuickSortByPopulation(table);
+  OBSERVE_STATE("table", table);
   displayData(*table, "Full list sorted by population using quick sort - lowest to highest");
   reverseArray(table);
+  OBSERVE_STATE("table", table);
   displayData(*table, "Full list reversed to show population sorted highest to lowest");
 }
 
@@ -51,6 +56,7 @@ int main() {
   showTitle();
   StateArrayType* table = createStateArrayType(INITIAL_NUM_STATES);
   char fileName[MAX_INPUT_LINE_LENGTH + 1];
+  OBSERVE_STATE("table", table);
 
   promptForString("Enter file name: ", fileName);
   // A name as long as the typed line can be may be the start of a longer one: it is refused.

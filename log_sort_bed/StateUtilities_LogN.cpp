@@ -9,6 +9,7 @@
 
 #include "Console_IO_Utility.h"
 #include "File_Input_Utility.h"
+#include "Observe.h"
 
 // Copies at most capacity - 1 characters of source into destination and fills the rest of its
 // capacity with terminators (nothing for a capacity below 1), so that every byte of a stored name
@@ -156,6 +157,7 @@ StateArrayType* clearStateArrayType(StateArrayType* table) {
 
 void checkForResize(StateArrayType* table) {
   if (table->size == table->capacity) {
+    OBSERVE_RESIZE(table->capacity, table->capacity > 0 ? table->capacity * 2 : 1);
     privateReplaceArray(table, table->capacity > 0 ? table->capacity * 2 : 1);
   }
 }
@@ -202,6 +204,7 @@ void setEmptyElementData(StateDataType& element) {
 }
 
 void swapElements(StateDataType* array, int indexOne, int indexTwo) {
+  OBSERVE_SWAP(indexOne, indexTwo);
   StateDataType temporary;
   deepCopy(temporary, array[indexOne]);
   deepCopy(array[indexOne], array[indexTwo]);
@@ -279,6 +282,7 @@ void runMergeSortByName(StateArrayType* table) {
 }
 
 void runMergeSortHelper(StateArrayType* table, int lowIndex, int highIndex) {
+  OBSERVE_CALL(lowIndex, highIndex);
   if (lowIndex >= highIndex) {
     return;
   }
@@ -345,15 +349,21 @@ static inline bool privateNameAfter(const char* a, const char* b) {
 
 void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highIndex) {
   StateDataType* records = table->array;
-  if (lowIndex > middleIndex || middleIndex >= highIndex ||
-      !privateNameAfter(records[middleIndex].name, records[middleIndex + 1].name)) {
-    return;  // a run is empty, or the first run's last record already belongs before the second
+  if (lowIndex > middleIndex || middleIndex >= highIndex) {
+    return;  // a run is empty
+  }
+  OBSERVE_COMPARISON(middleIndex, middleIndex + 1);
+  if (!privateNameAfter(records[middleIndex].name, records[middleIndex + 1].name)) {
+    return;  // the first run's last record already belongs before the second
   }
   // The first run's records that belong before the second run's first record stay where they
   // are; the first that does not is known to come after it, so that record comes first.
   int first = lowIndex;
-  while (first < middleIndex &&
-         !privateNameAfter(records[first].name, records[middleIndex + 1].name)) {
+  while (first < middleIndex) {
+    OBSERVE_COMPARISON(first, middleIndex + 1);
+    if (privateNameAfter(records[first].name, records[middleIndex + 1].name)) {
+      break;
+    }
     first++;
   }
   // Copy the rest of the first run out, then fill the range from the front, taking the second
@@ -362,21 +372,26 @@ void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highInde
   StateDataType* left =
       leftCount <= mergeScratchRecords ? mergeScratch : new StateDataType[leftCount];
   std::memcpy(left, records + first, sizeof(StateDataType) * static_cast<std::size_t>(leftCount));
+  OBSERVE_PLACEMENT(first, records[middleIndex + 1].name);
   privateMoveRecord(records[first], records[middleIndex + 1]);
   int leftIndex = 0;
   int right = middleIndex + 2;
   int out = first + 1;
   while (leftIndex < leftCount && right <= highIndex) {
     // choose the source without a branch: which run wins is as hard to predict as a coin toss
+    OBSERVE_COMPARISON(left[leftIndex].name, records[right].name);
     const bool takeRight = privateNameAfter(left[leftIndex].name, records[right].name);
     const StateDataType* source = takeRight ? &records[right] : &left[leftIndex];
+    OBSERVE_PLACEMENT(out, source->name);
     privateMoveRecord(records[out++], *source);
     right += takeRight ? 1 : 0;
     leftIndex += takeRight ? 0 : 1;
   }
-  // what is left of the second run already stands in its place
-  std::memcpy(records + out, left + leftIndex,
-              sizeof(StateDataType) * static_cast<std::size_t>(leftCount - leftIndex));
+  // what is left of the first run follows; what is left of the second already stands in its place
+  while (leftIndex < leftCount) {
+    OBSERVE_PLACEMENT(out, left[leftIndex].name);
+    privateMoveRecord(records[out++], left[leftIndex++]);
+  }
   if (left != mergeScratch) {
     delete[] left;
   }
@@ -388,6 +403,7 @@ void runQuickSortByPopulation(StateArrayType* table) {
 
 void runQuickSortHelper(StateArrayType* table, int lowIndex, int highIndex) {
   while (lowIndex < highIndex) {
+    OBSERVE_CALL(lowIndex, highIndex);
     int pivotIndex = runPartition(table, lowIndex, highIndex);
     // the records equal to the pivot stand right after it, already in place
     int equalEnd = privateLastOfEqualRun(table, pivotIndex, highIndex);
@@ -413,6 +429,7 @@ static void privateSwapBlocks(StateDataType* array, int firstIndex, int secondIn
 int runPartition(StateArrayType* table, int lowIndex, int highIndex) {
   StateDataType* records = table->array;
   const int pivot = records[lowIndex].population;
+  OBSERVE_PIVOT(lowIndex, records[lowIndex].name);
   // Scan from both ends. While scanning, records equal to the pivot are set aside at the two
   // ends of the range: lowIndex + 1..leftEqualEnd - 1 and rightEqualStart + 1..highIndex.
   int leftEqualEnd = lowIndex + 1;
@@ -420,7 +437,11 @@ int runPartition(StateArrayType* table, int lowIndex, int highIndex) {
   int up = lowIndex + 1;
   int down = highIndex;
   while (true) {
-    while (up <= down && records[up].population <= pivot) {
+    while (up <= down) {
+      OBSERVE_COMPARISON(up, lowIndex);  // the pivot stays at lowIndex while the scans run
+      if (records[up].population > pivot) {
+        break;
+      }
       if (records[up].population == pivot) {
         if (leftEqualEnd != up) {
           swapElements(records, leftEqualEnd, up);
@@ -429,7 +450,11 @@ int runPartition(StateArrayType* table, int lowIndex, int highIndex) {
       }
       up++;
     }
-    while (up <= down && records[down].population >= pivot) {
+    while (up <= down) {
+      OBSERVE_COMPARISON(down, lowIndex);
+      if (records[down].population < pivot) {
+        break;
+      }
       if (records[down].population == pivot) {
         if (down != rightEqualStart) {
           swapElements(records, down, rightEqualStart);

@@ -37,6 +37,8 @@
 #define OBSERVE_MOVE(from, to) OBSERVE_MARK("move", from, to)
 // A record written at a place: the place, then the key written there.
 #define OBSERVE_PLACEMENT(place, key) OBSERVE_MARK("placement", place, key)
+// A record taken out of a place: the place, then its key.
+#define OBSERVE_REMOVAL(place, key) OBSERVE_MARK("removal", place, key)
 // A placement taken back: the place, then the key it held.
 #define OBSERVE_UNDO(place, key) OBSERVE_MARK("undo", place, key)
 // A place tried for a key before it is taken or refused: the place, then the key.
@@ -68,8 +70,10 @@
 #define OBSERVE_DEQUEUE(key) OBSERVE_MARK("dequeue", key)
 // An iterator moved to a position.
 #define OBSERVE_ITERATOR(position) OBSERVE_MARK("iterator", position)
-// A cell written or read back: row, column and the value.
-#define OBSERVE_WRITE(row, column, value) OBSERVE_MARK("write", row, column, value)
-#define OBSERVE_READ(row, column, value) OBSERVE_MARK("read", row, column, value)
+// A cell of a matrix taken in its turn: its row and column.
+#define OBSERVE_CELL(row, column) OBSERVE_MARK("cell", row, column)
+// A cell written or read back: its place in the order the cells were taken, and the value.
+#define OBSERVE_WRITE(place, value) OBSERVE_MARK("write", place, value)
+#define OBSERVE_READ(place, value) OBSERVE_MARK("read", place, value)
 
 #endif  // OBSERVE_OBSERVE_H_

@@ -21,6 +21,7 @@
 
 #include <cstdio>
 
+#include "Observe.h"
 #include "Output_Status_Utility.h"
 #include "RedBlackTreeUtility.h"
 
@@ -34,8 +35,10 @@ int main() {
   RedBlackNodeType* tree = initializeRBT();
   RedBlackNodeType* copy = initializeRBT();
 
+  OBSERVE_STATE("tree", tree);
   for (const char letter : LETTERS) {
     tree = insert(tree, letter);
+    OBSERVE_STATE("tree", tree);
   }
 
   displayTree(tree, INORDER_TRAVERSAL);
@@ -44,6 +47,7 @@ int main() {
 
   std::printf("\nCopying Tree\n");
   copy = copyTree(tree);
+  OBSERVE_STATE("copy", copy);
   displayTreeStructure(copy, LETTER_DISPLAY);
 
   tree = clearTree(tree);

@@ -3,6 +3,8 @@
 #include <climits>
 #include <cstdio>
 
+#include "Observe.h"
+
 RedBlackNodeType* initializeRBT() { return nullptr; }
 
 bool isEmpty(const RedBlackNodeType* tree) { return tree == nullptr; }
@@ -25,6 +27,8 @@ RedBlackNodeType* insert(RedBlackNodeType* tree, char letter) {
   if (tree == nullptr) {
     std::printf("\nInserting %c and resolving\n", letter);
     std::printf("   - Root color set to black\n");
+    OBSERVE_PLACEMENT("root", letter);
+    OBSERVE_RECOLOR(letter, "black");
     return createNodeFromData(letter, BLACK_COLOR);
   }
   RedBlackNodeType* added = insertHelper(tree, letter);
@@ -42,6 +46,7 @@ static int privateCompareLetters(char left, char right) {
 }
 
 RedBlackNodeType* insertHelper(RedBlackNodeType* node, char letter) {
+  OBSERVE_COMPARISON(letter, node->letter);
   const int difference = privateCompareLetters(letter, node->letter);
   if (difference == 0) {
     return nullptr;
@@ -52,6 +57,7 @@ RedBlackNodeType* insertHelper(RedBlackNodeType* node, char letter) {
   }
   *link = createNodeFromData(letter, RED_COLOR);
   (*link)->parentPtr = node;
+  OBSERVE_PLACEMENT(node->letter, letter);  // a red leaf under node
   return *link;
 }
 
@@ -77,14 +83,19 @@ void resolveRBT(RedBlackNodeType** rootPtr, RedBlackNodeType* node) {
     const bool parentIsLeft = grandparent->leftChildPtr == parent;
     RedBlackNodeType* uncle = parentIsLeft ? grandparent->rightChildPtr : grandparent->leftChildPtr;
     if (uncle != nullptr && uncle->color == RED_COLOR) {
+      OBSERVE_CASE("parent and uncle red", node->letter);
       parent->color = BLACK_COLOR;
+      OBSERVE_RECOLOR(parent->letter, "black");
       uncle->color = BLACK_COLOR;
+      OBSERVE_RECOLOR(uncle->letter, "black");
       grandparent->color = RED_COLOR;
+      OBSERVE_RECOLOR(grandparent->letter, "red");
       std::printf("   - Parent is red\n");
       std::printf("   - Uncle is red\n");
       resolveRBT(rootPtr, grandparent);
     } else if (parentIsLeft == (parent->leftChildPtr == node)) {
       // Outer case: the parent moves up into the grandparent's place.
+      OBSERVE_CASE("outer grandchild", node->letter);
       if (parentIsLeft) {
         rotateRight(parent, grandparent);
       } else {
@@ -94,6 +105,7 @@ void resolveRBT(RedBlackNodeType** rootPtr, RedBlackNodeType* node) {
       swapColors(parent, grandparent);
     } else {
       // Inner case: the node moves up into its parent's place, leaving an outer case below.
+      OBSERVE_CASE("inner grandchild", node->letter);
       if (parentIsLeft) {
         rotateLeft(node, parent);
       } else {
@@ -105,6 +117,7 @@ void resolveRBT(RedBlackNodeType** rootPtr, RedBlackNodeType* node) {
   }
   if (*rootPtr == node) {
     node->color = BLACK_COLOR;
+    OBSERVE_RECOLOR(node->letter, "black");
   }
   privateDrawTrace(*rootPtr);
 }
@@ -123,6 +136,7 @@ static void privateReplaceInParent(RedBlackNodeType* pivot, RedBlackNodeType* no
 }
 
 RedBlackNodeType* rotateRight(RedBlackNodeType* pivot, RedBlackNodeType* node) {
+  OBSERVE_ROTATION("right", node->letter);
   privateReplaceInParent(pivot, node);
   node->leftChildPtr = pivot->rightChildPtr;
   if (node->leftChildPtr != nullptr) {
@@ -134,6 +148,7 @@ RedBlackNodeType* rotateRight(RedBlackNodeType* pivot, RedBlackNodeType* node) {
 }
 
 RedBlackNodeType* rotateLeft(RedBlackNodeType* pivot, RedBlackNodeType* node) {
+  OBSERVE_ROTATION("left", node->letter);
   privateReplaceInParent(pivot, node);
   node->rightChildPtr = pivot->leftChildPtr;
   if (node->rightChildPtr != nullptr) {
@@ -147,7 +162,9 @@ RedBlackNodeType* rotateLeft(RedBlackNodeType* pivot, RedBlackNodeType* node) {
 void swapColors(RedBlackNodeType* first, RedBlackNodeType* second) {
   const int color = first->color;
   first->color = second->color;
+  OBSERVE_RECOLOR(first->letter, first->color == RED_COLOR ? "red" : "black");
   second->color = color;
+  OBSERVE_RECOLOR(second->letter, second->color == RED_COLOR ? "red" : "black");
 }
 
 RedBlackNodeType* copyTree(const RedBlackNodeType* tree) {

@@ -32,6 +32,7 @@
 
 #include "BasicUtilities.h"
 #include "File_Input_Utility.h"
+#include "Observe.h"
 #include "Output_Status_Utility.h"
 
 // Bytes of the loader's text buffer: the longest text a file read stores, and its terminator.
@@ -160,6 +161,7 @@ static bool privateRoomsCanBeFilled(const CourseArrayType* courses, const RoomAr
 }
 
 bool fitClassRooms(CourseArrayType* courses, RoomArrayType* rooms, int level, bool verboseFlag) {
+  OBSERVE_CALL(level, rooms->size - 1);  // the rooms from level on are still to fill
   if (level >= rooms->size) {
     return true;
   }
@@ -167,6 +169,7 @@ bool fitClassRooms(CourseArrayType* courses, RoomArrayType* rooms, int level, bo
   // change nothing, but would take a time that grows factorially with the lists. The verbose
   // search still prints every trial.
   if (!verboseFlag && !privateRoomsCanBeFilled(courses, rooms, level)) {
+    OBSERVE_CASE("cannot be completed", level);
     return false;
   }
   RoomType& room = rooms->array[level];
@@ -180,9 +183,11 @@ bool fitClassRooms(CourseArrayType* courses, RoomArrayType* rooms, int level, bo
     if (verboseFlag) {
       printSpaces(2);
     }
+    OBSERVE_TRY(level, course.courseName);
     if (privateCourseFits(course, room)) {
       room.courseIndex = index;
       course.available = false;
+      OBSERVE_PLACEMENT(level, course.courseName);
       if (verboseFlag) {
         privatePrintSuccess(course, roomText);
       }
@@ -191,6 +196,7 @@ bool fitClassRooms(CourseArrayType* courses, RoomArrayType* rooms, int level, bo
       }
       room.courseIndex = NO_CLASS;
       course.available = true;
+      OBSERVE_UNDO(level, course.courseName);
     }
     if (verboseFlag) {
       std::printf("  Trying Course Name: %s, Course Size: %d - Failed!\n", course.courseName,
@@ -216,7 +222,10 @@ int main() {
     std::printf("Upload failure\n");
   } else {
     std::printf("Start Solution Search\n");
-    if (fitClassRooms(courses, rooms, 0, verboseFlag)) {
+    OBSERVE_STATE("rooms", rooms, courses);
+    const bool found = fitClassRooms(courses, rooms, 0, verboseFlag);
+    OBSERVE_STATE("rooms", rooms, courses);
+    if (found) {
       std::printf("\nFit Classroom Success: Solution Found.\n");
       displayList(courses, rooms);
     } else {
