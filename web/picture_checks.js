@@ -300,27 +300,263 @@ const PRINTS = {
 // The positions a mark names (its number values), for the marks whose numbers are positions.
 const POSITION_MARKS = new Set(["comparison", "swap", "move", "placement", "pivot"]);
 
-// Sort beds: the bars the mark touches are marked; before a C++ state, the bars are its records.
-function sortFrame(frame, picture, next) {
-  const hot = new Set(picture.bars.filter((b) => b.hot === "1").map((b) => Number(b.index)));
-  if (POSITION_MARKS.has(frame.operation)) {
-    for (const v of frame.values) {
-      if (typeof v === "number" && !hot.has(v))
-        return frame.operation + " at " + v + " is not marked";
+// The state's records as names (LogSortBed's table gives its capacity first).
+function stateNames(state) {
+  const first = state.fields.length % 4 === 1 ? 1 : 0;
+  return state.fields.filter((x, i) => i >= first && (i - first) % 4 === 0);
+}
+
+// Whether values (compared by less) are in order, and whether no value of before is greater than
+// one of after.
+function ordered(values, less) {
+  return values.every((v, i) => i === 0 || !less(v, values[i - 1]));
+}
+
+function splitAt(values, at, less) {
+  return values.slice(0, at).every((a) => values.slice(at).every((b) => !less(b, a)));
+}
+
+// Sort beds: the bars a mark touches are marked; before a C++ state the bars are its records; and
+// the part of the table each square sort has finished is in order at the start of every pass:
+// bubble sort's tail, insertion sort's head, selection sort's head (each no greater than the rest).
+function sortFrames() {
+  let last = null;
+  return (frame, picture, next) => {
+    const bars = picture.bars;
+    const hot = new Set(bars.filter((b) => b.hot === "1").map((b) => Number(b.index)));
+    if (POSITION_MARKS.has(frame.operation)) {
+      for (const v of frame.values) {
+        if (typeof v === "number" && !hot.has(v))
+          return frame.operation + " at " + v + " is not marked";
+      }
     }
+    for (const state of next) {
+      if (!sameList(
+              bars.map((b) => b.name).slice(0, stateNames(state).length), stateNames(state))) {
+        return "the bars are not the C++ table " + state.kind;
+      }
+    }
+    const func = frame.func;
+    const previous = last && last.func === func && last.operation === "comparison" ? last : null;
+    if (frame.operation === "comparison")
+      last = {func: func, operation: frame.operation, values: frame.values};
+    if (frame.operation !== "comparison" || !previous) return "";
+    const [i, j] = frame.values;
+    const names = bars.map((b) => b.name);
+    const values = bars.map((b) => Number(b.value));
+    const byNumber = (a, b) => a < b;
+    if (func === "runBubbleSortByName" && i === 0 && previous.values[0] > 0) {
+      const tail = previous.values[1] + 1;
+      if (!ordered(names.slice(tail), byNumber) || !splitAt(names, tail, byNumber)) {
+        return "a bubble sort pass begins but the last " + (names.length - tail) +
+            " names are not the largest, in order";
+      }
+    }
+    if (func === "runInsertionSortByPopulation" && j > previous.values[1]) {
+      if (!ordered(values.slice(0, j), byNumber))
+        return "insertion of position " + j + " begins but the head is not in order";
+    }
+    if (func === "runSelectionSortByGrowth" && j === i + 1 && previous.values[1] !== i) {
+      if (!ordered(values.slice(0, i), byNumber) || !splitAt(values, i, byNumber)) {
+        return "selection for position " + i + " begins but the head is not the smallest, in order";
+      }
+    }
+    return "";
+  };
+}
+
+// Positions a mark names that the picture must mark, per operation, for the array pictures.
+function markedPositions(frame) {
+  if (["swap", "move", "comparison"].includes(frame.operation))
+    return frame.values.filter((v) => typeof v === "number");
+  if (["placement", "probe", "removal", "try", "undo"].includes(frame.operation) &&
+      typeof frame.values[0] === "number") {
+    return [frame.values[0]];
   }
-  for (const state of next) {
-    const names = state.fields.filter((x, i) => i % 4 === 0);
-    const drawn = picture.bars.map((b) => b.name);
-    if (!sameList(drawn.slice(0, names.length), names))
-      return "the bars are not the C++ table " + state.kind;
-  }
-  return "";
+  return [];
+}
+
+// HeapBed: the positions each mark names are marked; before a C++ state the tree and the array are
+// its priorities, in heap order.
+function heapFrames() {
+  return (frame, picture, next) => {
+    const array = picture.cells.map((c) => c.key);
+    const hot = new Set(picture.nodes.filter((n) => n.hot === "1").map((n) => Number(n.index)));
+    for (const p of markedPositions(frame))
+      if (p < array.length && !hot.has(p)) return "position " + p + " is not marked";
+    for (const state of next) {
+      const priorities = state.fields.filter((x, i) => i % 2 === 0).map(String);
+      if (!sameList(array, priorities)) return "the array is not the C++ heap";
+      for (let i = 1; i < array.length; i++) {
+        if (Number(array[(i - 1) >> 1]) < Number(array[i]))
+          return "heap order broken at position " + i;
+      }
+    }
+    return "";
+  };
+}
+
+// The red-black rules on a picture's tree: a black root, no red node with a red child, as many
+// black nodes on every path down.
+function redBlackRules(nodes) {
+  const tree = treeOf(nodes);
+  if (!tree) return "";
+  if (tree.color !== "B") return "the root " + tree.key + " is not black";
+  let problem = "";
+  const blacks = (node) => {
+    if (!node || problem) return 1;
+    for (const child of [node.left, node.right]) {
+      if (child && node.color === "R" && child.color === "R")
+        problem = "red " + child.key + " under red " + node.key;
+    }
+    const l = blacks(node.left);
+    const r = blacks(node.right);
+    if (l !== r && !problem)
+      problem = "the paths below " + node.key + " hold " + l + " and " + r + " black nodes";
+    return l + (node.color === "B" ? 1 : 0);
+  };
+  blacks(tree);
+  return problem;
+}
+
+// RbTreeBed: the keys a mark names are marked; before a C++ state the tree is its tree (preorder
+// with colours) and keeps the red-black rules.
+function rbFrames() {
+  return (frame, picture, next) => {
+    const hot = new Set(picture.nodes.filter((n) => n.hot === "1").map((n) => n.key));
+    const keys = new Set(picture.nodes.map((n) => n.key));
+    for (const v of frame.values) {
+      if (typeof v === "string" && keys.has(v) && !hot.has(v) && frame.operation !== "recolor" &&
+          v.length === 1) {
+        return v + " is not marked";
+      }
+    }
+    for (const state of next) {
+      const pre = [];
+      (function walkTree(node) {
+        if (!node) return;
+        pre.push(node.key, node.color);
+        walkTree(node.left);
+        walkTree(node.right);
+      })(treeOf(picture.nodes));
+      const reported = state.fields.filter((x) => x !== null);
+      if (!sameList(pre, reported)) return "the tree is not the C++ " + state.kind + " tree";
+      const rules = redBlackRules(picture.nodes);
+      if (rules) return rules;
+    }
+    return "";
+  };
+}
+
+// HashBed: the bin each mark names is marked; the probes of one search run bin after bin, the last
+// wrapping to the first; before a C++ state every bin holds what it reports.
+function hashFrames() {
+  let last = null;
+  return (frame, picture, next) => {
+    const bins = picture.bins;
+    for (const p of markedPositions(frame)) {
+      if (!bins[p] || bins[p].hot !== "1") return "bin " + (p + 1) + " is not marked";
+    }
+    if (frame.operation === "probe" && last && last.operation === "probe" &&
+        last.values[1] === frame.values[1] && last.func === frame.func &&
+        frame.values[0] !== (last.values[0] + 1) % bins.length) {
+      return "the search for " + frame.values[1] + " goes from bin " + (last.values[0] + 1) +
+          " to bin " + (frame.values[0] + 1);
+    }
+    last = frame;
+    for (const state of next) {
+      for (let i = 0; i * 2 < state.fields.length; i++) {
+        const status = ["empty", "used", "removed"][state.fields[2 * i]];
+        if (!bins[i] || bins[i].state !== status ||
+            (status === "used" && bins[i].name !== state.fields[2 * i + 1])) {
+          return "bin " + (i + 1) + " is not the C++ table's";
+        }
+      }
+    }
+    return "";
+  };
+}
+
+// RoomFitBed: each room tried, filled or emptied is marked and holds what the mark says; before a
+// C++ state every room holds the course it reports.
+function roomFrames() {
+  return (frame, picture, next) => {
+    const rooms = picture.items;
+    const room = rooms[frame.values[0]];
+    if (["try", "placement", "undo"].includes(frame.operation)) {
+      if (!room || room.hot !== "1") return "room " + frame.values[0] + " is not marked";
+      if (frame.operation === "placement" && room.course !== frame.values[1])
+        return room.name + " does not hold " + frame.values[1];
+      if (frame.operation === "undo" && room.course !== "")
+        return room.name + " still holds " + room.course;
+    }
+    for (const state of next) {
+      for (let i = 0; i < state.fields[0]; i++) {
+        const course = state.fields[1 + 4 * i + 3];
+        if (!rooms[i] || rooms[i].course !== (course === null ? "" : course))
+          return "room " + i + " is not the C++ search's";
+      }
+    }
+    return "";
+  };
+}
+
+// The list beds: an item placed is at its index; before a C++ state the items are its list.
+function listFrames() {
+  return (frame, picture, next) => {
+    const items = picture.items.map((x) => x.name);
+    if (frame.operation === "placement" && items[frame.values[0]] !== frame.values[1]) {
+      return frame.values[1] + " is not at " + frame.values[0];
+    }
+    for (const state of next) {
+      const rest = state.kind === "iterator" ? state.fields.slice(1) : state.fields;
+      const names = typeof rest[0] === "number" ? rest.slice(1) : rest;
+      if (!sameList(items, names)) return "the items are not the C++ " + state.kind;
+    }
+    return "";
+  };
+}
+
+// CipherBed: the cell written shows the value written; before a C++ state the cells are its matrix.
+function cipherFrames() {
+  return (frame, picture, next) => {
+    const hot = picture.items.filter((x) => x.hot === "1");
+    if (frame.operation === "write" || frame.operation === "read") {
+      if (hot.length !== 1 || hot[0].name !== String(frame.values[1]))
+        return "the cell of " + frame.values[1] + " is not marked";
+    }
+    for (const state of next) {
+      if (!sameList(picture.items.map((x) => x.name), state.fields.slice(1).map(String)))
+        return "the cells are not the C++ matrix";
+    }
+    return "";
+  };
+}
+
+// BstBed: the names a mark compares, visits or copies are marked where the tree holds them.
+function bstFrames() {
+  return (frame, picture) => {
+    const hot = new Set(picture.nodes.filter((n) => n.hot === "1").map((n) => n.key));
+    const keys = new Set(picture.nodes.map((n) => n.key));
+    if (["comparison", "visit", "copy"].includes(frame.operation)) {
+      for (const v of frame.values)
+        if (keys.has(v) && !hot.has(v)) return v + " is not marked";
+    }
+    return "";
+  };
 }
 
 const FRAME = {
-  SquareSortBed: sortFrame,
-  LogSortBed: sortFrame,
+  SquareSortBed: sortFrames,
+  LogSortBed: sortFrames,
+  HeapBed: heapFrames,
+  RbTreeBed: rbFrames,
+  HashBed: hashFrames,
+  RoomFitBed: roomFrames,
+  ArrayListBed: listFrames,
+  LinkedListBed: listFrames,
+  CipherBed: cipherFrames,
+  BstBed: bstFrames,
 };
 
 const PictureChecks = {

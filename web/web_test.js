@@ -172,7 +172,7 @@ function walkFrames(program, everyFrame) {
     statesAfter.get(s.at - 1).push(s);
   }
   const printedCheck = PictureChecks.printed[program];
-  const frameCheck = PictureChecks.frame[program];
+  const frameCheck = PictureChecks.frame[program] ? PictureChecks.frame[program]() : null;
   const lines = testbed.state.lines;
   for (let i = 0; i < timeline.length(); i++) {
     const entry = timeline.order[i];
@@ -204,7 +204,7 @@ function walkFrames(program, everyFrame) {
     if (frame.model === null) say("an inner step with nothing replayed");
     if (frameCheck) {
       const problem = frameCheck(
-          {operation: op, values: frame.values}, picture,
+          {operation: op, values: frame.values, func: frame.site.func}, picture,
           (statesAfter.get(frame.index) || []).slice(0, 1));
       if (problem) say(problem);
     }

@@ -9,7 +9,9 @@
 const Trace = typeof require !== "undefined" ? require("./trace.js") : root.Trace;
 
 const CHECKPOINT_EVERY = 2048;  // marks between two kept models
-const SLICE = 20000;            // marks replayed in one go before the page gets the thread back
+const SLICE = 20000;
+const LOOKAHEAD = 4096;  // marks replayed ahead at most to settle a choice            // marks
+                         // replayed in one go before the page gets the thread back
 
 const clone =
     typeof structuredClone === "function" ? structuredClone : (x) => JSON.parse(JSON.stringify(x));
@@ -51,6 +53,7 @@ function Timeline(bed, bytes, lines, log) {
       this.marksBefore[k++] = seen;
   }
   this.checkpoints = [];
+  this.choices = new Map();  // mark -> the way taken where a mark leaves a choice
   this.cache = null;
   // Reports of the older web-only probes carry states but no marks: nothing to replay between them.
   this.replay = bed && bed.replay && log && !log.probes ? bed.replay : null;
@@ -147,9 +150,64 @@ Timeline.prototype.advance = function(s, until, check) {
       s.active = "initial";
     }
     const model = activeModel(s);
-    focus = model ? replay.apply(model, Trace.OPERATIONS[op], Trace.markValues(this.log, m)) : null;
+    if (model) {
+      const name = Trace.OPERATIONS[op];
+      const values = Trace.markValues(this.log, m);
+      if (check && replay.choices && !this.choices.has(m) &&
+          replay.choices(model, name, values) > 1) {
+        this.choose(s, m, replay.choices(model, name, values));
+      }
+      focus = replay.apply(model, name, values, this.choices.get(m) || 0);
+    } else {
+      focus = null;
+    }
     s.mark++;
   }
+};
+
+// A mark that leaves the page a choice (a new leaf whose side the mark does not give): each way is
+// replayed on a copy up to the next full structure the C++ reports, and the first that leads to it
+// is kept for this mark.
+Timeline.prototype.choose = function(s, m, count) {
+  for (let c = 0; c < count; c++) {
+    const t = copyState(s);
+    this.choices.set(m, c);
+    const op = Trace.OPERATIONS[this.operations[this.log.markSite[m]]];
+    this.replay.apply(activeModel(t), op, Trace.markValues(this.log, m), c);
+    t.mark++;
+    if (this.differenceAhead(t) === "") return;
+  }
+  this.choices.set(m, 0);
+};
+
+// Replays a copy up to the next full structure it can be checked against and returns the
+// difference there ("" when it agrees, or when nothing comes to check within LOOKAHEAD marks).
+Timeline.prototype.differenceAhead = function(t) {
+  const replay = this.replay;
+  for (let n = 0; n < LOOKAHEAD; n++) {
+    const stepDue = t.step < this.steps.length && this.marksBefore[t.step] <= t.mark;
+    const stateDue = t.state < this.states.length && this.states[t.state].at <= t.mark;
+    if (stepDue && (!stateDue || this.stepEnds[t.step] <= this.states[t.state].offset)) {
+      const printed = replay.fromPrinted ? replay.fromPrinted(this.steps[t.step].model) : null;
+      if (printed && activeModel(t)) return replay.differ(activeModel(t), printed, false);
+      t.step++;
+      continue;
+    }
+    if (stateDue) {
+      const state = this.states[t.state];
+      const model = t.models[state.kind] || (t.active === "initial" ? t.models.initial : null);
+      if (model)
+        return replay.differ(model, replay.fromState(state, this.contextFor(state.line)), true);
+      t.state++;
+      continue;
+    }
+    if (t.mark >= this.marks || !activeModel(t)) return "";
+    const op = Trace.OPERATIONS[this.operations[this.log.markSite[t.mark]]];
+    replay.apply(
+        activeModel(t), op, Trace.markValues(this.log, t.mark), this.choices.get(t.mark) || 0);
+    t.mark++;
+  }
+  return "";
 };
 
 Timeline.prototype.meetPrinted = function(s, check) {

@@ -86,9 +86,12 @@ function fromState(state) {
   const f = state.fields;
   const at = state.kind === "iterator" ? f[0] : -1;
   const rest = state.kind === "iterator" ? f.slice(1) : f;
+  // The array engine's list gives its capacity first; the linked one has none.
+  const capacity = typeof rest[0] === "number" ? rest[0] : null;
+  const names = capacity === null ? rest : rest.slice(1);
   return {
-    items: rest.slice(1).map((x) => (x === null ? "" : String(x))),
-    capacity: rest[0],
+    items: names.map((x) => (x === null ? "" : String(x))),
+    capacity: capacity,
     ends: "",
     at: at
   };

@@ -100,10 +100,21 @@ const COLOR = {
   B: "B"
 };
 
-// A new red leaf: at the root ("root"), or under the node the mark names, on the side the mark
-// gives ("left" or "right") or on the only free side. With both sides free and no side given, the
-// leaf waits aside (drawn under the picture) and the next full state shows where it went.
-function placeLeaf(model, parent, letter, side) {
+// A new red leaf: at the root ("root"), or under the node the mark names, on its only free side;
+// with both sides free, on the side `choice` picks (0 left, 1 right): the frames try both and keep
+// the one that leads to the tree the C++ draws or reports next (the mark does not say).
+function freeSides(model, parent) {
+  const e = Trees.locate(model.tree, parent);
+  return e ? ["left", "right"].filter((s) => !e.node[s]) : [];
+}
+
+function choices(model, op, v) {
+  return op === "placement" && v[0] !== "root" ?
+      Math.max(1, freeSides(model, String(v[0])).length) :
+      1;
+}
+
+function placeLeaf(model, parent, letter, choice) {
   const leaf = {key: letter, color: "R", left: null, right: null};
   if (parent === "root") {
     model.tree = leaf;
@@ -112,16 +123,12 @@ function placeLeaf(model, parent, letter, side) {
   const e = Trees.locate(model.tree, parent);
   if (!e) return " (" + parent + " is not in the tree)";
   const free = ["left", "right"].filter((s) => !e.node[s]);
-  const where = side === "left" || side === "right" ? side : free.length === 1 ? free[0] : "";
-  if (!where) {
-    model.aside = letter;
-    return " (its side is not reported)";
-  }
-  e.node[where] = leaf;
+  if (!free.length) return " (" + parent + " has no free link)";
+  e.node[free[Math.min(choice || 0, free.length - 1)]] = leaf;
   return "";
 }
 
-function apply(model, op, v) {
+function apply(model, op, v, choice) {
   const keys = v.filter((x) => typeof x === "string").map(String);
   switch (op) {
     case "rotation":
@@ -133,7 +140,7 @@ function apply(model, op, v) {
       return {keys: [String(v[0])], note: v[0] + " turns " + v[1]};
     }
     case "placement": {
-      const problem = placeLeaf(model, String(v[0]), String(v[1]), v[2]);
+      const problem = placeLeaf(model, String(v[0]), String(v[1]), choice);
       return {keys: [String(v[1])], note: "a red leaf " + v[1] + " under " + v[0] + problem};
     }
     case "comparison":
@@ -157,7 +164,13 @@ const Bed = {
   steps: steps,
   view: view,
   readDrawing: readDrawing,
-  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+  replay: {
+    fromState: fromState,
+    fromPrinted: fromPrinted,
+    choices: choices,
+    apply: apply,
+    differ: differ
+  }
 };
 if (typeof module !== "undefined")
   module.exports = Bed;
