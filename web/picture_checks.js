@@ -452,16 +452,22 @@ function rbFrames() {
 // wrapping to the first; before a C++ state every bin holds what it reports.
 function hashFrames() {
   let last = null;
+  let runStart = -1;
   return (frame, picture, next) => {
     const bins = picture.bins;
     for (const p of markedPositions(frame)) {
       if (!bins[p] || bins[p].hot !== "1") return "bin " + (p + 1) + " is not marked";
     }
-    if (frame.operation === "probe" && last && last.operation === "probe" &&
-        last.values[1] === frame.values[1] && last.func === frame.func &&
-        frame.values[0] !== (last.values[0] + 1) % bins.length) {
-      return "the search for " + frame.values[1] + " goes from bin " + (last.values[0] + 1) +
-          " to bin " + (frame.values[0] + 1);
+    if (frame.operation === "probe") {
+      const same = last && last.operation === "probe" && last.values[1] === frame.values[1] &&
+          last.func === frame.func;
+      const bin = frame.values[0];
+      // A search goes on to the next bin, or walks its run again from the run's first bin.
+      if (same && bin !== (last.values[0] + 1) % bins.length && bin !== runStart) {
+        return "the search for " + frame.values[1] + " goes from bin " + (last.values[0] + 1) +
+            " to bin " + (bin + 1);
+      }
+      if (!same) runStart = bin;
     }
     last = frame;
     for (const state of next) {

@@ -205,7 +205,7 @@ function walkFrames(program, everyFrame) {
     if (frameCheck) {
       const problem = frameCheck(
           {operation: op, values: frame.values, func: frame.site.func}, picture,
-          (statesAfter.get(frame.index) || []).slice(0, 1));
+          (statesAfter.get(frame.index) || []).filter((x) => x.kind === frame.active).slice(0, 1));
       if (problem) say(problem);
     }
     const current = document.querySelectorAll("#source [aria-current=\"true\"]");
@@ -515,12 +515,12 @@ async function largeRuns(page, errors) {
     {
       program: "HashBed",
       file: "inData.csv",
-      text: "State,Avg,Low,High\n" + names.map((n) => n + ",1,2,3").join("\n") + "\n"
+      text: names.map((n) => n + ",1,2,3").join("\n") + "\n"
     },
     {
       program: "HeapBed",
       file: "StudentData.txt",
-      text: names.map((n, i) => n + " Student," + (1000 + i) + ",M,3.5").join("\n") + "\n"
+      text: names.map((n, i) => n + " Student;" + (1000 + i) + ";M;3.5").join("\n") + "\n"
     },
   ];
   for (const r of runs) {

@@ -52,6 +52,8 @@ function Timeline(bed, bytes, lines, log) {
     else
       this.marksBefore[k++] = seen;
   }
+  // Past the marks a cut log kept, states and printed steps cannot be checked.
+  this.cutAt = log && (log.cut || log.programLimit !== null) ? log.count : Infinity;
   this.checkpoints = [];
   this.choices = new Map();  // mark -> the way taken where a mark leaves a choice
   this.cache = null;
@@ -85,10 +87,22 @@ Timeline.prototype.contextFor = function(line) {
   return this.steps[k] ? this.steps[k].model : null;
 };
 
-// The printed model to read names and values from at a mark: the step it falls in, or the one
-// before.
+// The printed model to read names and values from at a mark: the printed step the mark leads to
+// (the table a sort's marks end in), or the last one.
 Timeline.prototype.contextAt = function(m) {
-  return this.contextFor(Trace.lineAt(this.starts, this.log.markOffset[m]));
+  let low = 0;
+  let high = this.steps.length - 1;
+  let found = this.steps.length - 1;
+  while (low <= high) {
+    const mid = (low + high) >> 1;
+    if (this.marksBefore[mid] > m) {
+      found = mid;
+      high = mid - 1;
+    } else {
+      low = mid + 1;
+    }
+  }
+  return found >= 0 ? this.steps[found].model : null;
 };
 
 // The replay state: the model of each kind of structure the C++ reports (a program may report
@@ -162,6 +176,7 @@ Timeline.prototype.advance = function(s, until, check) {
       focus = null;
     }
     s.mark++;
+    if (s.mark >= until) return focus;
   }
 };
 
@@ -195,7 +210,7 @@ Timeline.prototype.differenceAhead = function(t) {
     }
     if (stateDue) {
       const state = this.states[t.state];
-      const model = t.models[state.kind] || (t.active === "initial" ? t.models.initial : null);
+      const model = t.models[state.kind] || this.initialFor(t, state.kind);
       if (model)
         return replay.differ(model, replay.fromState(state, this.contextFor(state.line)), true);
       t.state++;
@@ -210,6 +225,12 @@ Timeline.prototype.differenceAhead = function(t) {
   return "";
 };
 
+// The model the marks built before any state (from nothing, or from a printed structure), when
+// the bed says the first state of this kind is that structure.
+Timeline.prototype.initialFor = function(s, kind) {
+  return s.active === "initial" && this.replay.startsAs === kind ? s.models.initial : null;
+};
+
 Timeline.prototype.meetPrinted = function(s, check) {
   const replay = this.replay;
   const printed = replay.fromPrinted ? replay.fromPrinted(this.steps[s.step].model) : null;
@@ -218,7 +239,7 @@ Timeline.prototype.meetPrinted = function(s, check) {
     if (!model) {
       s.models.initial = printed;
       s.active = "initial";
-    } else if (check && replay.differ) {
+    } else if (check && replay.differ && s.mark < this.cutAt) {
       this.report(s.step, -1, replay.differ(model, printed, false));
     }
   }
@@ -230,8 +251,10 @@ Timeline.prototype.meetState = function(s, check) {
   const state = this.states[s.state];
   const full = replay.fromState(state, this.contextFor(state.line));
   if (full) {
-    const model = s.models[state.kind] || (s.active === "initial" ? s.models.initial : null);
-    if (check && model && replay.differ) this.report(-1, s.state, replay.differ(model, full, true));
+    const model = s.models[state.kind] || this.initialFor(s, state.kind);
+    if (check && model && replay.differ && s.mark < this.cutAt) {
+      this.report(-1, s.state, replay.differ(model, full, true));
+    }
     s.models[state.kind] = full;
     s.active = state.kind;
   }
@@ -320,16 +343,19 @@ Timeline.prototype.frame = function(f) {
   const values = Trace.markValues(this.log, m);
   let model = null;
   let focus = null;
+  let active = null;  // the kind of structure the marks change
   if (this.replay) {
     const s = this.atMark(m);
     model = activeModel(s);
     focus = s.focus;
+    active = s.active === "initial" ? this.replay.startsAs || "initial" : s.active;
   }
   const previous = this.previousStepMarks(m);
   const title = (site ? site.operation : "mark") + " " +
       values.map((v) => (v === null ? "none" : v)).join(", ");
   return {
     kind: "mark",
+    active: active,
     index: m,
     title: title,
     first: k >= 0 ? this.steps[k].first : line,

@@ -227,7 +227,22 @@ function rangesAfterMarks(marks, lines, headerRe) {
   return ranges;
 }
 
+// The states of the given kinds that show something new: not empty, and not the same as the last
+// one kept of their kind (a driver reports its structure before an operation and after it).
+function changedStates(states, kinds) {
+  const last = {};
+  return states.filter((s) => {
+    if (!kinds.includes(s.kind)) return false;
+    const text = JSON.stringify(s.fields);
+    const empty = s.fields.length === 0 || (s.fields.length === 1 && s.fields[0] === null);
+    if (empty || last[s.kind] === text) return false;
+    last[s.kind] = text;
+    return true;
+  });
+}
+
 const Trace = {
+  changedStates: changedStates,
   OPERATIONS: OPERATIONS,
   decodeName: decodeName,
   parseLog: parseLog,

@@ -8,7 +8,7 @@ const Trace = typeof require !== "undefined" ? require("../trace.js") : root.Tra
 const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 
 function steps(lines, states) {
-  const shown = states.filter((r) => r.kind === "tree" || r.kind === "copy");
+  const shown = Trace.changedStates(states, ["tree", "copy"]);
   const ranges =
       Trace.rangesFromMarks(shown.map((r) => r.line), lines, /^Removing |^Creating duplicate/);
   return shown.map((report, i) => {

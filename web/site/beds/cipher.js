@@ -138,8 +138,15 @@ const Bed = {
   programs: ["CipherBed"],
   steps: steps,
   view: view,
-  replay:
-      {fromState: fromState, fromPrinted: fromPrinted, empty: empty, apply: apply, differ: differ}
+  replay: {
+    // The matrix the marks fill is the first one the C++ reports.
+    startsAs: "matrix",
+    fromState: fromState,
+    fromPrinted: fromPrinted,
+    empty: empty,
+    apply: apply,
+    differ: differ
+  }
 };
 if (typeof module !== "undefined")
   module.exports = Bed;

@@ -41,8 +41,12 @@ function steps(lines) {
       bins = next;
       let end = j;
       while (end + 1 < lines.length && !NEXT_OPERATION.test(lines[end + 1])) end++;
-      out.push(
-          {first: start, last: end, title: "The bins as the dump lists them", model: {bins: bins}});
+      out.push({
+        first: start,
+        last: end,
+        title: "The bins as the dump lists them",
+        model: {bins: bins, dump: true}
+      });
       start = end + 1;
       i = end;
       continue;
@@ -79,8 +83,9 @@ function fromState(state) {
   return {bins: bins};
 }
 
+// A dump as a model; a find or removal step shows the last dump, not the table at that time.
 function fromPrinted(printed) {
-  return {bins: printed.bins.map((b) => Object.assign({}, b))};
+  return printed.dump ? {bins: printed.bins.map((b) => Object.assign({}, b))} : null;
 }
 
 function apply(model, op, v) {

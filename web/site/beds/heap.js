@@ -16,7 +16,7 @@ function fromState(state) {
 }
 
 function steps(lines, states) {
-  const shown = states.filter((r) => r.kind === "heap");
+  const shown = Trace.changedStates(states, ["heap"]);
   const ranges = Trace.rangesAfterMarks(
       shown.map((r) => r.line), lines, /^\s*\d+\) Uploading |^=+$|^Removing student/);
   return shown.map((report, i) => {

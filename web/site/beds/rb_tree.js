@@ -50,6 +50,8 @@ function steps(lines) {
           messages.some((t) => /Root color set to black/.test(t))) {
         lastRoot = {key: inserting, color: "B", left: null, right: null};
         push(i - 1, "Inserting " + inserting + ": the root turns black", lastRoot);
+        // Drawn from the words of the trace, printed before the root is made: not checked.
+        out[out.length - 1].model.said = true;
       }
       inserting = m[1];
       messages = [];
@@ -90,7 +92,7 @@ function fromState(state) {
 
 // A drawing with its colours; the copy's drawing (letters only) is another tree.
 function fromPrinted(printed) {
-  return printed.copy ? null : {tree: structuredClone(printed.tree)};
+  return printed.copy || printed.said ? null : {tree: structuredClone(printed.tree)};
 }
 
 const COLOR = {
@@ -141,7 +143,10 @@ function apply(model, op, v, choice) {
     }
     case "placement": {
       const problem = placeLeaf(model, String(v[0]), String(v[1]), choice);
-      return {keys: [String(v[1])], note: "a red leaf " + v[1] + " under " + v[0] + problem};
+      return {
+        keys: v[0] === "root" ? [String(v[1])] : [String(v[0]), String(v[1])],
+        note: "a red leaf " + v[1] + " under " + v[0] + problem
+      };
     }
     case "comparison":
       return {keys: keys, note: "compare " + v[0] + " with " + v[1]};
