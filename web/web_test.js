@@ -45,7 +45,7 @@ function verdict(label, problems, detail) {
     failed++;
     console.log(
         "FAIL " + label + ": " + problems.slice(0, 5).join("; ") +
-        (problems.length > 5 ? "; …" : ""));
+        (problems.length > 5 ? "; …" : "") + (detail ? " (" + detail + ")" : ""));
   }
 }
 
@@ -163,9 +163,24 @@ async function runInPage(page, limitSeconds) {
 // checked; the source line of every inner step read back; the counts of the frames by operation.
 function walkFrames(program, everyFrame) {
   const timeline = testbed.state.timeline;
-  const out =
-      {problems: [], frames: 0, inner: 0, printed: 0, byOperation: {}, sources: {}, missing: 0};
+  const out = {
+    problems: [],
+    frames: 0,
+    inner: 0,
+    printed: 0,
+    byOperation: {},
+    sources: {},
+    missing: 0,
+    shownBy: {},
+    loggedBy: {}
+  };
   if (!timeline) return out;
+  // Each function's marks of each operation as the log holds them, to count the frames against.
+  for (let m = 0; m < timeline.marks; m++) {
+    const site = timeline.log.sites[timeline.log.markSite[m]];
+    const where = site.func + " " + site.operation;
+    out.loggedBy[where] = (out.loggedBy[where] || 0) + 1;
+  }
   const statesAfter = new Map();
   for (const s of timeline.states) {
     if (!statesAfter.has(s.at - 1)) statesAfter.set(s.at - 1, []);
@@ -201,6 +216,8 @@ function walkFrames(program, everyFrame) {
     out.inner++;
     const op = frame.site ? frame.site.operation : "";
     out.byOperation[op] = (out.byOperation[op] || 0) + 1;
+    const where = frame.site.func + " " + op;
+    out.shownBy[where] = (out.shownBy[where] || 0) + 1;
     if (frame.model === null) say("an inner step with nothing replayed");
     if (frameCheck) {
       const problem = frameCheck(
@@ -343,11 +360,29 @@ async function sampleRuns(page, errors, totals) {
     if (walked.frames === 0) problems.push("no frame to check");
     problems.push(...walked.problems, ...checkSources(walked.sources), ...errors);
     totals[label] = walked;
+    // Every comparison of LogSortBed's merge and partition, every placement and undo of
+    // RoomFitBed's search has its frame.
+    const wanted = {
+      LogSortBed: ["runMerge comparison", "runPartition comparison"],
+      RoomFitBed: ["fitClassRooms placement", "fitClassRooms undo"]
+    }[run.name] ||
+        [];
+    for (const where of wanted) {
+      if (!walked.loggedBy[where])
+        problems.push("no " + where + " in the log");
+      else if (walked.shownBy[where] !== walked.loggedBy[where]) {
+        problems.push(
+            walked.shownBy[where] + " frames of " + where + ", " + walked.loggedBy[where] +
+            " marks in the log");
+      }
+    }
+    const counted = wanted.map((w) => walked.shownBy[w] + " " + w).join(", ");
     const ops = Object.entries(walked.byOperation).map(([op, n]) => n + " " + op).join(", ");
     verdict(
         label, problems,
         walked.frames + " frames: " + walked.printed + " printed, " + walked.inner + " inner (" +
-            ops + "); " + Object.keys(walked.sources).length + " source lines checked");
+            ops + "); " + Object.keys(walked.sources).length + " source lines checked" +
+            (counted ? "; " + counted : ""));
     await page.evaluate(() => testbed.showStep(Math.floor(testbed.frameCount() / 2)));
     await page.screenshot({path: path.join(shotDir, run.name + (verbose ? "-v" : "") + ".png")});
   }
@@ -556,7 +591,7 @@ async function largeRuns(page, errors) {
     const problems = got.problems.concat(errors);
     if (got.marks === 0) problems.push("no inner steps recorded");
     if (seen.frame === 0) problems.push("playing did not move");
-    if (seen.longest > 1000)
+    if (seen.longest > 500)
       problems.push("a task of " + Math.round(seen.longest) + " ms froze the page");
     verdict(
         r.program + ": 1,000 records recorded and played", problems,
@@ -638,17 +673,20 @@ async function main() {
           "\nPictureChecks.OPERATIONS = Trace.OPERATIONS;"
     });
     fs.mkdirSync(shotDir, {recursive: true});
-    await sampleRuns(page, errors, totals);
-    await fiveRecordBubble(page, errors);
-    await playback(page, errors);
-    skipped = await goldenCases(page, errors);
-    await cutRun(page, url, errors);
+    // WEB_TEST_ONLY=large,stop (say) runs only those parts, while working on them.
+    const only = (process.env.WEB_TEST_ONLY || "").split(",").filter((x) => x !== "");
+    const part = (name) => only.length === 0 || only.includes(name);
+    if (part("samples")) await sampleRuns(page, errors, totals);
+    if (part("bubble")) await fiveRecordBubble(page, errors);
+    if (part("playback")) await playback(page, errors);
+    if (part("golden")) skipped = await goldenCases(page, errors);
+    if (part("cut")) await cutRun(page, url, errors);
     await page.addScriptTag({
       content: fs.readFileSync(path.join(__dirname, "picture_checks.js"), "utf8") +
           "\nPictureChecks.OPERATIONS = Trace.OPERATIONS;"
     });
-    if (!short) await largeRuns(page, errors);
-    await checkStop(page);
+    if (!short && part("large")) await largeRuns(page, errors);
+    if (part("stop")) await checkStop(page);
     verdict(
         "the page fetched nothing from outside 127.0.0.1",
         foreign.length ? ["it fetched " + foreign.slice(0, 5).join(", ")] : []);

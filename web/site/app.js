@@ -64,6 +64,8 @@ const COUNTER_NAMES = {
   read: "cells read"
 };
 
+const TRACE_BLOCK = 100;  // trace lines per block
+
 const state = {
   worker: null,
   timer: null,
@@ -267,16 +269,7 @@ function reportsAsLog(reports) {
     names: [],
     states: reports.map((r) => {
       const words = r.text.split(" ");
-      return {
-        offset: r.offset,
-        at: 0,
-        kind: words[0],
-        fields: words.slice(1).map(
-            (w) =>
-                (w === "."        ? null :
-                     w[0] === "=" ? Trace.decodeName(w) :
-                                    Number(w)))
-      };
+      return {offset: r.offset, at: 0, kind: words[0], text: words.slice(1).join(" ")};
     }),
     programLimit: null,
     cut: false,
@@ -291,17 +284,24 @@ async function showTrace(bytes, program, log, reports) {
   const text = decoder.decode(bytes);
   const lines = text.split("\n");
   const pane = $("trace");
+  // Lines in blocks of a hundred that the browser lays out only when they come into view: a trace
+  // of ten thousand lines would otherwise take half a second to lay out.
   const frag = document.createDocumentFragment();
-  state.lines = lines.map((line) => {
+  let block = null;
+  state.lines = lines.map((line, i) => {
+    if (i % TRACE_BLOCK === 0) {
+      block = document.createElement("div");
+      block.className = "block";
+      frag.append(block);
+    }
     const el = document.createElement("span");
     el.className = "line";
     el.textContent = line;
-    frag.append(el);
+    block.append(el);
     return el;
   });
   state.lit = [];
   pane.replaceChildren(frag);
-  state.pictureWidth = $("picture").clientWidth;
   state.timeline = null;
   $("problems").replaceChildren();
   $("notes").textContent = "";
@@ -411,6 +411,7 @@ function scheduleScrolls() {
     const svg = box.querySelector("svg");
     if (!svg) return;
     const natural = svg.viewBox.baseVal.width;
+    state.pictureWidth = box.clientWidth;
     if (natural * 0.7 > box.clientWidth) {
       svg.style.minWidth = Math.round(natural * 0.7) + "px";
       const hot = svg.querySelector("[data-hot]");
@@ -437,9 +438,10 @@ function drawPicture(bed, frame) {
     return;
   }
   svg.dataset.frame = frame.kind;
-  // A picture wider than the box keeps a readable size (the box's width read once per run).
+  // A picture wider than the box keeps a readable size (the box's width as last laid out).
   const natural = svg.viewBox.baseVal.width;
-  if (natural * 0.7 > state.pictureWidth) svg.style.minWidth = Math.round(natural * 0.7) + "px";
+  if (state.pictureWidth && natural * 0.7 > state.pictureWidth)
+    svg.style.minWidth = Math.round(natural * 0.7) + "px";
   box.replaceChildren(svg);
 }
 

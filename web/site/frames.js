@@ -9,7 +9,8 @@
 const Trace = typeof require !== "undefined" ? require("./trace.js") : root.Trace;
 
 const CHECKPOINT_EVERY = 2048;  // marks between two kept models
-const SLICE = 20000;
+const STRIDE = 256;             // marks replayed between two looks at the clock
+const SLICE_MS = 20;            // the longest the replay keeps the page's thread
 const LOOKAHEAD = 4096;  // marks replayed ahead at most to settle a choice            // marks
                          // replayed in one go before the page gets the thread back
 
@@ -279,19 +280,20 @@ Timeline.prototype.build = async function(yieldTo) {
   if (!this.replay) return this;
   const s = startState();
   this.checkpoints = [copyState(s)];
-  while (s.mark < this.marks || s.step < this.steps.length || s.state < this.states.length) {
-    const until = Math.min(this.marks, s.mark + SLICE);
-    for (let next = s.mark; next < until;) {
-      next = Math.min(until, (Math.floor(s.mark / CHECKPOINT_EVERY) + 1) * CHECKPOINT_EVERY);
-      this.advance(s, next, true);
-      if (s.mark % CHECKPOINT_EVERY === 0) this.checkpoints.push(copyState(s));
+  let since = Date.now();
+  while (s.mark < this.marks) {
+    // Up to the next checkpoint, a little at a time (a mark may meet a large state).
+    const next = Math.min(
+        this.marks, s.mark + STRIDE,
+        (Math.floor(s.mark / CHECKPOINT_EVERY) + 1) * CHECKPOINT_EVERY);
+    this.advance(s, next, true);
+    if (s.mark % CHECKPOINT_EVERY === 0) this.checkpoints.push(copyState(s));
+    if (yieldTo && Date.now() - since > SLICE_MS) {
+      await yieldTo();
+      since = Date.now();
     }
-    if (s.mark >= this.marks) {
-      this.advance(s, this.marks + 1, true);
-      break;
-    }
-    if (yieldTo) await yieldTo();
   }
+  this.advance(s, this.marks + 1, true);
   return this;
 };
 

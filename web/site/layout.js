@@ -88,8 +88,9 @@ function grid(count, perRow, cellWidth, cellHeight, left, top) {
 // reaches maxHeight.
 function bars(values, barWidth, left, maxHeight) {
   let max = 1e-9;
-  for (const v of values) max = Math.max(max, Math.abs(v));
-  return values.map((v, i) => ({x: left + i * barWidth, height: (Math.abs(v) / max) * maxHeight}));
+  const size = (v) => (Number.isFinite(v) ? Math.abs(v) : 0);
+  for (const v of values) max = Math.max(max, size(v));
+  return values.map((v, i) => ({x: left + i * barWidth, height: (size(v) / max) * maxHeight}));
 }
 
 const Layout = {

@@ -110,8 +110,9 @@ function parseLog(text, maxMarks) {
       count++;
       valueStart[count] = valueCount;
     } else if (word === "state") {
-      states.push(
-          {offset: offset, at: count, kind: words[2], fields: words.slice(3).map(decodeValue)});
+      // The values stay text until read (a thousand trees of a thousand names cross to the page
+      // as a thousand strings).
+      states.push({offset: offset, at: count, kind: words[2], text: words.slice(3).join(" ")});
     } else if (word === "limit") {
       programLimit = Number(words[2]);
     }
@@ -177,13 +178,23 @@ function lineAt(starts, offset) {
 
 // The full states with the trace line each falls on.
 function placeStates(starts, states) {
-  return states.map((s) => ({
+  return states.map((s) => withFields({
                       line: lineAt(starts, s.offset),
                       kind: s.kind,
-                      fields: s.fields,
+                      text: s.text,
                       at: s.at,
                       offset: s.offset
                     }));
+}
+
+// A state whose fields are decoded from its text when first read.
+function withFields(state) {
+  let fields = null;
+  Object.defineProperty(state, "fields", {
+    get: () => fields || (fields = state.text === "" ? [] : state.text.split(" ").map(decodeValue)),
+    enumerable: true
+  });
+  return state;
 }
 
 // Steps whose states come at the given lines: each step runs from the end of the one before to
@@ -231,12 +242,12 @@ function rangesAfterMarks(marks, lines, headerRe) {
 // one kept of their kind (a driver reports its structure before an operation and after it).
 function changedStates(states, kinds) {
   const last = {};
+  const same = (a, b) => a && a.length === b.length && a.every((x, i) => x === b[i]);
   return states.filter((s) => {
     if (!kinds.includes(s.kind)) return false;
-    const text = JSON.stringify(s.fields);
     const empty = s.fields.length === 0 || (s.fields.length === 1 && s.fields[0] === null);
-    if (empty || last[s.kind] === text) return false;
-    last[s.kind] = text;
+    if (empty || same(last[s.kind], s.fields)) return false;
+    last[s.kind] = s.fields;
     return true;
   });
 }

@@ -33,9 +33,11 @@ test("a log's sites, marks (numbers, names, no node) and states, decoded", () =>
   assert.deepStrictEqual(Trace.markValues(log, 1), [0, 1]);
   assert.deepStrictEqual(Trace.markValues(log, 2), ["% x", "y"]);
   assert.strictEqual(Trace.markOperation(log, 1), "swap");
-  assert.deepStrictEqual(log.states, [
-    {offset: 12, at: 0, kind: "table", fields: ["New York", 19571216, -0.001, "D", "Café", null, 7]}
-  ]);
+  const states = Trace.placeStates(Trace.lineStarts(Buffer.alloc(20, 10)), log.states);
+  assert.strictEqual(states.length, 1);
+  assert.deepStrictEqual(
+      [states[0].offset, states[0].line, states[0].at, states[0].kind], [12, 12, 0, "table"]);
+  assert.deepStrictEqual(states[0].fields, ["New York", 19571216, -0.001, "D", "Café", null, 7]);
   assert.strictEqual(log.programLimit, 3);
   assert.strictEqual(log.cut, false);
 });

@@ -20,13 +20,17 @@ function steps(lines, states) {
         removing                         ? "After removing " + removing[1] :
         loadedLine ? "After inserting record " + lines[report.line].trim().split(")")[0] :
                      "The tree";
-    const tree = Trees.fromPreorder(report.fields, false);
-    return {
-      first: range.first,
-      last: range.last,
-      title: title,
-      model: {tree: tree, kind: report.kind, loaded: loadedLine ? loadedLine[1] : null}
-    };
+    // A thousand trees of a thousand names are built when first shown, not all at once.
+    const step = {first: range.first, last: range.last, title: title};
+    let model = null;
+    Object.defineProperty(step, "model", {
+      get: () => model || (model = {
+                   tree: Trees.fromPreorder(report.fields, false),
+                   kind: report.kind,
+                   loaded: loadedLine ? loadedLine[1] : null
+                 })
+    });
+    return step;
   });
 }
 

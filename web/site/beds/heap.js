@@ -16,7 +16,8 @@ function fromState(state) {
 }
 
 function steps(lines, states) {
-  const shown = Trace.changedStates(states, ["heap"]);
+  // The heap as it is after each add and removal (the empty heap before the first is no step).
+  const shown = states.filter((r) => r.kind === "heap" && r.fields.length > 0);
   const ranges = Trace.rangesAfterMarks(
       shown.map((r) => r.line), lines, /^\s*\d+\) Uploading |^=+$|^Removing student/);
   return shown.map((report, i) => {
@@ -56,6 +57,11 @@ function apply(model, op, v) {
       return {positions: [v[0], v[1]], note: "move " + v[0] + " to " + v[1]};
     case "placement": {
       const held = model.held && model.held.priority === v[1] ? model.held : null;
+      // The held record written past the end (the heap emptied): the array does not hold it.
+      if (held && v[0] >= a.length) {
+        model.held = null;
+        return {positions: [], note: "the heap is empty"};
+      }
       a[v[0]] = held || {priority: v[1], name: (model.names && model.names.get(v[1])) || ""};
       model.held = held ? null : a[v[0]];
       return {positions: [v[0]], note: "place priority " + v[1] + " at " + v[0]};
