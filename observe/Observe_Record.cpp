@@ -17,12 +17,18 @@ static bool limitWritten = false;
 static bool savedAtExit = false;
 static std::string* lineTarget = &markLines;  // where the line being written goes
 
-// How many bytes of standard output the run has written. In the browser the page counts them
-// (Module.observeOutputLength); elsewhere the recorder knows of no count and writes 0.
+#ifdef __EMSCRIPTEN__
+// The page counts the bytes of standard output it has received (Module.observeOutputLength).
+EM_JS(double, privatePageOutputLength, (),
+      { return Module.observeOutputLength ? Module.observeOutputLength() : 0; });
+#endif
+
+// How many bytes of standard output the run has written; outside the browser the recorder knows
+// of no count and writes 0.
 static long long privateOutputLength() {
   std::fflush(stdout);
 #ifdef __EMSCRIPTEN__
-  return EM_ASM_DOUBLE({ return Module.observeOutputLength ? Module.observeOutputLength() : 0; });
+  return static_cast<long long>(privatePageOutputLength());
 #else
   return 0;
 #endif

@@ -5,6 +5,9 @@
 #
 #   tools/web_build.sh            (what `make web` runs)
 #
+# The modules' observation marks are recorded (TESTBED_OBSERVE), and the sources they name are
+# written beside the page as sources.js.
+#
 # Each program becomes one self-contained JavaScript module (WebAssembly inlined) whose factory,
 # createTestBed, runs the program's main once per instance; the page starts a fresh worker and a
 # fresh instance for every run.
@@ -31,9 +34,10 @@ link_flags=(
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV']" "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['\$ENV']"
 )
 
+# TESTBED_OBSERVE: every observation mark of the modules is recorded, with the drivers' state
+# reports, and the log is written to /observe.log when the program ends (observe/).
 emcmake cmake -S "$top" -B "$out/cmake" -DCMAKE_BUILD_TYPE=Release -DTESTBED_TESTS=OFF \
-  -DTESTBED_OBSERVE=ON -DCMAKE_PROJECT_INCLUDE="$top/web/probes/probes.cmake" \
-  -DCMAKE_EXE_LINKER_FLAGS="${link_flags[*]}" >/dev/null
+  -DTESTBED_OBSERVE=ON -DCMAKE_EXE_LINKER_FLAGS="${link_flags[*]}" >/dev/null
 cmake --build "$out/cmake" -j "$jobs"
 
 rm -rf "$site"
@@ -45,4 +49,5 @@ for program in CipherBed SquareSortBed LogSortBed RoomFitBed ArrayListBed Linked
 done
 cp -R "$top/data/." "$site/data/"
 python3 "$top/tools/web_sample_data.py" "$top/data" >"$site/sample-data.js"
+python3 "$top/tools/web_sources.py" "$top" >"$site/sources.js"
 echo "Site ready in $site"

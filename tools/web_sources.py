@@ -1,0 +1,40 @@
+#!/usr/bin/env python3
+"""Writes the C++ sources the browser build compiles as one JavaScript file, so the page shows the
+very lines each observation mark names (a mark's file is "folder/Name.cpp").
+
+    web_sources.py REPO_ROOT > sources.js
+
+Takes every .h and .cpp of the program folders that tools/programs.tsv names, and of list_layer/
+(compiled into both list programs).
+"""
+import json
+import os
+import sys
+
+
+def program_folders(root):
+    folders = []
+    with open(os.path.join(root, "tools", "programs.tsv"), encoding="utf-8") as table:
+        for line in table:
+            if line.startswith("#") or not line.strip():
+                continue
+            folder = line.split("\t")[1]
+            if folder not in folders:
+                folders.append(folder)
+    return folders + ["list_layer"]
+
+
+def main():
+    root = sys.argv[1]
+    sources = {}
+    for folder in program_folders(root):
+        for name in sorted(os.listdir(os.path.join(root, folder))):
+            if name.endswith((".h", ".cpp")):
+                with open(os.path.join(root, folder, name), "rb") as handle:
+                    sources[folder + "/" + name] = handle.read().decode("utf-8", "replace")
+    print("// Generated from the C++ sources by tools/web_sources.py.")
+    print("var SOURCES = " + json.dumps(sources, sort_keys=True, indent=1) + ";")
+
+
+if __name__ == "__main__":
+    main()
