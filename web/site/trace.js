@@ -242,12 +242,12 @@ function rangesAfterMarks(marks, lines, headerRe) {
 // one kept of their kind (a driver reports its structure before an operation and after it).
 function changedStates(states, kinds) {
   const last = {};
-  const same = (a, b) => a && a.length === b.length && a.every((x, i) => x === b[i]);
   return states.filter((s) => {
     if (!kinds.includes(s.kind)) return false;
-    const empty = s.fields.length === 0 || (s.fields.length === 1 && s.fields[0] === null);
-    if (empty || same(last[s.kind], s.fields)) return false;
-    last[s.kind] = s.fields;
+    // Compared as the log wrote them, without decoding a thousand trees.
+    const text = s.text !== undefined ? s.text : JSON.stringify(s.fields);
+    if (text === "" || text === "." || last[s.kind] === text) return false;
+    last[s.kind] = text;
     return true;
   });
 }

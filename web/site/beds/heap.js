@@ -16,8 +16,9 @@ function fromState(state) {
 }
 
 function steps(lines, states) {
-  // The heap as it is after each add and removal (the empty heap before the first is no step).
-  const shown = states.filter((r) => r.kind === "heap" && r.fields.length > 0);
+  // The heap as it is after each add and removal (the empty heap before the first add is no step).
+  const firstFull = states.findIndex((r) => r.kind === "heap" && r.fields.length > 0);
+  const shown = states.filter((r, i) => r.kind === "heap" && firstFull >= 0 && i >= firstFull);
   const ranges = Trace.rangesAfterMarks(
       shown.map((r) => r.line), lines, /^\s*\d+\) Uploading |^=+$|^Removing student/);
   return shown.map((report, i) => {
@@ -52,6 +53,8 @@ function apply(model, op, v) {
         note: "remove the top (priority " + v[1] + "); the last record is held"
       };
     case "move":
+      // A record written past the end of an emptied heap is not in it.
+      if (v[1] >= a.length) return {positions: [], note: "the heap is empty"};
       a[v[1]] = v[0] >= a.length && model.held ? model.held : a[v[0]];
       if (v[0] < a.length) a[v[0]] = {priority: NaN, name: ""};
       return {positions: [v[0], v[1]], note: "move " + v[0] + " to " + v[1]};
