@@ -150,6 +150,7 @@ Timeline.prototype.advance = function(s, until, check) {
       const stepDue = s.step < this.steps.length && this.marksBefore[s.step] <= s.mark;
       const stateDue = s.state < this.states.length && this.states[s.state].at <= s.mark;
       if (!stepDue && !stateDue) break;
+      if (s.deadline && Date.now() > s.deadline) return focus;
       if (stepDue && (!stateDue || this.stepEnds[s.step] <= this.states[s.state].offset)) {
         this.meetPrinted(s, check);
       } else {
@@ -280,21 +281,25 @@ Timeline.prototype.build = async function(yieldTo) {
   if (!this.replay) return this;
   const s = startState();
   this.checkpoints = [copyState(s)];
-  let since = Date.now();
-  while (s.mark < this.marks) {
-    // Up to the next checkpoint, a little at a time (a mark may meet a large state).
-    const next = Math.min(
-        this.marks, s.mark + STRIDE,
-        (Math.floor(s.mark / CHECKPOINT_EVERY) + 1) * CHECKPOINT_EVERY);
-    this.advance(s, next, true);
-    if (s.mark % CHECKPOINT_EVERY === 0) this.checkpoints.push(copyState(s));
-    if (yieldTo && Date.now() - since > SLICE_MS) {
-      await yieldTo();
-      since = Date.now();
+  while (s.mark < this.marks || this.due(s)) {
+    // Up to the next checkpoint, a little at a time: the replay stops at the deadline, between two
+    // marks or two states (a run may report a thousand states between two marks).
+    s.deadline = Date.now() + SLICE_MS;
+    const boundary = (Math.floor(s.mark / CHECKPOINT_EVERY) + 1) * CHECKPOINT_EVERY;
+    this.advance(s, Math.min(this.marks, s.mark + STRIDE, boundary), true);
+    if (s.mark === this.checkpoints.length * CHECKPOINT_EVERY && s.mark < this.marks) {
+      this.checkpoints.push(copyState(s));
     }
+    if (s.mark >= this.marks) this.advance(s, this.marks + 1, true);
+    if (yieldTo && Date.now() >= s.deadline) await yieldTo();
   }
-  this.advance(s, this.marks + 1, true);
   return this;
+};
+
+// Whether a printed step or a state is still to be met before the next mark.
+Timeline.prototype.due = function(s) {
+  return (s.step < this.steps.length && this.marksBefore[s.step] <= s.mark) ||
+      (s.state < this.states.length && this.states[s.state].at <= s.mark);
 };
 
 // The replay state just after mark m (its model, the focus of mark m): the cached one when it is

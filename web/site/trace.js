@@ -13,18 +13,23 @@ const OPERATIONS = [
 
 // A name as the log writes it: "=" then the bytes, with '%', blanks, control bytes and bytes above
 // 126 as %XX; the bytes are read as UTF-8.
+const utf8 = typeof TextDecoder === "function" ? new TextDecoder() : null;
+
 function decodeName(word) {
   if (word.indexOf("%") < 0) return word.slice(1);
   const bytes = [];
+  let ascii = true;
   for (let i = 1; i < word.length; i++) {
     if (word[i] === "%") {
-      bytes.push(parseInt(word.substr(i + 1, 2), 16));
+      const byte = parseInt(word.substr(i + 1, 2), 16);
+      if (byte > 127) ascii = false;
+      bytes.push(byte);
       i += 2;
     } else {
       bytes.push(word.charCodeAt(i));
     }
   }
-  return new TextDecoder().decode(Uint8Array.from(bytes));
+  return ascii ? String.fromCharCode.apply(null, bytes) : utf8.decode(Uint8Array.from(bytes));
 }
 
 function decodeValue(word) {

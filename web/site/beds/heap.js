@@ -29,7 +29,11 @@ function steps(lines, states) {
     const title = up ? "After adding " + up[1] :
         removed      ? "After removing the top record" :
                        "The heap";
-    return {first: range.first, last: range.last, title: title, model: fromState(report)};
+    // Each step's array is made when the step is first shown.
+    const step = {first: range.first, last: range.last, title: title};
+    let model = null;
+    Object.defineProperty(step, "model", {get: () => model || (model = fromState(report))});
+    return step;
   });
 }
 
