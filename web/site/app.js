@@ -11,8 +11,9 @@ const decoder = new TextDecoder("utf-8");
 // its first run; a second run whose arguments add -v gives the program its -v switch.
 function readPrograms(table) {
   const programs = {};
-  const words = (value) =>
-      (Array.isArray(value) ? value : String(value || "").split(/[ ,]+/).filter((w) => w !== ""));
+  // A field is a list, or words separated by blanks or commas ("-" or nothing: none).
+  const words = (value) => (Array.isArray(value) ? value : String(value || "").split(/[ ,]+/))
+                               .filter((w) => w !== "" && w !== "-");
   for (const run of table) {
     const args = words(run.args);
     if (programs[run.name]) {
@@ -22,7 +23,7 @@ function readPrograms(table) {
     programs[run.name] = {
       about: run.about,
       files: words(run.inputs),
-      stdin: run.answers || "",
+      stdin: run.answers && run.answers !== "-" ? run.answers : "",
       args: args,
       verbose: false
     };
@@ -191,7 +192,7 @@ function run() {
   for (const url of state.downloads) URL.revokeObjectURL(url);
   state.downloads = [];
   $("written").replaceChildren();
-  showTrace(new Uint8Array(0), job.program, null, []);
+  showTrace(new Uint8Array(0), job.program, null);
   const started = performance.now();
   const worker = new Worker("runner.js");
   state.worker = worker;
@@ -251,35 +252,13 @@ async function finishRun(job, result) {
     link.className = "written-file";
     written.append(link);
   }
-  await showTrace(result.stdout, job.program, result.log, result.reports || []);
+  await showTrace(result.stdout, job.program, result.log);
   document.body.dataset.run = "done";
-}
-
-// The web build's older state reports (standard error), in the log's form, for a build without a
-// log.
-function reportsAsLog(reports) {
-  return {
-    sites: [],
-    count: 0,
-    markSite: new Int32Array(0),
-    markOffset: new Float64Array(0),
-    valueStart: new Int32Array(1),
-    values: new Float64Array(0),
-    valueKinds: new Uint8Array(0),
-    names: [],
-    states: reports.map((r) => {
-      const words = r.text.split(" ");
-      return {offset: r.offset, at: 0, kind: words[0], text: words.slice(1).join(" ")};
-    }),
-    programLimit: null,
-    cut: false,
-    probes: true
-  };
 }
 
 // Shows the trace, one element a line, and builds the run's frames (in slices, the page staying
 // responsive), then shows the first.
-async function showTrace(bytes, program, log, reports) {
+async function showTrace(bytes, program, log) {
   const build = ++state.build;
   const text = decoder.decode(bytes);
   const lines = text.split("\n");
@@ -306,7 +285,6 @@ async function showTrace(bytes, program, log, reports) {
   $("problems").replaceChildren();
   $("notes").textContent = "";
   if (bytes.length) {
-    if (!log && reports.length) log = reportsAsLog(reports);
     const timeline = new Frames.Timeline(Beds[program], bytes, lines, log);
     $("notes").textContent = "Preparing " + timeline.length().toLocaleString("en") + " steps…";
     await timeline.build(() => new Promise((resolve) => setTimeout(resolve, 0)));
@@ -539,7 +517,7 @@ function init() {
   }
   select.onchange = () => {
     loadSample();
-    showTrace(new Uint8Array(0), select.value, null, []);
+    showTrace(new Uint8Array(0), select.value, null);
   };
   $("reset").onclick = loadSample;
   $("add-file").onclick = () => addFileEditor("", new Uint8Array(0)).querySelector(".name").focus();

@@ -58,8 +58,7 @@ function Timeline(bed, bytes, lines, log) {
   this.checkpoints = [];
   this.choices = new Map();  // mark -> the way taken where a mark leaves a choice
   this.cache = null;
-  // Reports of the older web-only probes carry states but no marks: nothing to replay between them.
-  this.replay = bed && bed.replay && log && !log.probes ? bed.replay : null;
+  this.replay = bed && bed.replay && log ? bed.replay : null;
 }
 
 Timeline.prototype.length = function() {

@@ -46,24 +46,6 @@ self.onmessage = (event) => {
   const job = event.data;
   const stdout = [];
   const stderr = [];
-  // State reports of the web build's probes: a line on standard error that starts with byte 1,
-  // taken with how many bytes of standard output came before it.
-  const reports = [];
-  let report = null;
-  function onStderr(byte) {
-    if (report !== null) {
-      if (byte === 10) {
-        reports.push({offset: report.offset, text: report.text});
-        report = null;
-      } else {
-        report.text += String.fromCharCode(byte);
-      }
-    } else if (byte === 1) {
-      report = {offset: stdout.length, text: ""};
-    } else {
-      stderr.push(byte);
-    }
-  }
   let stdinAt = 0;
   let finished = false;
   let module = null;
@@ -96,7 +78,6 @@ self.onmessage = (event) => {
           status: status,
           note: note || "",
           files: files,
-          reports: reports,
           log: log,
         },
         transfer);
@@ -117,7 +98,7 @@ self.onmessage = (event) => {
             if (byte !== null && byte !== undefined) stdout.push(byte & 255);
           },
           (byte) => {
-            if (byte !== null && byte !== undefined) onStderr(byte & 255);
+            if (byte !== null && byte !== undefined) stderr.push(byte & 255);
           });
       M.FS.mkdir(WORK_DIR);
       for (const file of job.files) placeInput(M.FS, file);

@@ -84,3 +84,54 @@ test("any frame rebuilt from the checkpoints is the frame reached in order", asy
         timeline.frame(m + 1).model.records.map((x) => x.name), expect(m), "mark " + m);
   }
 });
+
+// A log of sites, states and marks at offset 0 of an empty trace: [site operation, func] pairs,
+// then lines "state KIND ..." or "mark SITE ...".
+function bareRun(sites, lines) {
+  const log =
+      sites.map((s, i) => "0 site " + (i + 1) + " " + s[0] + " x/y.cpp " + (10 + i) + " " + s[1]);
+  for (const line of lines) log.push("0 " + line);
+  return Trace.parseLog(log.join("\n"));
+}
+
+test("a red-black leaf goes to the side that leads to the tree the C++ reports next", async () => {
+  const sites = [["placement", "insertHelper"]];
+  for (const [letter, side] of [["A", "left"], ["Z", "right"]]) {
+    const after =
+        side === "left" ? "=M =B =" + letter + " =R . . . " : "=M =B . =" + letter + " =R . . ";
+    const log = bareRun(
+        sites, ["state tree =M =B . .", "mark 1 =M =" + letter, "state tree " + after.trim()]);
+    const timeline =
+        await new Frames.Timeline(Beds.RbTreeBed, Buffer.alloc(0), [""], log).build(null);
+    assert.deepStrictEqual(timeline.problems, [], letter);
+    const tree = timeline.frame(Array.from(timeline.order).indexOf(0)).model.tree;
+    assert.strictEqual((side === "left" ? tree.left : tree.right).key, letter);
+  }
+});
+
+test(
+    "a heap's removal, the hole sinking and the held record placed, then the C++ heap",
+    async () => {
+      // 9 7 8 5; remove the top: the last record (5) is held, the hole at 0 takes 8, then 5 goes
+      // to 2.
+      const sites = [
+        ["removal", "removeItem"], ["move", "privateHoleDown"], ["placement", "privateHoleDown"]
+      ];
+      const log = bareRun(sites, [
+        "state heap 9 =a 7 =b 8 =c 5 =d", "mark 1 0 9", "mark 2 2 0", "mark 3 2 5",
+        "state heap 8 =c 7 =b 5 =d"
+      ]);
+      const timeline =
+          await new Frames.Timeline(Beds.HeapBed, Buffer.alloc(0), [""], log).build(null);
+      assert.deepStrictEqual(timeline.problems, []);
+      // (The printed steps of HeapBed are its states: the frame of a mark is found by its number.)
+      const afterMove = timeline.frame(Array.from(timeline.order).indexOf(1)).model.array;
+      assert.deepStrictEqual(afterMove.map((x) => x.priority), [8, 7, NaN]);
+      // A placement somewhere else is a difference the page reports.
+      const wrong = bareRun(sites, [
+        "state heap 9 =a 7 =b 8 =c 5 =d", "mark 1 0 9", "mark 2 2 0", "mark 3 1 5",
+        "state heap 8 =c 7 =b 5 =d"
+      ]);
+      const bad = await new Frames.Timeline(Beds.HeapBed, Buffer.alloc(0), [""], wrong).build(null);
+      assert.strictEqual(bad.problems.length, 1);
+    });
