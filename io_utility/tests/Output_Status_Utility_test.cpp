@@ -42,8 +42,8 @@ std::string finishAndCaptureErrors(int* status) {
 
 struct FinishCase {
   const char* name;
-  bool failsOnTheWay;     // a write failed at a flush before the end; the final flush succeeds
-  bool failsAtTheEnd;     // the bytes are still waiting, and standard output is the full disk
+  bool failsOnTheWay;  // a write failed at a flush before the end; the final flush succeeds
+  bool failsAtTheEnd;  // the bytes are still waiting, and standard output is the full disk
   int expectedStatus;
   const char* expectedStderr;
 };
