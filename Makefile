@@ -4,9 +4,9 @@
 #   make test      everything else too, and every test: the normal build, then the sanitizer build
 #
 # Both first check what they need and install what is missing (tools/install_deps.sh).
-# Options: JOBS=2 (parallel build jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full build
-# output), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=... (make install),
-# PROGRAM=... BIN=... (make check).
+# Options: JOBS=2 (parallel build and test jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full
+# build output, every test listed), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=...
+# (make install), PROGRAM=... BIN=... (make check).
 JOBS ?= 2
 FUZZ_SECONDS ?= 60
 FUZZ_PLATEAU ?= 0
@@ -23,6 +23,9 @@ ASAN_OPTIONS_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DTESTBED_SANITIZE=ON -DTESTBED_TE
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CTEST = ctest --output-on-failure -j $(JOBS)
+# Every test of a build folder: progress, the failures with their output, and a summary (the full
+# listing of every test with VERBOSE=1).
+RUN_TESTS = bash tools/run_tests.sh
 
 .PHONY: all programs run build build-asan build-fuzz test test-normal test-asan check fuzz \
 	memcheck bench bench-smoke format format-check install clean
@@ -54,10 +57,10 @@ build-fuzz:
 test: test-normal test-asan
 
 test-normal: build
-	cd build && $(CTEST)
+	@$(RUN_TESTS) build $(JOBS)
 
 test-asan: build-asan
-	cd build-asan && $(ASAN_ENV) $(CTEST)
+	@$(ASAN_ENV) $(RUN_TESTS) build-asan $(JOBS)
 
 # Another build of one program against its golden cases (CASES="a b" for some of them only):
 #   make check PROGRAM=BstBed BIN=/path/to/BstBed
