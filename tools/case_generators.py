@@ -77,6 +77,8 @@ def _double(rng, low, high, odd):
     if rng.random() < odd:
         return rng.choice(ODD_DOUBLES)
     value = rng.uniform(low, high)
+    if high - low < 1:  # a small fraction such as a growth rate: its digits matter
+        return rng.choice([f"{value:.3f}", f"{value:.4f}", f"{value:.6f}", f"{value:.2e}"])
     return rng.choice([f"{value:.1f}", f"{value:.2f}", f"{value:.3f}", str(round(value))])
 
 

@@ -446,11 +446,9 @@ def known_titles(programs):
     return titles
 
 
-def probe(program, executable):
-    """Exits 3 when the executable prints another program's title on the sample data."""
-    programs = read_programs()
-    titles = known_titles(programs)
-    sample = programs[program]
+def probe_case(program):
+    """The sample run of the program: every file of data/, its typed answers and arguments."""
+    sample = read_programs()[program]
     case = {"files": {}, "args": sample["args"], "env": {"TESTBED_SEED": "1"}, "stdin": []}
     data = os.path.join(TOP, "data")
     for root, _, files in os.walk(data):
@@ -459,21 +457,37 @@ def probe(program, executable):
                 case["files"][os.path.relpath(os.path.join(root, name), data)] = [content.read()]
     if sample["answers"]:
         case["stdin"] = case["files"][sample["answers"]]
+    return case
+
+
+def probe(program, executable, reference):
+    """Exits 3 when the executable is a build of another program: it prints another program's
+    title, or it shares its title with others (ArrayListBed and LinkedListBed) and prints on the
+    sample run exactly what the suite's build of one of those prints (where that build is found
+    beside the reference)."""
+    titles = known_titles(read_programs())
+    case = probe_case(program)
     scratch = tempfile.mkdtemp(prefix="check_probe.")
     try:
-        result = run(executable, case, scratch, 10, 1 << 24)
+        output = run(executable, case, scratch, 10, 1 << 24)["stdout"]
+        printed = title(output)
+        others = [name for name, shown in titles.items() if shown == printed and name != program]
+        if printed == titles.get(program):
+            builds = os.path.dirname(reference) if reference else ""
+            same = [name for name in others if os.access(os.path.join(builds, name), os.X_OK)]
+            own = run(reference, case, scratch, 10, 1 << 24)["stdout"] if same else None
+            others = [name for name in same if output != own and
+                      run(os.path.join(builds, name), case, scratch, 10, 1 << 24)["stdout"] == output]
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
-    printed = title(result["stdout"])
-    if printed == titles.get(program):
+    if not others:
         return 0
-    others = [name for name, shown in titles.items() if shown == printed and name != program]
-    if others:
-        heading = " / ".join(line.decode("latin-1") for line in printed)
-        print(f"check_program.sh: {executable} is a build of {' or '.join(others)}, not {program}: "
-              f"it prints the title \"{heading}\"", file=sys.stderr)
-        return 3
-    return 0
+    heading = " / ".join(line.decode("latin-1") for line in printed)
+    print(f"check_program.sh: {executable} is a build of {' or '.join(others)}, not {program}: "
+          f"it prints the title \"{heading}\"" + (" and the same output on the sample data"
+                                                   if printed == titles.get(program) else ""),
+          file=sys.stderr)
+    return 3
 
 
 # --- The run ------------------------------------------------------------------------------------
@@ -484,6 +498,7 @@ def main():
     parser.add_argument("executable")
     parser.add_argument("--probe", action="store_true", help="only check the build is of PROGRAM")
     parser.add_argument("--reference", help="the suite's own build of PROGRAM")
+    parser.add_argument("--default-reference", help="the reference when --reference is not given")
     parser.add_argument("--random", type=int, default=0, help="how many generated cases")
     parser.add_argument("--seed", type=int, default=1, help="which cases (default 1)")
     parser.add_argument("--only", type=int, help="run only the case of this index")
@@ -500,15 +515,18 @@ def main():
     if options.program not in case_generators.GENERATORS:
         parser.error(f"no program {options.program}")
     if options.probe:
-        return probe(options.program, options.executable)
+        return probe(options.program, options.executable,
+                     options.reference or options.default_reference)
     started = time.monotonic()
     tests = read_golden(options.golden_results)
     indexes = [options.only] if options.only is not None else range(options.random)
     failed_lines = 0
     families = {}
+    options.reference = options.reference or options.default_reference
     if indexes:
         if not options.reference or not os.access(options.reference, os.X_OK):
-            parser.error(f"the reference build {options.reference} is not an executable file")
+            parser.error(f"the reference build {options.reference} is not an executable file "
+                         "(make check builds it; make programs does too)")
         options.reference = os.path.abspath(options.reference)
         print(f"\nGenerated cases of {options.program}, seed {options.seed}: "
               f"{options.executable} against {options.reference}")
@@ -556,7 +574,7 @@ def main():
                       "output": "\n\n".join(family["failed"]) or f"{passed} cases passed"})
     for test in tests:
         test.setdefault("message", "the case failed")
-    seconds = time.monotonic() - started
+    seconds = time.monotonic() - started + sum(t["seconds"] for t in tests if t["kind"] == "golden")
     if options.junit:
         write_junit(options.junit, options.program, tests, seconds)
     if options.results_json:
