@@ -6,7 +6,8 @@
 # through the suite's own build and the given one (tools/check_random.py) and shows each
 # difference on the smallest input that still shows it.
 #
-#   check_program.sh [OPTIONS] PROGRAM EXECUTABLE [CASE...]    e.g. check_program.sh BstBed ~/mine/BstBed
+#   check_program.sh [OPTIONS] PROGRAM EXECUTABLE [CASE...]
+#                          e.g. check_program.sh --random 200 BstBed ~/mine/BstBed
 #
 #   --random N           N generated cases after the golden ones (default 0)
 #   --seed S             which generated cases (default 1); the same N and S give the same cases
@@ -27,10 +28,12 @@
 # wrong command line or a build of another program.
 set -u
 
-usage="usage: check_program.sh [OPTIONS] PROGRAM EXECUTABLE [CASE...]   (make check PROGRAM=BstBed BIN=path)"
+usage="usage: check_program.sh [OPTIONS] PROGRAM EXECUTABLE [CASE...]"
+usage="$usage   (make check PROGRAM=BstBed BIN=path [RANDOM=N])"
 top=$(cd "$(dirname "$0")/.." && pwd)
 # The programs and their folders, from the table of the programs (first field, second field).
-programs=$(awk -F '\t' '!/^#/ && NF && !seen[$1]++ { printf "%s%s", sep, $1; sep = " " }' "$top/tools/programs.tsv")
+programs=$(awk -F '\t' '!/^#/ && NF && !seen[$1]++ { printf "%s%s", sep, $1; sep = " " }' \
+  "$top/tools/programs.tsv")
 random=0
 random_options=()
 reports=0

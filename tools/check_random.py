@@ -100,7 +100,8 @@ def first_difference(expected, actual, width=150):
 
     for number in range(1, max(len(want), len(got)) + 1):
         if number > len(got):
-            return [f"      line {number}: the output ends before it", show("expected:", want[number - 1], 1)]
+            return [f"      line {number}: the output ends before it",
+                    show("expected:", want[number - 1], 1)]
         if number > len(want):
             return [f"      line {number}: the output goes on past the expected end",
                     show("actual:", got[number - 1], 1)]
@@ -149,7 +150,8 @@ def run(executable, case, scratch, limit, cap):
     The cap on written bytes is this process's own file size limit, which the child inherits (with
     SIGXFSZ at its default there, so a write past it ends the child)."""
     hard = resource.getrlimit(resource.RLIMIT_FSIZE)[1]
-    resource.setrlimit(resource.RLIMIT_FSIZE, (cap if hard == resource.RLIM_INFINITY else min(cap, hard), hard))
+    soft = cap if hard == resource.RLIM_INFINITY else min(cap, hard)
+    resource.setrlimit(resource.RLIMIT_FSIZE, (soft, hard))
     folder = tempfile.mkdtemp(dir=scratch)
     work = os.path.join(folder, "work")
     place_case(case, work)
@@ -194,7 +196,8 @@ def compare(reference, actual, limit, cap):
     if own:
         problems.append(("crash", own))
     elif actual["status"] != reference["status"]:
-        problems.append(("status", f"exit status {actual['status']}, expected {reference['status']}"))
+        problems.append(("status",
+                         f"exit status {actual['status']}, expected {reference['status']}"))
     if actual["stdout"] != reference["stdout"]:
         problems.append(("stdout", "standard output differs"))
     for path in sorted(set(reference["files"]) | set(actual["files"])):
@@ -233,7 +236,8 @@ def case_size(case):
 
 def record_count(case):
     """Lines of data and typed answers, the count shown to the user."""
-    return sum(len(lines) for lines in case["files"].values() if lines is not None) + len(case["stdin"])
+    files = case["files"].values()
+    return sum(len(lines) for lines in files if lines is not None) + len(case["stdin"])
 
 
 def simpler_fields(line):
@@ -254,7 +258,8 @@ def simpler_fields(line):
             if option != field and len(option) <= len(field):
                 yield b"".join(parts[:index] + [option] + parts[index + 1:]) + end
         if len(parts) > 1:  # the field dropped with its separator
-            rest = parts[:index] + parts[index + 2:] if index + 1 < len(parts) else parts[:index - 1]
+            last = index + 1 >= len(parts)
+            rest = parts[:index - 1] if last else parts[:index] + parts[index + 2:]
             yield b"".join(rest) + end
 
 
@@ -342,8 +347,8 @@ def save_case(case, reference, folder):
                 out.write(data)
 
 
-def describe(case, problems, reference, actual):
-    """The case printed whole, then where the two builds first part."""
+def show_inputs(case):
+    """The case's files and typed input, line by line, invisible characters shown."""
     lines = []
     for path, content in sorted(case["files"].items()):
         if content is None:
@@ -351,11 +356,16 @@ def describe(case, problems, reference, actual):
             continue
         lines.append(f"      file {path} ({len(content)} lines):")
         lines += ["        | " + shown for shown in visible_lines(b"".join(content))]
-    if case["stdin"]:
-        lines.append(f"      typed input ({len(case['stdin'])} lines):")
-        lines += ["        | " + shown for shown in visible_lines(b"".join(case["stdin"]))]
-    else:
-        lines.append("      typed input: none")
+    if not case["stdin"]:
+        return lines + ["      typed input: none"]
+    lines.append(f"      typed input ({len(case['stdin'])} lines):")
+    return lines + ["        | " + shown for shown in visible_lines(b"".join(case["stdin"]))]
+
+
+def describe(case, problems, reference, actual, whole=True):
+    """The case printed whole (or only its size), then where the two builds first part."""
+    lines = show_inputs(case) if whole else \
+        [f"      not shrunk: {record_count(case)} lines, kept in the folder below"]
     lines.append("      arguments: " + (" ".join(map(quoted, case["args"])) or "none"))
     lines.append("      environment: " + " ".join(f"{k}={v}" for k, v in case["env"].items()))
     for kind, text in problems:
@@ -380,8 +390,9 @@ def read_golden(path):
             status, name, seconds, report = line.rstrip("\n").split("\t")
             with open(report, encoding="utf-8", errors="replace") as text:
                 output = text.read()
-            cases.append({"name": name, "kind": "golden", "passed": status == "PASS",
-                          "seconds": float(seconds), "output": output, "score": 1.0 if status == "PASS" else 0.0})
+            passed = status == "PASS"
+            cases.append({"name": name, "kind": "golden", "passed": passed, "output": output,
+                          "seconds": float(seconds), "score": 1.0 if passed else 0.0})
     return cases
 
 
@@ -389,14 +400,17 @@ def write_junit(path, program, tests, seconds):
     suite = ET.Element("testsuite", {
         "name": program, "tests": str(len(tests)),
         "failures": str(sum(not t["passed"] for t in tests)), "errors": "0", "skipped": "0",
-        "time": f"{seconds:.3f}", "timestamp": datetime.now(timezone.utc).strftime("%Y-%m-%dT%H:%M:%S"),
+        "time": f"{seconds:.3f}",
+        "timestamp": datetime.now(timezone.utc).strftime("%Y-%m-%dT%H:%M:%S"),
         "hostname": socket.gethostname() or "localhost", "id": "0", "package": program})
     ET.SubElement(suite, "properties")
     for test in tests:
         element = ET.SubElement(suite, "testcase", {
-            "name": test["name"], "classname": f"{program}.{test['kind']}", "time": f"{test['seconds']:.3f}"})
+            "name": test["name"], "classname": f"{program}.{test['kind']}",
+            "time": f"{test['seconds']:.3f}"})
         if not test["passed"]:
-            failure = ET.SubElement(element, "failure", {"message": test["message"], "type": "mismatch"})
+            failure = ET.SubElement(element, "failure",
+                                    {"message": test["message"], "type": "mismatch"})
             failure.text = test["output"]
     ET.SubElement(suite, "system-out").text = ""
     ET.SubElement(suite, "system-err").text = ""
@@ -410,12 +424,13 @@ def write_junit(path, program, tests, seconds):
 
 def write_results_json(path, program, tests, seconds):
     """The results file of common course autograders: tests with scores, and the total."""
-    entries = [{"name": f"{program} {t['kind']}: {t['name']}", "score": t["score"], "max_score": 1.0,
-                "status": "passed" if t["passed"] else "failed", "output": t["output"]}
-               for t in tests]
+    entries = [{"name": f"{program} {t['kind']}: {t['name']}", "score": t["score"],
+                "max_score": 1.0, "status": "passed" if t["passed"] else "failed",
+                "output": t["output"]} for t in tests]
     results = {"score": round(sum(e["score"] for e in entries), 4),
                "max_score": float(len(entries)), "execution_time": round(seconds, 3),
-               "output": f"{program}: {sum(t['passed'] for t in tests)} of {len(tests)} tests passed",
+               "output": f"{program}: {sum(t['passed'] for t in tests)} of {len(tests)} "
+                         "tests passed",
                "tests": entries}
     with open(path, "w", encoding="utf-8") as out:
         json.dump(results, out, indent=2)
@@ -476,8 +491,8 @@ def probe(program, executable, reference):
             builds = os.path.dirname(reference) if reference else ""
             same = [name for name in others if os.access(os.path.join(builds, name), os.X_OK)]
             own = run(reference, case, scratch, 10, 1 << 24)["stdout"] if same else None
-            others = [name for name in same if output != own and
-                      run(os.path.join(builds, name), case, scratch, 10, 1 << 24)["stdout"] == output]
+            others = [name for name in same if output != own and output ==
+                      run(os.path.join(builds, name), case, scratch, 10, 1 << 24)["stdout"]]
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
     if not others:
@@ -542,15 +557,17 @@ def main():
             if not problems:
                 continue
             failed_lines += 1
-            report = [f"FAIL  case {index} ({case['family']}): " + "; ".join(t for _, t in problems)]
+            report = [f"FAIL  case {index} ({case['family']}): " +
+                      "; ".join(text for _, text in problems)]
             if failed_lines <= options.shrink:
                 lines_before = record_count(case)
                 case, runs = shrink(checker, case, problems, 600, 120)
                 problems, reference, actual = checker.check(case)
                 report.append(f"      shrunk in {runs} runs from {lines_before} lines to "
                               f"{record_count(case)}:")
-            report += describe(case, problems, reference, actual)
-            folder = os.path.join(options.failures, options.program, f"seed_{options.seed}_case_{index}")
+            report += describe(case, problems, reference, actual, failed_lines <= options.shrink)
+            folder = os.path.join(options.failures, options.program,
+                                  f"seed_{options.seed}_case_{index}")
             save_case(case, reference, folder)
             report.append(f"      replay: bash {os.path.join(TOP, 'tools', 'run_golden_case.sh')} "
                           f"{quoted(options.executable)} {quoted(folder)}")
@@ -567,7 +584,8 @@ def main():
     total = sum(f["cases"] for f in families.values())
     for name, family in sorted(families.items()):
         passed = family["cases"] - len(family["failed"])
-        tests.append({"name": f"{name} ({family['cases']} cases, seed {options.seed})", "kind": "generated",
+        tests.append({"name": f"{name} ({family['cases']} cases, seed {options.seed})",
+                      "kind": "generated",
                       "passed": not family["failed"], "seconds": family["seconds"],
                       "score": round(passed / family["cases"], 4),
                       "message": f"{len(family['failed'])} of {family['cases']} cases failed",

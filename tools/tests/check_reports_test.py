@@ -80,12 +80,14 @@ def check_results(path, failed_in_junit):
 def run(name, executable, failing):
     with tempfile.TemporaryDirectory() as scratch:
         junit, results = os.path.join(scratch, "r.xml"), os.path.join(scratch, "r.json")
-        done = subprocess.run(["bash", check, "--random", str(RANDOM), "--seed", "4", "--shrink", "0",
+        done = subprocess.run(["bash", check, "--random", str(RANDOM), "--seed", "4",
+                               "--shrink", "0",
                                "--reference", os.path.join(bins, "BstBed"),
                                "--failures", os.path.join(scratch, "kept"), "--junit", junit,
                                "--results-json", results, "BstBed", executable],
                               capture_output=True, text=True)
-        if not expect(done.returncode == (1 if failing else 0), f"{name}: status {done.returncode}"):
+        wanted = 1 if failing else 0
+        if not expect(done.returncode == wanted, f"{name}: status {done.returncode}"):
             print(done.stdout[-3000:], done.stderr[-3000:])
         golden = os.listdir(os.path.join(top, "bst_bed", "tests", "golden"))
         failed = check_junit(junit, golden, failing)
