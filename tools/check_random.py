@@ -263,8 +263,8 @@ def simpler_fields(line):
             yield b"".join(rest) + end
 
 
-def smaller_cases(case):
-    """Candidate cases, each a little smaller than case, the largest cuts first."""
+def fewer_lines(case):
+    """Candidate cases with an argument, some lines or a file dropped, the largest cuts first."""
     for index in range(len(case["args"])):
         smaller = copy.deepcopy(case)
         del smaller["args"][index]
@@ -289,6 +289,11 @@ def smaller_cases(case):
         smaller = copy.deepcopy(case)
         del smaller["files"][path]
         yield smaller
+
+
+def simpler_lines(case):
+    """Candidate cases with one field of one line shortened or simplified."""
+    holders = [("files", path) for path in case["files"]] + [("stdin", None)]
     for kind, path in holders:
         lines = case["files"][path] if kind == "files" else case["stdin"]
         for number, line in enumerate(lines or []):
@@ -299,23 +304,37 @@ def smaller_cases(case):
                 yield smaller
 
 
+def smaller_cases(case):
+    """Every candidate: lines dropped first, then fields simplified; each with whether it drops."""
+    for smaller in fewer_lines(case):
+        yield True, smaller
+    for smaller in simpler_lines(case):
+        yield False, smaller
+
+
 def shrink(checker, case, problems, budget_runs, budget_seconds):
-    """The smallest case found that fails with the same kinds of problem; the runs it took."""
+    """The smallest case found that fails with the same kinds of problem; the runs it took.
+    After a kept drop of lines the candidates start again from the first (a drop can open the
+    way to larger ones); after a kept simpler field they go on from the same place, the fields
+    before it having failed already. The search ends when a pass from the first keeps nothing."""
     signature = sorted(kind for kind, _ in problems)
     start_runs, deadline = checker.runs, time.monotonic() + budget_seconds
-    progress = True
-    while progress:
-        progress = False
-        for smaller in smaller_cases(case):
+    position, kept_in_pass = 0, False
+    while True:
+        for number, (drops, smaller) in enumerate(smaller_cases(case)):
+            if number < position or case_size(smaller) >= case_size(case):
+                continue
             if checker.runs - start_runs >= budget_runs or time.monotonic() > deadline:
                 return case, checker.runs - start_runs
-            if case_size(smaller) >= case_size(case):
-                continue
             found, _, _ = checker.check(smaller)
             if found and sorted(kind for kind, _ in found) == signature:
-                case, progress = smaller, True
+                case, kept_in_pass = smaller, True
+                position = 0 if drops else number
                 break
-    return case, checker.runs - start_runs
+        else:
+            if not kept_in_pass:
+                return case, checker.runs - start_runs
+            position, kept_in_pass = 0, False
 
 
 # --- Reporting one failing case -----------------------------------------------------------------

@@ -21,19 +21,26 @@ fail() {
   failures=$((failures + 1))
 }
 
-# wrong_build PROGRAM FOLDER SED_FILE SED_SCRIPT: PROGRAM compiled from a copy of its folder and of
-# the I/O library, with SED_SCRIPT applied to SED_FILE; the patch must change the file.
+# The I/O library, compiled once for the three builds.
+mkdir -p "$scratch/io"
+for source in "$top"/io_utility/*.cpp; do
+  ${CXX:-c++} -std=c++17 -O1 -c "$source" -o "$scratch/io/$(basename "$source" .cpp).o" ||
+    fail "io_utility/$(basename "$source") did not compile"
+done
+
+# wrong_build PROGRAM FOLDER SED_FILE SED_SCRIPT: PROGRAM compiled from a copy of its folder, with
+# SED_SCRIPT applied to SED_FILE; the patch must change the file.
 wrong_build() {
   local program=$1 folder=$2 file=$3 script=$4 copy="$scratch/src_$1"
   mkdir -p "$copy"
-  cp -R "$top/io_utility" "$top/$folder" "$copy/"
+  cp -R "$top/$folder" "$copy/"
   sed -i "$script" "$copy/$folder/$file"
   if cmp -s "$top/$folder/$file" "$copy/$folder/$file"; then
     fail "the patch of $folder/$file changed nothing"
     return 1
   fi
-  ${CXX:-c++} -std=c++17 -O1 -I"$copy/io_utility" -I"$copy/$folder" "$copy"/io_utility/*.cpp \
-    "$copy/$folder"/*.cpp -o "$scratch/$program" || { fail "$program did not compile"; return 1; }
+  ${CXX:-c++} -std=c++17 -O1 -I"$top/io_utility" -I"$copy/$folder" "$copy/$folder"/*.cpp \
+    "$scratch"/io/*.o -o "$scratch/$program" || { fail "$program did not compile"; return 1; }
 }
 
 # check_caught PROGRAM: the wrong build fails some generated cases, and the first one is shrunk
