@@ -14,9 +14,9 @@ import tempfile
 import xml.etree.ElementTree as ET
 
 check, bins = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-top = os.path.dirname(os.path.dirname(check))
 problems = []
 RANDOM = 12
+GOLDEN = ["sample_file", "header_only", "missing_file"]  # a few of BstBed's golden cases
 
 
 def expect(condition, message):
@@ -84,13 +84,12 @@ def run(name, executable, failing):
                                "--shrink", "0",
                                "--reference", os.path.join(bins, "BstBed"),
                                "--failures", os.path.join(scratch, "kept"), "--junit", junit,
-                               "--results-json", results, "BstBed", executable],
+                               "--results-json", results, "BstBed", executable] + GOLDEN,
                               capture_output=True, text=True)
         wanted = 1 if failing else 0
         if not expect(done.returncode == wanted, f"{name}: status {done.returncode}"):
             print(done.stdout[-3000:], done.stderr[-3000:])
-        golden = os.listdir(os.path.join(top, "bst_bed", "tests", "golden"))
-        failed = check_junit(junit, golden, failing)
+        failed = check_junit(junit, GOLDEN, failing)
         scores = check_results(results, failed)
         print(f"{name}: {len(scores['tests'])} tests, score {scores['score']} of "
               f"{scores['max_score']}, failing: {sorted(failed)}")
@@ -99,12 +98,12 @@ def run(name, executable, failing):
 
 run("the suite's BstBed", os.path.join(bins, "BstBed"), False)
 with tempfile.TemporaryDirectory() as scratch:
-    # A build that is wrong only when TESTBED_SEED is odd: the golden cases (no seed) pass, some
-    # generated cases fail, so families score between 0 and 1.
+    # A build that is wrong when TESTBED_SEED is odd or its data file is missing: one golden case
+    # (missing_file) and some generated cases fail, so families score between 0 and 1.
     wrong = os.path.join(scratch, "OddBstBed")
     with open(wrong, "w") as script:
         script.write(f"""#!/usr/bin/env bash
-if [ $(( ${{TESTBED_SEED:-0}} % 2 )) -eq 1 ]; then
+if [ $(( ${{TESTBED_SEED:-0}} % 2 )) -eq 1 ] || [ ! -e StateTempData.csv ]; then
   "{bins}/BstBed" "$@" | awk 'NR == 5 {{ $0 = $0 "\\t" }} {{ print }}'
   exit ${{PIPESTATUS[0]}}
 fi
@@ -114,6 +113,10 @@ exec "{bins}/BstBed" "$@"
     scores = run("a build wrong on odd seeds", wrong, True)
     partial = [t for t in scores["tests"] if 0 < t["score"] < t["max_score"]]
     expect(partial, "no family scored between 0 and its maximum")
+    golden_scores = {t["name"].split(": ", 1)[1]: t["score"] for t in scores["tests"]
+                     if " golden: " in t["name"]}
+    expect(golden_scores == {"sample_file": 1.0, "header_only": 1.0, "missing_file": 0.0},
+           f"golden scores {golden_scores}")
     shown = "\n".join(t["output"] for t in scores["tests"] if t["score"] < t["max_score"])
     expect("line 5, column" in shown and "^I$" in shown,
            "the failing families' output lacks the first differing line with the tab shown")
