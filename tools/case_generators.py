@@ -162,11 +162,11 @@ def _temperatures(rng, case, path, header, capacity, keys):
 def _file_name(rng, usual):
     """A typed or given file name: the usual one, or one with blanks, long, missing or odd."""
     roll = rng.random()
-    if roll < 0.7:
+    if roll < 0.75:
         return usual
-    if roll < 0.8:
+    if roll < 0.88:
         return "my data " + str(rng.randint(1, 9)) + ".txt"
-    if roll < 0.9:
+    if roll < 0.94:
         return "d" * rng.randint(60, 140) + ".csv"
     return rng.choice(NOT_A_DATA_FILE)
 
