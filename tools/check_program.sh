@@ -17,6 +17,8 @@
 #   --shrink N           how many failing generated cases to shrink (default 5; the rest are shown
 #                        as generated)
 #   --max-failures N     stop the generated cases after N failing ones
+#   --time-limit S       seconds a generated run may take (default 10)
+#   --output-cap BYTES   bytes a generated run may write (default 16 MB)
 #   --junit FILE         JUnit XML: one test per golden case and one per family of generated cases
 #   --results-json FILE  the results file of course autograders: tests with scores, and the total
 #
@@ -39,8 +41,12 @@ random_options=()
 reports=0
 while [ $# -gt 0 ]; do
   case $1 in
+    --*) [ $# -ge 2 ] || { echo "check_program.sh: $1 needs a value" >&2; exit 2; } ;;
+  esac
+  case $1 in
     --random) random=${2:-}; shift 2 ;;
-    --seed | --reference | --failures | --shrink | --max-failures) random_options+=("$1" "${2:-}"); shift 2 ;;
+    --seed | --reference | --failures | --shrink | --max-failures | --time-limit | --output-cap)
+      random_options+=("$1" "${2:-}"); shift 2 ;;
     --junit | --results-json) random_options+=("$1" "${2:-}"); reports=1; shift 2 ;;
     --*) echo "check_program.sh: unknown option $1" >&2; echo "$usage" >&2; exit 2 ;;
     *) break ;;

@@ -12,8 +12,9 @@ fails. A failing case is shrunk (records dropped, names and numbers simplified, 
 arguments dropped) while it fails in the same way, printed whole, and kept as a golden-case folder
 that tools/run_golden_case.sh replays. One line per failing case, "N passed, M failed" last.
 
---probe runs EXECUTABLE once on the sample data and stops with status 3 when its title is that
-of another of the suite's programs. --golden-results names the file where check_program.sh
+--probe runs EXECUTABLE on the sample data and stops with status 3 when it is a build of another
+of the suite's programs: it prints that program's title (or, for programs that share a title,
+exactly what that program's build prints). --golden-results names the file where check_program.sh
 listed its golden cases (status, name, seconds, report file), for the reports.
 """
 
@@ -313,27 +314,29 @@ def smaller_cases(case):
 
 
 def shrink(checker, case, problems, budget_runs, budget_seconds):
-    """The smallest case found that fails with the same kinds of problem; the runs it took.
+    """The smallest case found that fails with the same kinds of problem, the runs it took, and
+    what that case gave (problems, reference and actual results, as Checker.check answers).
     After a kept drop of lines the candidates start again from the first (a drop can open the
     way to larger ones); after a kept simpler field they go on from the same place, the fields
     before it having failed already. The search ends when a pass from the first keeps nothing."""
-    signature = sorted(kind for kind, _ in problems)
+    signature = sorted(kind for kind, _ in problems[0])
     start_runs, deadline = checker.runs, time.monotonic() + budget_seconds
-    position, kept_in_pass = 0, False
+    position, kept_in_pass, last = 0, False, problems
     while True:
         for number, (drops, smaller) in enumerate(smaller_cases(case)):
             if number < position or case_size(smaller) >= case_size(case):
                 continue
             if checker.runs - start_runs >= budget_runs or time.monotonic() > deadline:
-                return case, checker.runs - start_runs
-            found, _, _ = checker.check(smaller)
+                return case, checker.runs - start_runs, last
+            found, reference, actual = checker.check(smaller)
             if found and sorted(kind for kind, _ in found) == signature:
                 case, kept_in_pass = smaller, True
+                last = (found, reference, actual)
                 position = 0 if drops else number
                 break
         else:
             if not kept_in_pass:
-                return case, checker.runs - start_runs
+                return case, checker.runs - start_runs, last
             position, kept_in_pass = 0, False
 
 
@@ -526,6 +529,41 @@ def probe(program, executable, reference):
 
 # --- The run ------------------------------------------------------------------------------------
 
+def failure_report(checker, index, case, results, shrink_it):
+    """The lines shown for one failing case: shrunk and printed whole, or only its size; where
+    the builds part; the commands that replay it and that run it again. Keeps it in a folder."""
+    options = checker.options
+    problems = results[0]
+    report = [f"FAIL  case {index} ({case['family']}): " + "; ".join(text for _, text in problems)]
+    if shrink_it:
+        lines_before = record_count(case)
+        case, runs, results = shrink(checker, case, results, 600, 120)
+        report.append(f"      shrunk in {runs} runs from {lines_before} lines to "
+                      f"{record_count(case)}:")
+    report += describe(case, *results, shrink_it)
+    folder = os.path.join(options.failures, options.program, f"seed_{options.seed}_case_{index}")
+    save_case(case, results[1], folder)
+    report.append(f"      replay: bash {os.path.join(TOP, 'tools', 'run_golden_case.sh')} "
+                  f"{quoted(options.executable)} {quoted(folder)}")
+    report.append(f"      again:  python3 {os.path.join(TOP, 'tools', 'check_random.py')} "
+                  f"{options.program} {quoted(options.executable)} --reference "
+                  f"{quoted(options.reference)} --seed {options.seed} --only {index}")
+    return "\n".join(report)
+
+
+def family_tests(families, seed):
+    """One test for each family of generated cases, scored by the share of its cases passed."""
+    tests = []
+    for name, family in sorted(families.items()):
+        passed = family["cases"] - len(family["failed"])
+        tests.append({"name": f"{name} ({family['cases']} cases, seed {seed})",
+                      "kind": "generated", "passed": not family["failed"],
+                      "seconds": family["seconds"], "score": round(passed / family["cases"], 4),
+                      "message": f"{len(family['failed'])} of {family['cases']} cases failed",
+                      "output": "\n\n".join(family["failed"]) or f"{passed} cases passed"})
+    return tests
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("program")
@@ -569,46 +607,23 @@ def main():
         for index in indexes:
             case = case_generators.generate(options.program, options.seed, index)
             began = time.monotonic()
-            problems, reference, actual = checker.check(case)
+            results = checker.check(case)
             family = families.setdefault(case["family"], {"cases": 0, "failed": [], "seconds": 0.0})
             family["cases"] += 1
             family["seconds"] += time.monotonic() - began
-            if not problems:
+            if not results[0]:
                 continue
             failed_lines += 1
-            report = [f"FAIL  case {index} ({case['family']}): " +
-                      "; ".join(text for _, text in problems)]
-            if failed_lines <= options.shrink:
-                lines_before = record_count(case)
-                case, runs = shrink(checker, case, problems, 600, 120)
-                problems, reference, actual = checker.check(case)
-                report.append(f"      shrunk in {runs} runs from {lines_before} lines to "
-                              f"{record_count(case)}:")
-            report += describe(case, problems, reference, actual, failed_lines <= options.shrink)
-            folder = os.path.join(options.failures, options.program,
-                                  f"seed_{options.seed}_case_{index}")
-            save_case(case, reference, folder)
-            report.append(f"      replay: bash {os.path.join(TOP, 'tools', 'run_golden_case.sh')} "
-                          f"{quoted(options.executable)} {quoted(folder)}")
-            report.append(f"      again:  python3 {os.path.join(TOP, 'tools', 'check_random.py')} "
-                          f"{options.program} {quoted(options.executable)} --reference "
-                          f"{quoted(options.reference)} --seed {options.seed} --only {index}")
-            print("\n".join(report), flush=True)
-            family["failed"].append("\n".join(report))
+            report = failure_report(checker, index, case, results, failed_lines <= options.shrink)
+            print(report, flush=True)
+            family["failed"].append(report)
             if options.max_failures and failed_lines >= options.max_failures:
                 print(f"stopped after {failed_lines} failing case(s)")
                 break
     finally:
         shutil.rmtree(checker.scratch, ignore_errors=True)
     total = sum(f["cases"] for f in families.values())
-    for name, family in sorted(families.items()):
-        passed = family["cases"] - len(family["failed"])
-        tests.append({"name": f"{name} ({family['cases']} cases, seed {options.seed})",
-                      "kind": "generated",
-                      "passed": not family["failed"], "seconds": family["seconds"],
-                      "score": round(passed / family["cases"], 4),
-                      "message": f"{len(family['failed'])} of {family['cases']} cases failed",
-                      "output": "\n\n".join(family["failed"]) or f"{passed} cases passed"})
+    tests += family_tests(families, options.seed)
     for test in tests:
         test.setdefault("message", "the case failed")
     seconds = time.monotonic() - started + sum(t["seconds"] for t in tests if t["kind"] == "golden")
