@@ -24,11 +24,12 @@ for program in $(awk -F '\t' '!/^#/ && NF && !seen[$1]++ { print $1 }' "$top/too
   grep -qx "$cases passed, 0 failed" "$scratch/log" || fail "$program: no line '$cases passed, 0 failed'"
 done
 
-# given-as: the build checked, the build of the program it claims to be, what the message names.
+# Each line: the program claimed, the program whose build is given; the message must name it.
 while read -r claimed given; do
   start=$(date +%s)
   status=0
-  bash "$top/tools/check_program.sh" --random 100 "$claimed" "$bin/$given" >"$scratch/log" 2>&1 ||
+  bash "$top/tools/check_program.sh" --random 100 --reference "$bin/$claimed" "$claimed" \
+    "$bin/$given" >"$scratch/log" 2>&1 ||
     status=$?
   [ "$status" -eq 2 ] || fail "$given given as $claimed: status $status, expected 2"
   grep -qF "is a build of $given, not $claimed" "$scratch/log" ||
