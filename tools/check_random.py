@@ -258,10 +258,6 @@ def simpler_fields(line):
         for option in options:
             if option != field and len(option) <= len(field):
                 yield b"".join(parts[:index] + [option] + parts[index + 1:]) + end
-        if len(parts) > 1:  # the field dropped with its separator
-            last = index + 1 >= len(parts)
-            rest = parts[:index - 1] if last else parts[:index] + parts[index + 2:]
-            yield b"".join(rest) + end
 
 
 def fewer_lines(case):
