@@ -34,6 +34,7 @@ import time
 import xml.etree.ElementTree as ET
 from datetime import datetime, timezone
 
+sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import case_generators  # noqa: E402
 
