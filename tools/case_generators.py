@@ -183,6 +183,9 @@ def _typed_file_name(rng, case, data, usual):
 
 
 def cipher_bed(rng, case):
+    """A text to hide, then the download and upload names: the same file most often, else a
+    hand-written matrix (odd sides, short of cells, values out of range), a missing file or a
+    folder, or a download that cannot be written."""
     family = case["family"]
     roll = rng.random()
     if family == "large":
@@ -197,8 +200,8 @@ def cipher_bed(rng, case):
     elif roll < 0.75:
         upload = "hand.txt"
         side = rng.choice([0, 1, 2, 3, 4, -1, 5])
-        numbers = [str(side)] + [str(rng.choice([32, 65, 72, 105, 127, 97, 300, -5]))
-                                 for _ in range(max(side, 0) ** 2)]
+        cells = [rng.choice([32, 65, 72, 105, 127, 97, 300, -5]) for _ in range(max(side, 0) ** 2)]
+        numbers = [str(side)] + [rng.choice([str(cell), f"{cell:03d}"]) for cell in cells]
         if rng.random() < 0.3:
             numbers = numbers[: rng.randint(1, len(numbers))]
         style = Style(rng, family)
@@ -217,16 +220,19 @@ def cipher_bed(rng, case):
 
 
 def square_sort_bed(rng, case):
+    """A state file whose name is typed; North Dakota is looked up, Wyoming removed."""
     _state_table(rng, case, "data.csv", 50, ["North Dakota", "Wyoming"])
     case["stdin"] = _typed_file_name(rng, case, "data.csv", "data.csv")
 
 
 def log_sort_bed(rng, case):
+    """A state file whose name is typed."""
     _state_table(rng, case, "data.csv", 40, [])
     case["stdin"] = _typed_file_name(rng, case, "data.csv", "data.csv")
 
 
 def list_bed(rng, case):
+    """StateData.csv for the list beds, which read it by that name."""
     _state_table(rng, case, "StateData.csv", 40, [])
 
 
@@ -253,6 +259,7 @@ def room_fit_bed(rng, case):
 
 
 def bst_bed(rng, case):
+    """StateTempData.csv; the script removes North Carolina, Alabama and Wyoming."""
     _temperatures(rng, case, "StateTempData.csv", True, 60,
                   ["North Carolina", "Alabama", "Wyoming"])
 
@@ -264,6 +271,7 @@ def rb_tree_bed(rng, case):
 
 
 def heap_bed(rng, case):
+    """Students (no header) in a file named on the command line, with or without -v."""
     family = case["family"]
     style = Style(rng, family)
     texts = []
@@ -285,6 +293,7 @@ def heap_bed(rng, case):
 
 
 def hash_bed(rng, case):
+    """inData.csv (no header); the script finds three states and removes six."""
     _temperatures(rng, case, "inData.csv", False, 67,
                   ["Arizona", "Iowa", "Minnesota", "Texas", "New Mexico", "Washington",
                    "Maryland", "Florida", "Quebec"])
