@@ -6,7 +6,7 @@
 # Both first check what they need and install what is missing (tools/install_deps.sh).
 # Options: JOBS=2 (parallel build and test jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full
 # build output, every test listed), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=...
-# (make install), PROGRAM=... BIN=... (make check).
+# (make install), PROGRAM=... BIN=... [RANDOM=N SEED=S JUNIT=FILE RESULTS_JSON=FILE] (make check).
 JOBS ?= 2
 FUZZ_SECONDS ?= 60
 FUZZ_PLATEAU ?= 0
@@ -64,8 +64,14 @@ test-asan: build-asan
 
 # Another build of one program against its golden cases (CASES="a b" for some of them only):
 #   make check PROGRAM=BstBed BIN=/path/to/BstBed
-check:
-	@bash tools/check_program.sh "$(PROGRAM)" "$(BIN)" $(CASES)
+# then, with RANDOM=N, against N generated cases run through the suite's own build too (built
+# first); SEED=S picks the cases, JUNIT=FILE and RESULTS_JSON=FILE write the reports, FAILURES=DIR
+# is where failing cases are kept (tools/check_program.sh tells the rest).
+CHECK_OPTIONS = $(if $(RANDOM),--random $(RANDOM)) $(if $(SEED),--seed $(SEED)) \
+	$(if $(JUNIT),--junit "$(JUNIT)") $(if $(RESULTS_JSON),--results-json "$(RESULTS_JSON)") \
+	$(if $(FAILURES),--failures "$(FAILURES)")
+check: $(if $(RANDOM),programs)
+	@bash tools/check_program.sh $(CHECK_OPTIONS) "$(PROGRAM)" "$(BIN)" $(CASES)
 
 # Every fuzz target for FUZZ_SECONDS seconds each, from its corpus in fuzz/corpus/; with
 # FUZZ_PLATEAU=N a target stops once its coverage has not grown for N seconds. New finds wait in
