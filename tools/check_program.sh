@@ -33,9 +33,10 @@ set -u
 usage="usage: check_program.sh [OPTIONS] PROGRAM EXECUTABLE [CASE...]"
 usage="$usage   (make check PROGRAM=BstBed BIN=path [RANDOM=N])"
 top=$(cd "$(dirname "$0")/.." && pwd)
-# The programs and their folders, from the table of the programs (first field, second field).
-programs=$(awk -F '\t' '!/^#/ && NF && !seen[$1]++ { printf "%s%s", sep, $1; sep = " " }' \
-  "$top/tools/programs.tsv")
+# The programs and their folders, from the table of the programs.
+. "$top/tools/programs.sh"
+programs=$(program_names | tr '\n' ' ')
+programs=${programs% }
 random=0
 random_options=()
 reports=0
@@ -65,7 +66,7 @@ case " $programs " in
   *" $program "*) ;;
   *) echo "check_program.sh: no program $program; the programs: $programs" >&2; exit 2 ;;
 esac
-folder=$(awk -F '\t' -v name="$program" '$1 == name { print $2; exit }' "$top/tools/programs.tsv")
+folder=$(program_folder "$program")
 cases="$top/$folder/tests/golden"
 if [ ! -f "$executable" ] || [ ! -x "$executable" ]; then
   echo "check_program.sh: $executable is not an executable file" >&2
