@@ -4,9 +4,9 @@
 #   make test      everything else too, and every test: the normal build, then the sanitizer build
 #
 # Both first check what they need and install what is missing (tools/install_deps.sh).
-# Options: JOBS=2 (parallel build jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full build
-# output), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=... (make install),
-# PROGRAM=... BIN=... (make check).
+# Options: JOBS=2 (parallel build and test jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full
+# build output, every test listed), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=...
+# (make install), PROGRAM=... BIN=... [RANDOM=N SEED=S JUNIT=FILE RESULTS_JSON=FILE] (make check).
 JOBS ?= 2
 FUZZ_SECONDS ?= 60
 FUZZ_PLATEAU ?= 0
@@ -23,6 +23,9 @@ ASAN_OPTIONS_CMAKE = -DCMAKE_BUILD_TYPE=Debug -DTESTBED_SANITIZE=ON -DTESTBED_TE
 ASAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 CTEST = ctest --output-on-failure -j $(JOBS)
+# Every test of a build folder: progress, the failures with their output, and a summary (the full
+# listing of every test with VERBOSE=1).
+RUN_TESTS = bash tools/run_tests.sh
 
 .PHONY: all programs run build build-asan build-fuzz test test-normal test-asan check fuzz \
 	memcheck bench bench-smoke format format-check install clean
@@ -54,15 +57,21 @@ build-fuzz:
 test: test-normal test-asan
 
 test-normal: build
-	cd build && $(CTEST)
+	@$(RUN_TESTS) build $(JOBS)
 
 test-asan: build-asan
-	cd build-asan && $(ASAN_ENV) $(CTEST)
+	@$(ASAN_ENV) $(RUN_TESTS) build-asan $(JOBS)
 
 # Another build of one program against its golden cases (CASES="a b" for some of them only):
 #   make check PROGRAM=BstBed BIN=/path/to/BstBed
-check:
-	@bash tools/check_program.sh "$(PROGRAM)" "$(BIN)" $(CASES)
+# then, with RANDOM=N, against N generated cases run through the suite's own build too (built
+# first); SEED=S picks the cases, JUNIT=FILE and RESULTS_JSON=FILE write the reports, FAILURES=DIR
+# is where failing cases are kept (tools/check_program.sh tells the rest).
+CHECK_OPTIONS = $(if $(RANDOM),--random $(RANDOM)) $(if $(SEED),--seed $(SEED)) \
+	$(if $(JUNIT),--junit "$(JUNIT)") $(if $(RESULTS_JSON),--results-json "$(RESULTS_JSON)") \
+	$(if $(FAILURES),--failures "$(FAILURES)")
+check: $(if $(RANDOM),programs)
+	@bash tools/check_program.sh $(CHECK_OPTIONS) "$(PROGRAM)" "$(BIN)" $(CASES)
 
 # Every fuzz target for FUZZ_SECONDS seconds each, from its corpus in fuzz/corpus/; with
 # FUZZ_PLATEAU=N a target stops once its coverage has not grown for N seconds. New finds wait in

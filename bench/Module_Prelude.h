@@ -2,12 +2,17 @@
 // included here at global scope. A module source compiled inside a namespace (see modules/)
 // includes this first, so that its own #include lines of these headers find their guards already
 // set and add nothing inside the namespace. A module that starts to include a header missing here
-// fails to compile in the benchmark until the header is added to this list.
+// fails to compile in the benchmark, or has the header's names declared inside its namespace,
+// until the header is added to this list; tools/check_bench_prelude.sh (run by make bench and
+// make bench-smoke) fails then.
 
 #ifndef BENCH_MODULE_PRELUDE_H_
 #define BENCH_MODULE_PRELUDE_H_
 
 #include <sys/stat.h>
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 #include <climits>
 #include <cstddef>

@@ -50,7 +50,8 @@ function(add_testbed_program name)
 endfunction()
 
 # add_module_tests(<name> SOURCES ... [LIBRARIES ...])
-# One GoogleTest executable per folder; CTest lists each test by name. Tests may include the
+# One GoogleTest executable per folder; CTest lists each test by name (a stable one: give a
+# parameterised suite a name generator, or its cases are numbered). Tests may include the
 # helpers in TESTBED_TEST_SUPPORT_DIR.
 function(add_module_tests name)
   if(NOT TESTBED_TESTS)
@@ -63,7 +64,10 @@ function(add_module_tests name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gtest_main)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   testbed_warnings(${name})
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+  # NO_PRETTY_VALUES: a parameterised case keeps GoogleTest's own name (Files/UploadTest.LoadsTheRecordsAfterTheHeader/empty),
+  # without the printed parameter, which may hold addresses or raw bytes that change from run to
+  # run and build to build.
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} NO_PRETTY_VALUES
                        DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 120)
 endfunction()
 

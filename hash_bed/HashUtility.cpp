@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "GeneralUtility.h"
 #include "Observe.h"
@@ -63,9 +64,12 @@ static HASH_INLINE int privateHomeBin(std::uint64_t hash, int capacity) {
   return static_cast<int>(((hash >> 32) * static_cast<std::uint64_t>(capacity)) >> 32);
 }
 
+// The bytes of EMPTY_BIN_NAME with its terminator.
+constexpr std::size_t EMPTY_BIN_NAME_BYTES = std::char_traits<char>::length(EMPTY_BIN_NAME) + 1;
+
+// True for a bin never used since the table was made or rebuilt (a removed bin is not empty).
 static HASH_INLINE bool privateIsEmptyBin(const DataNodeType& bin) {
-  return !bin.inUse && bin.name[0] == '-' && bin.name[1] == '-' && bin.name[2] == '-' &&
-         bin.name[3] == '\0';
+  return !bin.inUse && std::memcmp(bin.name, EMPTY_BIN_NAME, EMPTY_BIN_NAME_BYTES) == 0;
 }
 
 // The 8 bytes of a word in reverse order: the first byte of the text becomes the highest.
@@ -84,6 +88,8 @@ static HASH_INLINE std::uint64_t privateReverseBytes(std::uint64_t word) {
 // Compares two name fields in the byte order of their texts, the bytes taken as unsigned codes
 // (what std::strcmp gives): negative when left comes first, 0 for the same text, positive when
 // left comes after right. A word at a time; bytes after left's terminator do not count.
+// LogSortBed's merge compares its name fields the same way (privateNameAfter in
+// log_sort_bed/StateUtilities_LogN.cpp); the two programs share no module, so each keeps its copy.
 static HASH_INLINE int privateCompareNames(const char* left, const char* right) {
   for (int index = 0; index < WORDS_PER_NAME; index++) {
     const std::uint64_t leftWord = privateLoadWord(left + index * WORD_BYTES);

@@ -36,9 +36,8 @@
 //   records within their runs but leaves the total distance alone), that is 1.5 at 0.5, 2.5 at
 //   0.75 and 5.5 at 0.9. A search for a missing name looks at as many (Amble and Knuth): it ends
 //   where the name would stand, where plain linear probing needs (1 + 1/(1 - a)^2) / 2 = 2.5, 8.5
-//   and 50.5. Measured by the bench (bench/Hash_bench.cpp, 100,003 bins, its random names,
-//   counted with getProbeRun): found 1.51, 2.55, 5.43; missing 1.50, 2.55, 5.53 at loads 0.5,
-//   0.75 and 0.9.
+//   and 50.5. The benchmark (bench/Hash_bench.cpp) counts them with getProbeRun; its figures are
+//   in docs/PERFORMANCE.md.
 // - Status report runs: a run is a maximal row of adjacent bins in use, taken in index order
 //   without wrapping from the last bin to the first; rows of length 0 do not count. The minimum
 //   and maximum are the shortest and longest run; both are 0 when no bin is in use.

@@ -211,6 +211,10 @@ void swapElements(StateDataType* array, int indexOne, int indexTwo) {
   deepCopy(array[indexTwo], temporary);
 }
 
+// The same table as SquareSortBed's displayData (square_sort_bed/StateUtilities.cpp), which prints
+// every piece of a row and every rule line through the I/O library one call at a time: read that
+// one for the layout. Here each rule line is built once, and the fixed text from the growth to
+// the next row's start goes out in two pieces, since a table may hold a million rows.
 void displayData(StateArrayType table, const char* title) {
   if (table.size == 0) {
     printString("Data not found - Display aborted");
@@ -330,6 +334,8 @@ static inline std::uint64_t privateReverseBytes(std::uint64_t word) {
 // Returns true when name a comes after name b, comparing the bytes as unsigned codes up to a's
 // terminator (what strcmp(a, b) > 0 says), a word of eight bytes at a time. In each word the
 // bytes after a's terminator are masked off in both names: they are not part of the name.
+// HashBed's privateCompareNames (hash_bed/HashUtility.cpp) compares its name fields the same way;
+// the two programs share no module, so each keeps its copy.
 static inline bool privateNameAfter(const char* a, const char* b) {
   for (int offset = 0; offset < STATE_NAME_SIZE; offset += NAME_WORD_BYTES) {
     const std::uint64_t wordA = privateLoadNameWord(a + offset);

@@ -3,9 +3,10 @@
 // case-blind compareStrings, the bounded copies into a field of a given capacity (HeapBed's and
 // HashBed's privateCopyString, RoomFitBed's copyString) and the lengths. Each program has its
 // own helpers, so the checks take the function to test as a parameter, and the three test suites
-// at the end run over the functions a test program instantiates them with:
+// at the end run over the functions a test program instantiates them with, each case named after
+// its function (HashBed/BoundedCopyTest.CopiesWholeTextsAndCutsLongOnes/privateCopyString):
 //
-//   INSTANTIATE_TEST_SUITE_P(HashBed, BoundedCopyTest, ::testing::Values(privateCopyString));
+//   INSTANTIATE_STRING_HELPER_TEST(HashBed, BoundedCopyTest, privateCopyString);
 //
 // A test program instantiates only the suites its program has helpers for. The suites are
 // defined here, so only one source of a test program may include this header.
@@ -145,5 +146,11 @@ TEST_P(StringLengthTest, CountsUpToTheTerminator) {
 }
 
 }  // namespace string_helper_test
+
+// Runs suite over function, the case named after the function (not after its address, which
+// changes from build to build and run to run).
+#define INSTANTIATE_STRING_HELPER_TEST(program, suite, function)        \
+  INSTANTIATE_TEST_SUITE_P(program, suite, ::testing::Values(function), \
+                           [](const auto&) { return std::string(#function); })
 
 #endif  // TEST_SUPPORT_STRING_HELPER_TEST_SUPPORT_H_

@@ -14,15 +14,16 @@
 
 namespace test_support {
 
-// Returns everything body wrote to standard output (printf, putchar, ...).
-inline std::string captureStdout(const std::function<void()>& body) {
-  std::fflush(stdout);
+// Returns everything body wrote to stream (standard output or standard error) through its file
+// descriptor.
+inline std::string captureStream(FILE* stream, const std::function<void()>& body) {
+  std::fflush(stream);
   FILE* sink = std::tmpfile();
-  int saved = dup(fileno(stdout));
-  dup2(fileno(sink), fileno(stdout));
+  int saved = dup(fileno(stream));
+  dup2(fileno(sink), fileno(stream));
   body();
-  std::fflush(stdout);
-  dup2(saved, fileno(stdout));
+  std::fflush(stream);
+  dup2(saved, fileno(stream));
   close(saved);
   std::string text;
   std::rewind(sink);
@@ -31,6 +32,11 @@ inline std::string captureStdout(const std::function<void()>& body) {
   }
   std::fclose(sink);
   return text;
+}
+
+// Returns everything body wrote to standard output (printf, putchar, ...).
+inline std::string captureStdout(const std::function<void()>& body) {
+  return captureStream(stdout, body);
 }
 
 // Returns the path of a fresh file in the temporary folder holding content.

@@ -104,6 +104,7 @@ group_tests() {
   need_header benchmark/benchmark.h libbenchmark-dev "Google Benchmark"
   need_command clang-format clang-format
   need_command valgrind valgrind
+  need_command python3 python3
   need_clang_link "clang's AddressSanitizer runtime" "-fsanitize=address,undefined" \
     'int main() { return 0; }'
 }

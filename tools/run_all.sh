@@ -18,13 +18,12 @@ cd "$scratch" || exit 1
 # Fixed seed so the random parts (filler letters, priorities) repeat from run to run.
 export TESTBED_SEED=${TESTBED_SEED:-2026}
 
-# run_one PROGRAM [ARGS...]: one heading line, then the program with its typed answers.
+# run_one PROGRAM ANSWERS [ARGS...]: one heading line, then the program with its typed answers
+# (ANSWERS: a file of data/, or empty for none).
 run_one() {
-  local name=$1
-  shift
+  local name=$1 answers=${2:-/dev/null}
+  shift 2
   [ -x "$bin/$name" ] || return 0
-  local answers=/dev/null
-  [ -f "answers/$name.txt" ] && answers="answers/$name.txt"
   echo "===== $name${*:+ $*} ====="
   "$bin/$name" "$@" <"$answers"
   local status=$?
@@ -33,14 +32,10 @@ run_one() {
   echo
 }
 
-run_one CipherBed
-run_one SquareSortBed
-run_one LogSortBed
-run_one RoomFitBed
-run_one ArrayListBed
-run_one LinkedListBed
-run_one BstBed
-run_one RbTreeBed
-run_one HeapBed StudentData.txt
-run_one HeapBed StudentData.txt -v
-run_one HashBed
+# The sample runs of tools/programs.tsv, in its order.
+# shellcheck source=tools/programs.sh
+. "$top/tools/programs.sh"
+while IFS='|' read -r name args answers; do
+  # shellcheck disable=SC2086  # the arguments are a word list
+  run_one "$name" "$answers" $args </dev/null
+done < <(program_runs)

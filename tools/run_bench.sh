@@ -6,6 +6,8 @@
 #                                    times and peak memory of the programs
 #   run_bench.sh BUILD_DIR --short   one pass at tiny sizes, the summary table only (CI)
 #
+# Both modes first check that bench/Module_Prelude.h includes every header the measured modules
+# reach (tools/check_bench_prelude.sh), and stop when it does not.
 # gnuplot is installed from Debian's gnuplot-nox package when it is missing (full runs only).
 set -euo pipefail
 
@@ -15,11 +17,16 @@ build=$(realpath "$1")
 mode=${2:-}
 [ -z "$mode" ] || [ "$mode" = --short ] || { echo "$usage" >&2; exit 2; }
 top=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/programs.sh
+. "$top/tools/programs.sh"
 bench="$build/bench/testbed_bench"
 if [ ! -x "$bench" ]; then
   echo "No $bench: configure the build with -DTESTBED_BENCH=ON and build it first." >&2
   exit 1
 fi
+
+# A measured module that includes a header the benchmark's prelude lacks fails the run.
+bash "$top/tools/check_bench_prelude.sh" "$top"
 
 if [ "$mode" = --short ]; then
   exec "$bench" --short --benchmark_color=false
@@ -100,14 +107,7 @@ end_to_end() {
   cp -R "$top/data/." "$work/"
   cd "$work"
   export TESTBED_SEED=2026
-  awk 'BEGIN {
-    srand(2026); print "State,Population,Growth,Majority"
-    for (i = 0; i < 1000000; i++) {
-      len = 6 + int(rand() * 9); name = sprintf("%c", 65 + int(rand() * 26))
-      for (j = 1; j < len; j++) name = name sprintf("%c", 97 + int(rand() * 26))
-      printf "%s,%d,%.3f,%s\n", name, int(rand() * 40000000), rand() * 0.15 - 0.05, (rand() < 0.5 ? "D" : "R")
-    }
-  }' >States1M.csv
+  bash "$top/tools/million_states.sh" States1M.csv
   echo States1M.csv >answers/LogSortBed1M.txt
 
   echo
@@ -121,19 +121,16 @@ end_to_end() {
   fi
   read -r wall cpu kb status < <(measure /dev/null "$runs" "$build/bench/bench_empty_program")
   row "empty C++ program" "-" "$wall" "$cpu" "$kb" "$status"
-  local entry name args answers input
-  for entry in CipherBed SquareSortBed LogSortBed RoomFitBed ArrayListBed LinkedListBed BstBed \
-    RbTreeBed "HeapBed StudentData.txt" "HeapBed StudentData.txt -v" HashBed; do
-    read -r name args <<<"$entry"
+  local name args answers input
+  # The sample runs of tools/programs.tsv.
+  while IFS='|' read -r name args answers; do
     [ -x "$bin/$name" ] || continue
-    answers=/dev/null
-    [ -f "answers/$name.txt" ] && answers="answers/$name.txt"
     # shellcheck disable=SC2086  # args is a word list on purpose
-    read -r wall cpu kb status < <(measure "$answers" "$runs" "$bin/$name" $args)
+    read -r wall cpu kb status < <(measure "${answers:-/dev/null}" "$runs" "$bin/$name" $args)
     input="sample data"
     [ "$name" = SquareSortBed ] && input="sample data, 50 records"
     row "$name${args:+ $args}" "$input" "$wall" "$cpu" "$kb" "$status"
-  done
+  done < <(program_runs)
 }
 
 ensure_gnuplot

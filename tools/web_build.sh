@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the suite for the browser: the ten programs and the I/O library, from the same sources as
 # the native build, compiled with Emscripten into build-web/site/ beside the page (web/site/) and the
-# sample data (data/).
+# sample data (data/), and the table of the programs (tools/programs.tsv) as programs.js.
 #
 #   tools/web_build.sh            (what `make web` runs)
 #
@@ -13,6 +13,8 @@
 # fresh instance for every run.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/programs.sh
+. "$top/tools/programs.sh"
 out="$top/build-web"
 site="$out/site"
 
@@ -43,11 +45,12 @@ cmake --build "$out/cmake" -j "$jobs"
 rm -rf "$site"
 mkdir -p "$site/programs" "$site/data"
 cp -R "$top"/web/site/. "$site/"
-for program in CipherBed SquareSortBed LogSortBed RoomFitBed ArrayListBed LinkedListBed BstBed \
-  RbTreeBed HeapBed HashBed; do
+for program in $(program_names); do
   cp "$out/cmake/bin/$program.js" "$site/programs/"
 done
 cp -R "$top/data/." "$site/data/"
 python3 "$top/tools/web_sample_data.py" "$top/data" >"$site/sample-data.js"
 python3 "$top/tools/web_sources.py" "$top" >"$site/sources.js"
+# The table of the programs and their sample runs, for the page: the global PROGRAMS_TABLE.
+programs_as_js >"$site/programs.js"
 echo "Site ready in $site"

@@ -75,7 +75,7 @@ std::string namesOf(const std::string& display) {
 
 using string_helper_test::CodeOrderCompareTest;
 
-INSTANTIATE_TEST_SUITE_P(BstBed, CodeOrderCompareTest, ::testing::Values(privateCompareStrings));
+INSTANTIATE_STRING_HELPER_TEST(BstBed, CodeOrderCompareTest, privateCompareStrings);
 
 TEST(BstStrings, CopyCutsAtThirtyOneCharacters) {
   char name[MAX_STATE_NAME_LENGTH + 1 + 8];

@@ -12,9 +12,9 @@ using string_helper_test::BoundedCopyTest;
 using string_helper_test::CodeOrderCompareTest;
 using string_helper_test::StringLengthTest;
 
-INSTANTIATE_TEST_SUITE_P(HashBed, CodeOrderCompareTest, ::testing::Values(privateCompareStrings));
-INSTANTIATE_TEST_SUITE_P(HashBed, BoundedCopyTest, ::testing::Values(privateCopyString));
-INSTANTIATE_TEST_SUITE_P(HashBed, StringLengthTest, ::testing::Values(privateGetStringLength));
+INSTANTIATE_STRING_HELPER_TEST(HashBed, CodeOrderCompareTest, privateCompareStrings);
+INSTANTIATE_STRING_HELPER_TEST(HashBed, BoundedCopyTest, privateCopyString);
+INSTANTIATE_STRING_HELPER_TEST(HashBed, StringLengthTest, privateGetStringLength);
 
 TEST(ToPowerTest, RaisesTheBase) {
   const int cases[][3] = {{3, 4, 81},       {7, 0, 1},   {0, 0, 1},          {0, 3, 0},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <random>
@@ -507,6 +508,106 @@ TEST(HashTableRandomTest, NamesStayInOrderAlongEveryRun) {
       }
     }
     table = clearHashTable(table);
+  }
+}
+
+// The bins of table as the scheme model prints them: "used NAME", "removed" or "empty", then "--".
+std::string binsText(const HashTableType* table) {
+  std::string text;
+  for (int bin = 0; bin < table->capacity; bin++) {
+    const DataNodeType& record = table->array[bin];
+    text += record.inUse ? "used " + std::string(record.name)
+                         : (isRemovedBin(record) ? "removed" : "empty");
+    text += "\n";
+  }
+  return text + "--\n";
+}
+
+// What the scheme model (tests/hash_scheme_model.py) prints for a script of add, remove and show
+// lines on a table of capacity bins.
+std::string modelOutput(const std::string& script, int capacity) {
+  test_support::ScratchFile input(script);
+  const std::string command =
+      std::string(HASH_SCHEME_MODEL) + " ops " + std::to_string(capacity) + " <" + input.path();
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) {
+    return output;
+  }
+  char chunk[4096];
+  std::size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) {
+    output.append(chunk, got);
+  }
+  return pclose(pipe) == 0 ? output : "the model failed:\n" + output;
+}
+
+// Random adds, re-adds and removals of a few more names than there are bins, nearly half of the
+// steps removals, so that walks often meet two or more removed bins in a row: after every step
+// each bin (which record, removed or empty) is where the model of the scheme, written from the
+// header alone, puts it.
+TEST(HashTableRandomTest, BinsAreWhereTheSchemeModelPutsThem) {
+  struct Case {
+    int capacity;
+    int names;
+  };
+  for (const Case c : {Case{7, 10}, Case{13, 18}, Case{29, 40}}) {
+    std::mt19937 generator(3000U + static_cast<unsigned>(c.capacity));
+    HashTableType* table = initializeHashTable(c.capacity, 202);
+    std::string script;
+    std::vector<std::string> bins;  // after each step
+    for (int step = 0; step < 300; step++) {
+      const std::string name = "State " + std::to_string(generator() % c.names);
+      if (generator() % 20 < 9) {
+        DataNodeType removed;
+        removeState(&removed, *table, query(name.c_str()));
+        script += "remove " + name + "\n";
+      } else {
+        addItemFromData(table, name.c_str(), 1.0, 0.0, 0.0);
+        script += "add " + name + "\n";
+      }
+      script += "show\n";
+      bins.push_back(binsText(table));
+    }
+    const std::string model = modelOutput(script, c.capacity);
+    std::size_t at = 0;
+    for (std::size_t step = 0; step < bins.size(); step++) {
+      const std::size_t end = model.find("--\n", at);
+      ASSERT_NE(end, std::string::npos) << model;
+      ASSERT_EQ(bins[step], model.substr(at, end + 3 - at))
+          << c.capacity << " bins, after step " << step;
+      at = end + 3;
+    }
+    table = clearHashTable(table);
+  }
+}
+
+// A name and the same name followed by a byte of 0x80 or above (where the shorter name's
+// terminator stands) are two names, in every byte position of a word: in a table of one bin
+// holding either, the other is neither found nor stored over it.
+TEST(HashTableOrderTest, ANameDiffersFromItsPrefixWhateverTheNextByte) {
+  struct Case {
+    const char* shorter;
+    const char* longer;
+  };
+  const Case cases[] = {{"", "\x80"},
+                        {"ab", "ab\x80"},
+                        {"abcdefg", "abcdefg\xFF"},
+                        {"ABCDEFGH", "ABCDEFGH\x80"},
+                        {"ABCDEFGHIJK", "ABCDEFGHIJK\xC3\x89"}};
+  for (const Case& c : cases) {
+    for (bool shorterFirst : {true, false}) {
+      const char* stored = shorterFirst ? c.shorter : c.longer;
+      const char* other = shorterFirst ? c.longer : c.shorter;
+      HashTableType* table = initializeHashTable(1, 202);
+      ASSERT_EQ(addItemFromData(table, stored, 1.0, 2.0, 3.0), 0);
+      EXPECT_EQ(findItemIndex(table, query(other)), NO_BIN) << stored << " / " << other;
+      EXPECT_STREQ(findItem(table, query(other)).name, "---") << stored << " / " << other;
+      EXPECT_EQ(addItemFromData(table, other, 4.0, 5.0, 6.0), NO_BIN) << stored << " / " << other;
+      EXPECT_STREQ(table->array[0].name, stored);
+      EXPECT_EQ(table->array[0].avgTemp, 1.0);
+      table = clearHashTable(table);
+    }
   }
 }
 

@@ -7,6 +7,12 @@ tests by hand-checkable arithmetic.
   hash_scheme_model.py run EXPECTED_STDOUT     reads the loader lines of a golden case's expected
                                                output (scheme-independent) and prints, after
                                                them, what the rest of HashBed's run must print
+  hash_scheme_model.py check EXPECTED_STDOUT   what run prints, compared with the file itself:
+                                               exits 1 at the first line that differs (a test)
+  hash_scheme_model.py ops CAPACITY            reads "add NAME", "remove NAME" and "show" lines
+                                               from standard input; at each "show" prints every
+                                               bin, "used NAME", "removed" or "empty" a line, then
+                                               "--" (a test compares its own table's bins)
 
 The names and temperatures come from the "State Name: ..." lines, so the model needs no copy of
 the file reader; a temperature's two printed decimals are all the dump shows of it too.
@@ -142,7 +148,7 @@ LOADER = re.compile(rb"^State Name: (.*) \| Average Temp: *(\S+) \| Lowest Temp:
                     rb"Highest Temp: *(\S+)$")
 
 
-def run(expected_path):
+def run_output(expected_path):
     lines = open(expected_path, "rb").read().split(b"\n")
     end = lines.index(b"     ----- Verbose: End Loading Data From File")
     head = lines[:end + 1]
@@ -166,7 +172,36 @@ def run(expected_path):
             out.append(b"---Removed: " + record_text(record[1], record[2]))
     out += dump_and_status(table)
     out.append(b"\nEnd Program\n")
-    sys.stdout.buffer.write(b"\n".join(out))
+    return b"\n".join(out)
+
+
+def check(expected_path):
+    expected = open(expected_path, "rb").read()
+    worked_out = run_output(expected_path)
+    if worked_out == expected:
+        print("the model prints the case's expected output")
+        return 0
+    got, want = worked_out.split(b"\n"), expected.split(b"\n")
+    for number, (line, wanted) in enumerate(zip(got, want), 1):
+        if line != wanted:
+            print("line %d: the model prints %r, the case expects %r" % (number, line, wanted))
+            return 1
+    print("the model prints %d lines, the case expects %d" % (len(got), len(want)))
+    return 1
+
+
+def ops(capacity):
+    table = Table(capacity)
+    for line in sys.stdin.buffer.read().split(b"\n"):
+        if line.startswith(b"add "):
+            table.add(line[4:], (b"0",) * 3)
+        elif line.startswith(b"remove "):
+            table.remove(line[7:])
+        elif line == b"show":
+            for state, name, _ in table.bins:
+                sys.stdout.buffer.write(b"used " + name if state == USED else state.encode())
+                sys.stdout.buffer.write(b"\n")
+            sys.stdout.buffer.write(b"--\n")
 
 
 def main():
@@ -175,7 +210,11 @@ def main():
         print("words", [hex(w) for w in words_of(name)], "h", hex(hash_of(name)),
               "home", home_of(name, capacity))
     elif len(sys.argv) == 3 and sys.argv[1] == "run":
-        run(sys.argv[2])
+        sys.stdout.buffer.write(run_output(sys.argv[2]))
+    elif len(sys.argv) == 3 and sys.argv[1] == "check":
+        sys.exit(check(sys.argv[2]))
+    elif len(sys.argv) == 3 and sys.argv[1] == "ops":
+        ops(int(sys.argv[2]))
     else:
         sys.exit(__doc__)
 

@@ -29,9 +29,9 @@ using string_helper_test::BoundedCopyTest;
 using string_helper_test::CodeOrderCompareTest;
 using string_helper_test::StringLengthTest;
 
-INSTANTIATE_TEST_SUITE_P(HeapBed, CodeOrderCompareTest, ::testing::Values(privateCompareStrings));
-INSTANTIATE_TEST_SUITE_P(HeapBed, BoundedCopyTest, ::testing::Values(privateCopyString));
-INSTANTIATE_TEST_SUITE_P(HeapBed, StringLengthTest, ::testing::Values(privateGetStringLen));
+INSTANTIATE_STRING_HELPER_TEST(HeapBed, CodeOrderCompareTest, privateCompareStrings);
+INSTANTIATE_STRING_HELPER_TEST(HeapBed, BoundedCopyTest, privateCopyString);
+INSTANTIATE_STRING_HELPER_TEST(HeapBed, StringLengthTest, privateGetStringLen);
 
 TEST(IsInArrayTest, LooksOnlyAtTheFirstCountEntries) {
   const int values[] = {10, 20, 30, 40};

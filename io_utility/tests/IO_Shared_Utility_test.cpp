@@ -446,6 +446,20 @@ TEST(NumberReadTest, DoubleSpellingsReadAsFscanfReadsThem) {
   expectSameDoubleRead("-0x" + std::string(300, 'f') + "p-2000");
 }
 
+// A number's characters are kept in place up to 63 of them (with the terminator, 64 bytes) and
+// in the heap beyond: numbers of 62 to 66 characters, signed or not, read as fscanf reads them.
+TEST(NumberReadTest, NumbersAroundTheInPlaceRoomReadAsFscanfReadsThem) {
+  for (std::size_t length = 62; length <= 66; ++length) {
+    const std::string point = "0." + std::string(length - 3, '0') + "1";  // length characters
+    expectSameDoubleRead(point);
+    expectSameDoubleRead("-" + point.substr(1));
+    expectSameDoubleRead(std::string(length - 1, '0') + "7");
+    expectSameDoubleRead("0x" + std::string(length - 3, '0') + "1");
+    expectSameIntegerRead(std::string(length - 1, '0') + "7", false);
+    expectSameIntegerRead("-" + std::string(length - 2, '0') + "9", true);
+  }
+}
+
 const char* const kIntegerSpellings[] = {
     "",
     " ",

@@ -91,7 +91,12 @@ TEST(CheckForResizeTest, OnlyAFullTableGrows) {
 TEST(AddElementTest, NameIsCutTo63CharactersAndTheRecordKept) {
   StateDataType element;
   setEmptyElementData(element);
-  Table table({{std::string(63, 'a'), 1, 0.5, 'A'}, {std::string(64, 'b'), 2, 0.5, 'B'}});
+  Table table({});
+  // Fresh memory is often zero, which would stand in for a terminator the copy failed to write.
+  std::memset(static_cast<void*>(table.get()->array), 'Z',
+              sizeof(StateDataType) * static_cast<std::size_t>(table.get()->capacity));
+  addElementFromData(table.get(), std::string(63, 'a').c_str(), 1, 0.5, 'A');
+  addElementFromData(table.get(), std::string(64, 'b').c_str(), 2, 0.5, 'B');
   std::snprintf(element.name, sizeof element.name, "%s", "Ohio");
   element.majority = 'C';
   addElementFromElement(table.get(), element);

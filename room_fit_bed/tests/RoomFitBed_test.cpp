@@ -52,8 +52,8 @@ TEST(ToLowerCaseLetter, FoldsOnlyCapitalLetters) {
 using string_helper_test::BoundedCopyTest;
 using string_helper_test::StringLengthTest;
 
-INSTANTIATE_TEST_SUITE_P(RoomFitBed, BoundedCopyTest, ::testing::Values(copyString));
-INSTANTIATE_TEST_SUITE_P(RoomFitBed, StringLengthTest, ::testing::Values(getStringLength));
+INSTANTIATE_STRING_HELPER_TEST(RoomFitBed, BoundedCopyTest, copyString);
+INSTANTIATE_STRING_HELPER_TEST(RoomFitBed, StringLengthTest, getStringLength);
 
 TEST(PrintSpaces, PrintsCountBlanksAndNothingForZeroOrLess) {
   EXPECT_EQ(captureStdout([] { printSpaces(3); }), "   ");

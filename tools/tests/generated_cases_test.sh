@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Checks tools/check_random.py and check_program.sh on the suite's own builds:
+#   - every program passes generated cases against itself (a short run: CASES each);
+#   - a build of another program stops at once with a message that names it;
+#   - a run that crashes, hangs or writes without end fails, with the reason shown.
+#
+#   generated_cases_test.sh BIN_DIR [CASES]      BIN_DIR holds the suite's builds (build/bin)
+set -u
+top=$(cd "$(dirname "$0")/../.." && pwd)
+bin=$(cd "$1" && pwd)
+cases=${2:-10}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+  echo "FAILED: $*"
+  [ ! -f "$scratch/log" ] || tail -n 15 "$scratch/log"
+  failures=$((failures + 1))
+}
+
+for program in $(awk -F '\t' '!/^#/ && NF && !seen[$1]++ { print $1 }' "$top/tools/programs.tsv"); do
+  python3 "$top/tools/check_random.py" "$program" "$bin/$program" --reference "$bin/$program" \
+    --random "$cases" --seed 7 >"$scratch/log" 2>&1 || fail "$program failed against itself"
+  grep -qx "$cases passed, 0 failed" "$scratch/log" || fail "$program: no line '$cases passed, 0 failed'"
+done
+
+# Each line: the program claimed, the program whose build is given; the message must name it.
+while read -r claimed given; do
+  start=$(date +%s)
+  status=0
+  bash "$top/tools/check_program.sh" --random 100 --reference "$bin/$claimed" "$claimed" \
+    "$bin/$given" >"$scratch/log" 2>&1 ||
+    status=$?
+  [ "$status" -eq 2 ] || fail "$given given as $claimed: status $status, expected 2"
+  grep -qF "is a build of $given, not $claimed" "$scratch/log" ||
+    fail "$given given as $claimed: no message naming $given"
+  ! grep -q '^PASS\|^FAIL' "$scratch/log" || fail "$given given as $claimed: cases ran"
+  [ $(($(date +%s) - start)) -le 10 ] || fail "$given given as $claimed: took over 10 s"
+done <<'PAIRS'
+BstBed HashBed
+HeapBed RbTreeBed
+ArrayListBed LinkedListBed
+LinkedListBed ArrayListBed
+PAIRS
+
+# Builds that fail as no comparison of output can: each must fail every case with its reason.
+make_build() {
+  printf '#!/usr/bin/env bash\n%s\n' "$2" >"$scratch/$1"
+  chmod +x "$scratch/$1"
+}
+make_build Crash 'kill -SEGV $$'
+make_build Hang "exec sleep 30"
+make_build Endless "exec yes 'Binary Search Tree Test Program'"
+while IFS='|' read -r build options reason; do
+  # shellcheck disable=SC2086  # the options are words
+  python3 "$top/tools/check_random.py" BstBed "$scratch/$build" --reference "$bin/BstBed" \
+    --random 2 --shrink 0 --failures "$scratch/kept" $options >"$scratch/log" 2>&1 &&
+    fail "$build passed"
+  [ "$(grep -c "^FAIL  case [0-9]* ([a-z ]*): $reason" "$scratch/log")" -eq 2 ] ||
+    fail "$build: not two failing cases with '$reason'"
+  grep -qx "0 passed, 2 failed" "$scratch/log" || fail "$build: no line '0 passed, 2 failed'"
+done <<'BUILDS'
+Crash||ended by signal 11 (SIGSEGV)
+Hang|--time-limit 1|timed out after 1.0 s
+Endless|--output-cap 100000|wrote past the cap of 100000 bytes
+BUILDS
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "generated cases: every program passes against itself; other programs, crashes, hangs and endless output caught"

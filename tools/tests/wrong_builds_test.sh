@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# Builds three deliberately wrong versions of programs from patched copies of their sources and
+# checks that tools/check_program.sh with generated cases catches each one and shrinks what it
+# finds to a few lines:
+#   BstBed        a removal of a node with two children whose right child has no left child
+#                 takes the left child (not the right one) as the replacement
+#   SquareSortBed the bubble sort does one pass fewer when the table holds an even number of rows
+#   HeapBed       a removal sifts the moved record down one level short of the leaves
+# The sorting fault passes every golden case (checked below): only the generated cases see it.
+#
+#   wrong_builds_test.sh BIN_DIR [CASES]     BIN_DIR holds the suite's own builds (build/bin)
+set -u
+top=$(cd "$(dirname "$0")/../.." && pwd)
+bin=$(cd "$1" && pwd)
+cases=${2:-200}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+fail() {
+  echo "FAILED: $*"
+  failures=$((failures + 1))
+}
+
+# The I/O library, compiled once for the three builds.
+mkdir -p "$scratch/io"
+for source in "$top"/io_utility/*.cpp; do
+  ${CXX:-c++} -std=c++17 -O1 -c "$source" -o "$scratch/io/$(basename "$source" .cpp).o" ||
+    fail "io_utility/$(basename "$source") did not compile"
+done
+
+# wrong_build PROGRAM FOLDER SED_FILE SED_SCRIPT: PROGRAM compiled from a copy of its folder, with
+# SED_SCRIPT applied to SED_FILE; the patch must change the file.
+wrong_build() {
+  local program=$1 folder=$2 file=$3 script=$4 copy="$scratch/src_$1"
+  mkdir -p "$copy"
+  cp -R "$top/$folder" "$copy/"
+  sed -i "$script" "$copy/$folder/$file"
+  if cmp -s "$top/$folder/$file" "$copy/$folder/$file"; then
+    fail "the patch of $folder/$file changed nothing"
+    return 1
+  fi
+  ${CXX:-c++} -std=c++17 -O1 -I"$top/io_utility" -I"$copy/$folder" "$copy/$folder"/*.cpp \
+    "$scratch"/io/*.o -o "$scratch/$program" || { fail "$program did not compile"; return 1; }
+}
+
+# check_caught PROGRAM: the wrong build fails some generated cases, and the first one is shrunk
+# to at most 4 lines of data and typed input.
+check_caught() {
+  local program=$1 log="$scratch/$1.log"
+  python3 "$top/tools/check_random.py" "$program" "$scratch/$program" --reference "$bin/$program" \
+    --random "$cases" --seed 1 --max-failures 1 --failures "$scratch/failures" >"$log" 2>&1
+  local status=$?
+  if [ "$status" -ne 1 ] || ! grep -q '^FAIL  case ' "$log"; then
+    fail "$program: the wrong build was not caught in $cases cases (status $status)"
+    tail -n 20 "$log"
+    return
+  fi
+  local lines
+  lines=$(sed -n 's/^      shrunk in [0-9]* runs from [0-9]* lines to \([0-9]*\):$/\1/p' "$log" | head -n 1)
+  if [ -z "$lines" ] || [ "$lines" -gt 4 ]; then
+    fail "$program: the first failing case was shrunk to '${lines:-nothing}' lines, more than 4"
+  fi
+  echo "--- $program: $(tail -n 1 "$log"); the first failure:"
+  awk '/^FAIL  case /{n++} n==1' "$log" | sed -n '1,/^      again: /p'
+  # The kept case replays with the golden runner: the wrong build fails it, the suite's passes.
+  local kept
+  kept=$(find "$scratch/failures/$program" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+  bash "$top/tools/run_golden_case.sh" "$scratch/$program" "$kept" >/dev/null 2>&1 &&
+    fail "$program: the kept case passes the wrong build"
+  bash "$top/tools/run_golden_case.sh" "$bin/$program" "$kept" >/dev/null 2>&1 ||
+    fail "$program: the kept case fails the suite's own build"
+}
+
+wrong_build BstBed bst_bed BST_Utility.cpp \
+  's/node->rightChildPtr = successor->rightChildPtr;/successor = node->leftChildPtr; node->leftChildPtr = successor->leftChildPtr;/' &&
+  check_caught BstBed
+wrong_build SquareSortBed square_sort_bed StateUtilities.cpp \
+  's/for (int pass = 0; pass < size - 1; pass++)/for (int pass = 0; pass < size - 1 - (size % 2 == 0); pass++)/' &&
+  {
+    bash "$top/tools/check_program.sh" SquareSortBed "$scratch/SquareSortBed" >"$scratch/golden.log" 2>&1 ||
+      { fail "the wrong bubble sort fails a golden case, so it shows nothing the golden cases miss"; tail -n 5 "$scratch/golden.log"; }
+    check_caught SquareSortBed
+  }
+wrong_build HeapBed heap_bed HeapUtility.cpp \
+  's/child >= 0;$/child >= 0 \&\& 2 * child + 1 < heap->size;/; s/if (child < 0) {/if (child < 0 || 2 * child + 1 >= heap->size) {/' &&
+  check_caught HeapBed
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failure(s)"
+  exit 1
+fi
+echo "all three wrong builds caught"
