@@ -62,7 +62,9 @@ const COUNTER_NAMES = {
   dequeue: "dequeues",
   iterator: "iterator moves",
   write: "cells written",
-  read: "cells read"
+  read: "cells read",
+  removal: "removals",
+  cell: "cells taken"
 };
 
 const TRACE_BLOCK = 100;  // trace lines per block
@@ -351,7 +353,8 @@ function showFrame(index) {
   const frame = timeline.frame(index);
   $("step-label").textContent = "step " + (index + 1).toLocaleString("en") + " of " +
       count.toLocaleString("en") + (frame.kind === "mark" ? " (inner step)" : " (printed)");
-  $("step-title").textContent = frame.title;
+  // An inner step is titled by what its bed says of it (positions as the picture numbers them).
+  $("step-title").textContent = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
   drawPicture(timeline.bed, frame);
   showSource(frame.site);
   showCounters(frame);
@@ -482,7 +485,7 @@ function showCounters(frame) {
     row.dataset.operation = op;
     const name = document.createElement("th");
     name.scope = "row";
-    name.textContent = COUNTER_NAMES[op];
+    name.textContent = COUNTER_NAMES[op] || op;
     const since = document.createElement("td");
     since.className = "since";
     since.textContent = frame.sinceStep[i];

@@ -166,7 +166,7 @@ Timeline.prototype.advance = function(s, until, check) {
     }
     const model = activeModel(s);
     if (model) {
-      const name = Trace.OPERATIONS[op];
+      const name = this.log.sites[this.log.markSite[m]].operation;
       const values = Trace.markValues(this.log, m);
       if (check && replay.choices && !this.choices.has(m) &&
           replay.choices(model, name, values) > 1) {
@@ -188,7 +188,7 @@ Timeline.prototype.choose = function(s, m, count) {
   for (let c = 0; c < count; c++) {
     const t = copyState(s);
     this.choices.set(m, c);
-    const op = Trace.OPERATIONS[this.operations[this.log.markSite[m]]];
+    const op = this.log.sites[this.log.markSite[m]].operation;
     this.replay.apply(activeModel(t), op, Trace.markValues(this.log, m), c);
     t.mark++;
     if (this.differenceAhead(t) === "") return;
@@ -218,7 +218,7 @@ Timeline.prototype.differenceAhead = function(t) {
       continue;
     }
     if (t.mark >= this.marks || !activeModel(t)) return "";
-    const op = Trace.OPERATIONS[this.operations[this.log.markSite[t.mark]]];
+    const op = this.log.sites[this.log.markSite[t.mark]].operation;
     replay.apply(
         activeModel(t), op, Trace.markValues(this.log, t.mark), this.choices.get(t.mark) || 0);
     t.mark++;
