@@ -135,3 +135,23 @@ test(
       const bad = await new Frames.Timeline(Beds.HeapBed, Buffer.alloc(0), [""], wrong).build(null);
       assert.strictEqual(bad.problems.length, 1);
     });
+
+test(
+    "records appended by name alone, then the C++ table: names checked, values taken from it",
+    async () => {
+      const sites = [["placement", "addElementFromData"], ["swap", "swapElements"]];
+      const ok = bareRun(sites, [
+        "state table 10", "mark 1 0 =b", "mark 1 1 =a", "mark 2 0 1",
+        "state table 10 =a 1 0.5 =R =b 2 0.25 =D"
+      ]);
+      const timeline =
+          await new Frames.Timeline(Beds.LogSortBed, Buffer.alloc(0), [""], ok).build(null);
+      assert.deepStrictEqual(timeline.problems, []);
+      const swapped = bareRun(sites, [
+        "state table 10", "mark 1 0 =b", "mark 1 1 =a", "state table 10 =a 1 0.5 =R =b 2 0.25 =D"
+      ]);
+      const bad =
+          await new Frames.Timeline(Beds.LogSortBed, Buffer.alloc(0), [""], swapped).build(null);
+      assert.strictEqual(bad.problems.length, 1);
+      assert.match(bad.problems[0].text, /position 0 holds b/);
+    });

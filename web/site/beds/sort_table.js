@@ -93,9 +93,10 @@ function apply(model, op, v) {
       records[v[1]] = Object.assign({}, records[v[0]]);
       return {positions: [v[0], v[1]], kind: "move", note: "move " + v[0] + " to " + v[1]};
     case "placement":
-      // The record the mark names, with the values the last state gave it.
+      // The record the mark names, with the values the last state gave it (a record new since
+      // then is known by its name alone until the next state).
       records[v[0]] = (model.known && model.known.get(String(v[1]))) ||
-          Object.assign({}, records[v[0]], {name: String(v[1])});
+          {name: String(v[1]), population: undefined, growth: undefined, majority: ""};
       return {positions: [v[0]], kind: "placement", note: "place " + v[1] + " at " + v[0]};
     case "pivot":
       model.pivot = v[0];
@@ -126,7 +127,9 @@ function differ(model, wanted, full) {
   const b = wanted.records;
   if (a.length < b.length) return b.length + " records in the C++ table, " + a.length + " replayed";
   for (let i = 0; i < b.length; i++) {
-    if (!a[i] || a[i].name !== b[i].name || (full && a[i].population !== b[i].population)) {
+    const known = a[i] && a[i].population !== undefined;
+    if (!a[i] || a[i].name !== b[i].name ||
+        (full && known && a[i].population !== b[i].population)) {
       const held = a[i] ? a[i].name + (full ? " (" + a[i].population + ")" : "") : "nothing";
       return "position " + i + " holds " + held + ", the C++ table " + b[i].name +
           (full ? " (" + b[i].population + ")" : "");
