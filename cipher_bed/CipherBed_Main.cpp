@@ -86,7 +86,7 @@ int main() {
   } else if (uploaded == nullptr) {
     std::printf("\nUpload failure: no matrix could be read from %s\n", fileName);
   } else {
-    OBSERVE_STATE("matrix", uploaded);
+    OBSERVE_STATE("read-back", uploaded);
     std::printf("\nDisplay uploaded data:\n");
     displayArray(*uploaded, VALUE_DISPLAY);
 

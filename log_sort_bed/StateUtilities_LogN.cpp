@@ -170,6 +170,7 @@ void addElementFromData(StateArrayType* table, const char* name, int population,
   slot.population = population;
   slot.growth = growth;
   slot.majority = majority;
+  OBSERVE_PLACEMENT(table->size, slot.name);
   table->size++;
 }
 
@@ -377,8 +378,9 @@ void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highInde
   const int leftCount = middleIndex - first + 1;
   StateDataType* left =
       leftCount <= mergeScratchRecords ? mergeScratch : new StateDataType[leftCount];
+  OBSERVE_SET_ASIDE(first, middleIndex);
   std::memcpy(left, records + first, sizeof(StateDataType) * static_cast<std::size_t>(leftCount));
-  OBSERVE_PLACEMENT(first, records[middleIndex + 1].name);
+  OBSERVE_MOVE(middleIndex + 1, first);
   privateMoveRecord(records[first], records[middleIndex + 1]);
   int leftIndex = 0;
   int right = middleIndex + 2;
@@ -388,14 +390,18 @@ void runMerge(StateArrayType* table, int lowIndex, int middleIndex, int highInde
     OBSERVE_COMPARISON(left[leftIndex].name, records[right].name);
     const bool takeRight = privateNameAfter(left[leftIndex].name, records[right].name);
     const StateDataType* source = takeRight ? &records[right] : &left[leftIndex];
-    OBSERVE_PLACEMENT(out, source->name);
+    if (takeRight) {
+      OBSERVE_MOVE(right, out);
+    } else {
+      OBSERVE_RESTORE(leftIndex, out);
+    }
     privateMoveRecord(records[out++], *source);
     right += takeRight ? 1 : 0;
     leftIndex += takeRight ? 0 : 1;
   }
   // what is left of the first run follows; what is left of the second already stands in its place
   while (leftIndex < leftCount) {
-    OBSERVE_PLACEMENT(out, left[leftIndex].name);
+    OBSERVE_RESTORE(leftIndex, out);
     privateMoveRecord(records[out++], left[leftIndex++]);
   }
   if (left != mergeScratch) {

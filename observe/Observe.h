@@ -39,6 +39,10 @@
 #define OBSERVE_PLACEMENT(place, key) OBSERVE_MARK("placement", place, key)
 // A record taken out of a place: the place, then its key.
 #define OBSERVE_REMOVAL(place, key) OBSERVE_MARK("removal", place, key)
+// The records from low to high set aside in scratch storage, to be put back one by one.
+#define OBSERVE_SET_ASIDE(low, high) OBSERVE_MARK("set-aside", low, high)
+// A record set aside put back: its index among those set aside, then its new place.
+#define OBSERVE_RESTORE(index, place) OBSERVE_MARK("restore", index, place)
 // A placement taken back: the place, then the key it held.
 #define OBSERVE_UNDO(place, key) OBSERVE_MARK("undo", place, key)
 // A place tried for a key before it is taken or refused: the place, then the key.

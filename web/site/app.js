@@ -64,7 +64,9 @@ const COUNTER_NAMES = {
   write: "cells written",
   read: "cells read",
   removal: "removals",
-  cell: "cells taken"
+  cell: "cells taken",
+  "set-aside": "runs set aside",
+  restore: "records put back"
 };
 
 const TRACE_BLOCK = 100;  // trace lines per block

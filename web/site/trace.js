@@ -6,9 +6,10 @@
 
 // What the log's marks can be, in the order the counters list them.
 const OPERATIONS = [
-  "comparison", "swap",     "move",     "placement", "undo",  "try",     "pivot", "call", "resize",
-  "probe",      "rotation", "recolor",  "case",      "visit", "copy",    "link",  "push", "pop",
-  "enqueue",    "dequeue",  "iterator", "write",     "read",  "removal", "cell"
+  "comparison", "swap",   "move",    "placement", "undo",      "try",     "pivot",
+  "call",       "resize", "probe",   "rotation",  "recolor",   "case",    "visit",
+  "copy",       "link",   "push",    "pop",       "enqueue",   "dequeue", "iterator",
+  "write",      "read",   "removal", "cell",      "set-aside", "restore"
 ];
 
 // A name as the log writes it: "=" then the bytes, with '%', blanks, control bytes and bytes above

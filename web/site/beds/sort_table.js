@@ -98,6 +98,22 @@ function apply(model, op, v) {
       records[v[0]] = (model.known && model.known.get(String(v[1]))) ||
           {name: String(v[1]), population: undefined, growth: undefined, majority: ""};
       return {positions: [v[0]], kind: "placement", note: "place " + v[1] + " at " + v[0]};
+    case "set-aside":
+      // The merge's first run, copied out to scratch storage before the merge fills its range.
+      model.scratch = records.slice(v[0], v[1] + 1).map((r) => Object.assign({}, r));
+      return {
+        positions: [],
+        range: [v[0], v[1]],
+        kind: "set-aside",
+        note: "set positions " + v[0] + " to " + v[1] + " aside"
+      };
+    case "restore":
+      records[v[1]] = Object.assign({}, model.scratch[v[0]]);
+      return {
+        positions: [v[1]],
+        kind: "restore",
+        note: "put " + model.scratch[v[0]].name + " (set aside) back at " + v[1]
+      };
     case "pivot":
       model.pivot = v[0];
       return {positions: [v[0]], kind: "pivot", note: "pivot at " + v[0]};
