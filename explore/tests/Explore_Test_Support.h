@@ -30,12 +30,12 @@ inline std::vector<std::string> stateLines(const std::string& log) {
   return states;
 }
 
-// A session on seed, the log emptied before it starts.
+// A session on seed, the log emptied once it has started.
 class ExploreSessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    observeTakeLog();
     session_ = createExploreSession(seed());
+    observeTakeLog();
   }
   void TearDown() override { session_ = clearExploreSession(session_); }
   virtual std::uint32_t seed() const { return 0; }
