@@ -152,7 +152,7 @@ static bool privateClear(ExploreStructureType* structure, const ExploreWordsType
   return true;
 }
 
-static const ExploreOperationType OPERATIONS[] = {
+const ExploreOperationType EXPLORE_OPERATIONS[] = {
     {"insert", "NAME AVG LOW HIGH", 4, 4, privateInsert},
     {"find", "NAME", 1, 1, privateFind},
     {"remove", "NAME", 1, 1, privateRemove},
@@ -164,6 +164,7 @@ static const ExploreOperationType OPERATIONS[] = {
     {"generate", "COUNT KIND SEED", 3, 3, privateGenerate},
     {"clear", "", 0, 0, privateClear},
 };
+const int EXPLORE_OPERATION_COUNT = sizeof EXPLORE_OPERATIONS / sizeof EXPLORE_OPERATIONS[0];
 
 ExploreStructureType* createExploreStructure(std::uint32_t) {
   ExploreStructureType* structure = new ExploreStructureType{nullptr, nullptr};
@@ -179,11 +180,6 @@ ExploreStructureType* clearExploreStructure(ExploreStructureType* structure) {
     delete structure;
   }
   return nullptr;
-}
-
-const ExploreOperationType* getExploreOperations(int* count) {
-  *count = sizeof OPERATIONS / sizeof OPERATIONS[0];
-  return OPERATIONS;
 }
 
 void reportExploreState([[maybe_unused]] const ExploreStructureType* structure) {

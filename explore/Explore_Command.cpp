@@ -14,26 +14,22 @@ constexpr long long MAX_SEED = 4294967295LL;
 static bool privateIsBlank(char character) { return character == ' ' || character == '\t'; }
 
 static std::string privateHelpText() {
-  int count = 0;
-  const ExploreOperationType* operations = getExploreOperations(&count);
   std::string text = "seed N\nhelp";
-  for (int index = 0; index < count; index++) {
+  for (int index = 0; index < EXPLORE_OPERATION_COUNT; index++) {
     text += '\n';
-    text += operations[index].name;
-    if (operations[index].arguments[0] != '\0') {
+    text += EXPLORE_OPERATIONS[index].name;
+    if (EXPLORE_OPERATIONS[index].arguments[0] != '\0') {
       text += ' ';
-      text += operations[index].arguments;
+      text += EXPLORE_OPERATIONS[index].arguments;
     }
   }
   return text;
 }
 
 static const ExploreOperationType* privateFindOperation(const std::string& name) {
-  int count = 0;
-  const ExploreOperationType* operations = getExploreOperations(&count);
-  for (int index = 0; index < count; index++) {
-    if (name == operations[index].name) {
-      return &operations[index];
+  for (int index = 0; index < EXPLORE_OPERATION_COUNT; index++) {
+    if (name == EXPLORE_OPERATIONS[index].name) {
+      return &EXPLORE_OPERATIONS[index];
     }
   }
   return nullptr;

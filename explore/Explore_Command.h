@@ -52,7 +52,8 @@ ExploreStructureType* createExploreStructure(std::uint32_t seed);
 // Releases the structure and all it holds; returns nullptr. Accepts nullptr.
 ExploreStructureType* clearExploreStructure(ExploreStructureType* structure);
 // The program's operations and their count.
-const ExploreOperationType* getExploreOperations(int* count);
+extern const ExploreOperationType EXPLORE_OPERATIONS[];
+extern const int EXPLORE_OPERATION_COUNT;
 // Reports the whole structure with OBSERVE_STATE (nothing in a build without TESTBED_OBSERVE).
 void reportExploreState(const ExploreStructureType* structure);
 

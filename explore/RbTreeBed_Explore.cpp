@@ -81,7 +81,7 @@ static bool privateClear(ExploreStructureType* structure, const ExploreWordsType
   return true;
 }
 
-static const ExploreOperationType OPERATIONS[] = {
+const ExploreOperationType EXPLORE_OPERATIONS[] = {
     {"insert", "LETTERS...", 1, 1000, privateInsert},
     {"generate", "COUNT KIND SEED", 3, 3, privateGenerate},
     {"inorder", "", 0, 0, privateInOrder},
@@ -89,6 +89,7 @@ static const ExploreOperationType OPERATIONS[] = {
     {"postorder", "", 0, 0, privatePostOrder},
     {"clear", "", 0, 0, privateClear},
 };
+const int EXPLORE_OPERATION_COUNT = sizeof EXPLORE_OPERATIONS / sizeof EXPLORE_OPERATIONS[0];
 
 ExploreStructureType* createExploreStructure(std::uint32_t) {
   return new ExploreStructureType{initializeRBT()};
@@ -100,11 +101,6 @@ ExploreStructureType* clearExploreStructure(ExploreStructureType* structure) {
     delete structure;
   }
   return nullptr;
-}
-
-const ExploreOperationType* getExploreOperations(int* count) {
-  *count = sizeof OPERATIONS / sizeof OPERATIONS[0];
-  return OPERATIONS;
 }
 
 void reportExploreState([[maybe_unused]] const ExploreStructureType* structure) {
