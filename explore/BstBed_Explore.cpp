@@ -21,11 +21,7 @@ static std::string privateSizeLine(const StateNodeType* tree) {
 static std::string privateRecordText(const StateNodeType& record) {
   char text[STATE_TEXT_SIZE];
   stateDataToString(text, record);
-  std::string line = text;
-  if (!line.empty() && line.back() == '\n') {
-    line.pop_back();
-  }
-  return line;
+  return exploreLineOf(text);
 }
 
 static StateNodeType privateKey(const std::string& name) {

@@ -220,6 +220,14 @@ std::string formatExplore(const char* format, ...) {
   return text;
 }
 
+std::string exploreLineOf(const char* text) {
+  std::string line = text;
+  if (!line.empty() && line.back() == '\n') {
+    line.pop_back();
+  }
+  return line;
+}
+
 void noteExploreCut(std::string* answer, const std::string& typed, int limit) {
   if (static_cast<int>(typed.size()) > limit) {
     *answer += formatExplore("\nName cut to %d characters by its field", limit);

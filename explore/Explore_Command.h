@@ -92,6 +92,9 @@ std::string formatExplore(const char* format, ...)
 #endif
     ;
 
+// Returns text without its final line break (a module's record text as one line of an answer).
+std::string exploreLineOf(const char* text);
+
 // Appends to answer the line saying that typed was cut to limit characters by its field, when it
 // is longer; nothing otherwise.
 void noteExploreCut(std::string* answer, const std::string& typed, int limit);

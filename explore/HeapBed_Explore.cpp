@@ -14,11 +14,7 @@ constexpr bool VERBOSE_TRACE = true;
 static std::string privateStudentText(const StudentDataType& student) {
   char text[STUDENT_TEXT_SIZE];
   studentDataToString(text, student);
-  std::string line = text;
-  if (!line.empty() && line.back() == '\n') {
-    line.pop_back();
-  }
-  return line;
+  return exploreLineOf(text);
 }
 
 static std::string privateSizeLine(const HeapType* heap) {
