@@ -47,10 +47,8 @@ static std::string privateInsertRecord(ExploreStructureType* structure, const st
 static bool privateInsert(ExploreStructureType* structure, const ExploreWordsType& words,
                           std::string* answer) {
   double temperatures[3] = {0.0, 0.0, 0.0};
-  for (int index = 0; index < 3; index++) {
-    if (!readExploreReal(words[2 + index], &temperatures[index], answer)) {
-      return false;
-    }
+  if (!readExploreReals(words, 2, 3, temperatures, answer)) {
+    return false;
   }
   *answer =
       privateInsertRecord(structure, words[1], temperatures[0], temperatures[1], temperatures[2]);

@@ -186,6 +186,16 @@ bool readExploreReal(const std::string& word, double* value, std::string* answer
   return false;
 }
 
+bool readExploreReals(const ExploreWordsType& words, int first, int count, double* values,
+                      std::string* answer) {
+  for (int index = 0; index < count; index++) {
+    if (!readExploreReal(words[first + index], &values[index], answer)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool readExploreKeys(const ExploreWordsType& words, int first, int maxCount, int range,
                      std::vector<int>* keys, std::string* answer) {
   int count = 0;

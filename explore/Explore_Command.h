@@ -80,6 +80,11 @@ bool readExploreInteger(const std::string& word, int low, int high, int* value,
 // answer, otherwise.
 bool readExploreReal(const std::string& word, double* value, std::string* answer);
 
+// Reads count numbers from words[first] on into values (readExploreReal); false at the first that
+// does not read.
+bool readExploreReals(const ExploreWordsType& words, int first, int count, double* values,
+                      std::string* answer);
+
 // Reads "COUNT KIND SEED" from words[first] on and fills keys (Explore_Generate.h) with COUNT
 // keys from 0 to range - 1, COUNT at most maxCount; false, with an "error: " answer, otherwise.
 bool readExploreKeys(const ExploreWordsType& words, int first, int maxCount, int range,

@@ -58,10 +58,8 @@ static int privateAddRecord(HashTableType* table, const std::string& name, doubl
 static bool privateAdd(ExploreStructureType* structure, const ExploreWordsType& words,
                        std::string* answer) {
   double temperatures[3] = {0.0, 0.0, 0.0};
-  for (int index = 0; index < 3; index++) {
-    if (!readExploreReal(words[2 + index], &temperatures[index], answer)) {
-      return false;
-    }
+  if (!readExploreReals(words, 2, 3, temperatures, answer)) {
+    return false;
   }
   privateAddRecord(structure->table, words[1], temperatures[0], temperatures[1], temperatures[2],
                    answer);
