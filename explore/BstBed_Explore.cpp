@@ -130,7 +130,7 @@ static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsT
     return false;
   }
   for (const int key : keys) {
-    privateInsertRecord(structure, formatExplore("K%05d", key), GENERATED_AVG, GENERATED_LOW,
+    privateInsertRecord(structure, generatedExploreName(key), GENERATED_AVG, GENERATED_LOW,
                         GENERATED_HIGH);
   }
   *answer = formatExplore("Generated %d records\n", static_cast<int>(keys.size())) +

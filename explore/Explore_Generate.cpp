@@ -1,6 +1,7 @@
 #include "Explore_Generate.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <random>
 
@@ -62,4 +63,10 @@ bool generateExploreKeys(std::vector<int>* keys, int count, int range, const std
     privateDisturb(keys, count, generator);
   }
   return true;
+}
+
+std::string generatedExploreName(int key) {
+  char name[16];
+  std::snprintf(name, sizeof name, "K%05d", key);
+  return name;
 }

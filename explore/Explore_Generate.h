@@ -33,4 +33,8 @@ constexpr int MAX_GENERATED_KEYS = 100000;
 bool generateExploreKeys(std::vector<int>* keys, int count, int range, const std::string& kind,
                          std::uint32_t seed);
 
+// The name a generated record takes from its key (0 to 99999): "K" and five digits, so names
+// sort as their keys.
+std::string generatedExploreName(int key);
+
 #endif  // EXPLORE_EXPLORE_GENERATE_H_

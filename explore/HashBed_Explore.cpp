@@ -139,7 +139,7 @@ static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsT
   int refused = 0;
   std::string line;
   for (const int key : keys) {
-    refused += privateAddRecord(structure->table, formatExplore("K%05d", key), GENERATED_AVG,
+    refused += privateAddRecord(structure->table, generatedExploreName(key), GENERATED_AVG,
                                 GENERATED_LOW, GENERATED_HIGH, &line) == NO_BIN
                    ? 1
                    : 0;
