@@ -1,6 +1,7 @@
 #include "Explore_Command.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -194,6 +195,24 @@ bool readExploreReals(const ExploreWordsType& words, int first, int count, doubl
     }
   }
   return true;
+}
+
+bool readExploreStateFields(const ExploreWordsType& words, int first, int* population,
+                            double* growth, char* majority, std::string* answer) {
+  if (!readExploreInteger(words[first], INT_MIN, INT_MAX, population, answer) ||
+      !readExploreReal(words[first + 1], growth, answer)) {
+    return false;
+  }
+  if (words[first + 2].size() != 1) {
+    *answer = "error: the majority is one character";
+    return false;
+  }
+  *majority = words[first + 2][0];
+  return true;
+}
+
+std::string exploreStateText(const char* name, int population, double growth, char majority) {
+  return formatExplore("%s/%d/%g/%c", name, population, growth, majority);
 }
 
 bool readExploreKeys(const ExploreWordsType& words, int first, int maxCount, int range,

@@ -85,6 +85,14 @@ bool readExploreReal(const std::string& word, double* value, std::string* answer
 bool readExploreReals(const ExploreWordsType& words, int first, int count, double* values,
                       std::string* answer);
 
+// Reads the fields of a state record after its name, "POPULATION GROWTH MAJORITY" from
+// words[first] on (the majority one character); false, with an "error: " answer, otherwise.
+bool readExploreStateFields(const ExploreWordsType& words, int first, int* population,
+                            double* growth, char* majority, std::string* answer);
+
+// Returns a state record as one answer word: "name/population/growth/majority".
+std::string exploreStateText(const char* name, int population, double growth, char majority);
+
 // Reads "COUNT KIND SEED" from words[first] on and fills keys (Explore_Generate.h) with COUNT
 // keys from 0 to range - 1, COUNT at most maxCount; false, with an "error: " answer, otherwise.
 bool readExploreKeys(const ExploreWordsType& words, int first, int maxCount, int range,

@@ -8,8 +8,7 @@
 constexpr int GENERATED_KEY_RANGE = 100000;
 
 static std::string privateRecordText(const StateDataType& record) {
-  return formatExplore("%s/%d/%g/%c", record.name, record.population, record.growth,
-                       record.majority);
+  return exploreStateText(record.name, record.population, record.growth, record.majority);
 }
 
 static std::string privateSizeLine(const StateArrayType* table) {
@@ -20,19 +19,15 @@ static bool privateAdd(ExploreStructureType* structure, const ExploreWordsType& 
                        std::string* answer) {
   int population = 0;
   double growth = 0.0;
-  if (!readExploreInteger(words[2], -2147483647 - 1, 2147483647, &population, answer) ||
-      !readExploreReal(words[3], &growth, answer)) {
-    return false;
-  }
-  if (words[4].size() != 1) {
-    *answer = "error: the majority is one character";
+  char majority = 'x';
+  if (!readExploreStateFields(words, 2, &population, &growth, &majority, answer)) {
     return false;
   }
   StateArrayType* table = structure->table;
   if (table->size >= EXPLORE_TABLE_LIMIT) {
     *answer = formatExplore("Refused: Explore keeps at most %d records", EXPLORE_TABLE_LIMIT);
   } else {
-    addElementFromData(table, words[1].c_str(), population, growth, words[4][0]);
+    addElementFromData(table, words[1].c_str(), population, growth, majority);
     *answer = "Added " + privateRecordText(table->array[table->size - 1]);
     noteExploreCut(answer, words[1], STATE_NAME_SIZE - 1);
   }

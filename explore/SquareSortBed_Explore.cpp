@@ -8,8 +8,7 @@
 constexpr int GENERATED_KEY_RANGE = 100000;
 
 static std::string privateRecordText(const StateDataType& record) {
-  return formatExplore("%s/%d/%g/%c", record.name, record.population, record.growth,
-                       record.majority);
+  return exploreStateText(record.name, record.population, record.growth, record.majority);
 }
 
 static std::string privateSizeLine(const ExploreStructureType* structure) {
@@ -20,16 +19,12 @@ static bool privateAdd(ExploreStructureType* structure, const ExploreWordsType& 
                        std::string* answer) {
   int population = 0;
   double growth = 0.0;
-  if (!readExploreInteger(words[2], -2147483647 - 1, 2147483647, &population, answer) ||
-      !readExploreReal(words[3], &growth, answer)) {
-    return false;
-  }
-  if (words[4].size() != 1) {
-    *answer = "error: the majority is one character";
+  char majority = 'x';
+  if (!readExploreStateFields(words, 2, &population, &growth, &majority, answer)) {
     return false;
   }
   if (addElementFromData(structure->table, structure->size, EXPLORE_TABLE_CAPACITY,
-                         words[1].c_str(), population, growth, words[4][0])) {
+                         words[1].c_str(), population, growth, majority)) {
     *answer = "Added " + privateRecordText(structure->table[structure->size - 1]);
     noteExploreCut(answer, words[1], STATE_NAME_SIZE - 1);
   } else {
