@@ -126,7 +126,7 @@ static bool privateSize(ExploreStructureType* structure, const ExploreWordsType&
 static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsType& words,
                             std::string* answer) {
   std::vector<int> keys;
-  if (!readExploreKeys(words, 1, MAX_GENERATED_KEYS, GENERATED_KEY_RANGE, &keys, answer)) {
+  if (!readExploreKeys(words, 1, EXPLORE_GENERATE_LIMIT, GENERATED_KEY_RANGE, &keys, answer)) {
     return false;
   }
   for (const int key : keys) {

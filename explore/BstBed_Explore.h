@@ -14,9 +14,9 @@
 //   copy                       copyTree, replacing any earlier copy; "Copied: " and the copy's
 //                              size line
 //   size                       the size line
-//   generate COUNT KIND SEED   COUNT records named "K" and five digits of their key (0 to 99999,
-//                              so names sort as their keys), temperatures 50/40/60, inserted in
-//                              order; "Generated COUNT records" and the size line
+//   generate COUNT KIND SEED   COUNT (up to 1000) records named generatedExploreName (names
+//                              sort as their keys), temperatures 50/40/60, inserted in order;
+//                              "Generated COUNT records" and the size line
 //   clear                      clearTree on the tree and the copy; "Tree cleared"
 // The state reports are "tree" and, once a copy is made, "copy" (observe/BstBed_States.cpp).
 

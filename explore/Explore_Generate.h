@@ -28,6 +28,10 @@ constexpr const char* EXPLORE_KIND_NAMES = "random, sorted, reversed, nearly, fe
 // Most keys one generation makes.
 constexpr int MAX_GENERATED_KEYS = 100000;
 
+// Most keys a driver takes from one "generate" line, so that no operation runs long in the page
+// (1,000 sorted keys make a binary search tree 1,000 levels deep).
+constexpr int EXPLORE_GENERATE_LIMIT = 1000;
+
 // Fills keys with count keys of kind from 0 to range - 1. Returns false, leaving keys empty, when
 // kind is not one of the names above, count lies outside 0..MAX_GENERATED_KEYS or range is below 1.
 bool generateExploreKeys(std::vector<int>* keys, int count, int range, const std::string& kind,

@@ -133,7 +133,7 @@ static bool privateBins(ExploreStructureType* structure, const ExploreWordsType&
 static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsType& words,
                             std::string* answer) {
   std::vector<int> keys;
-  if (!readExploreKeys(words, 1, MAX_GENERATED_KEYS, GENERATED_KEY_RANGE, &keys, answer)) {
+  if (!readExploreKeys(words, 1, EXPLORE_GENERATE_LIMIT, GENERATED_KEY_RANGE, &keys, answer)) {
     return false;
   }
   int refused = 0;

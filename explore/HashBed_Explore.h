@@ -15,8 +15,8 @@
 //                              visited bins of the search before it; the size line
 //   dump, status               the module's dump or status report (printed); the size line
 //   size                       the size line
-//   bins N                     a new empty table of N bins (1 to 100000); "New table of N bins"
-//   generate COUNT KIND SEED   COUNT records named "K" and five digits of their key,
+//   bins N                     a new empty table of N bins (1 to 1000); "New table of N bins"
+//   generate COUNT KIND SEED   COUNT (up to 1000) records named "K" and five digits of their key,
 //                              temperatures 50/40/60, added in order; "Generated COUNT records,
 //                              R refused" and the size line
 // The state report is "bins" (observe/HashBed_States.cpp).
@@ -30,7 +30,7 @@
 constexpr int EXPLORE_HASH_BINS = 67;
 
 // Most bins "bins" accepts.
-constexpr int MAX_EXPLORE_HASH_BINS = 100000;
+constexpr int MAX_EXPLORE_HASH_BINS = 1000;
 
 struct ExploreStructureType {
   HashTableType* table;  // owned

@@ -37,7 +37,7 @@ static bool privateInsert(ExploreStructureType* structure, const ExploreWordsTyp
 static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsType& words,
                             std::string* answer) {
   std::vector<int> keys;
-  if (!readExploreKeys(words, 1, MAX_GENERATED_KEYS, GENERATED_LETTER_COUNT, &keys, answer)) {
+  if (!readExploreKeys(words, 1, EXPLORE_GENERATE_LIMIT, GENERATED_LETTER_COUNT, &keys, answer)) {
     return false;
   }
   std::string letters;

@@ -5,7 +5,8 @@
 //   insert LETTERS...           every character of the words, in order, through insert (which
 //                               prints its drawn trace); one line each: "Inserted M", or
 //                               "M is present: ignored"; then "Nodes: N, height: H"
-//   generate COUNT KIND SEED    COUNT letters of ALPHABET (Explore_Generate.h, range 52) inserted
+//   generate COUNT KIND SEED    COUNT (up to 1000) letters of ALPHABET (Explore_Generate.h, range
+//   52) inserted
 //                               as above, after the line "Letters: ..."
 //   inorder, preorder, postorder  the module's traversal line (printed); "Nodes: N, height: H"
 //   clear                       clearTree; "Tree cleared"

@@ -90,7 +90,7 @@ TEST_F(HashExplore, ALongNameIsCutAndAnEmptyTableAnswersPlainly) {
   const std::string answer = run("add " + std::string(70, 'z') + " 1 2 3");
   EXPECT_NE(answer.find("Added " + std::string(63, 'z') + ", Avg"), std::string::npos);
   EXPECT_NE(answer.find("\nName cut to 63 characters by its field\n"), std::string::npos);
-  EXPECT_EQ(run("bins 0"), "error: 0 is no whole number from 1 to 100000");
+  EXPECT_EQ(run("bins 0"), "error: 0 is no whole number from 1 to 1000");
 }
 
 TEST_F(HashExplore, GeneratedRecordsBeyondTheBinsAreRefused) {

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"inorder now", "error: inorder takes nothing"},
         BadLine{"generate 5 zigzag 1",
                 "error: the kinds are random, sorted, reversed, nearly, few"},
-        BadLine{"generate many sorted 1", "error: many is no whole number from 0 to 100000"},
+        BadLine{"generate many sorted 1", "error: many is no whole number from 0 to 1000"},
         BadLine{"generate 5 sorted -1", "error: the seed is a whole number from 0 to 4294967295"},
         BadLine{"insert \"AB", "error: a quote is not closed"},
         BadLine{"seed x", "error: seed takes one whole number from 0 to 4294967295"},
