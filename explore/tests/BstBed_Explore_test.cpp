@@ -128,6 +128,13 @@ TEST_F(BstExplore, ANumberThatDoesNotReadChangesNothing) {
   EXPECT_EQ(lastState(), "");
 }
 
+TEST_F(BstExplore, HostileLinesLeaveATreeInOrder) {
+  plant();
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  EXPECT_TRUE(checkBSTInvariants(tree()));
+  EXPECT_TRUE(checkBSTInvariants(session_->structure->copy));
+}
+
 TEST(BstExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
   const std::string script =
       "insert Iowa 47.8 38.1 58.2\ninsert Ohio 50.7 41 60\ngenerate 25 random 3\ncopy\n"

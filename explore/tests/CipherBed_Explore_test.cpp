@@ -56,6 +56,12 @@ TEST_F(CipherExplore, ATextLongerThanTheBufferIsCutWhenReadBack) {
             "Decrypted: " + std::string(255, 'x') + "\nCut to the 255 characters its buffer holds");
 }
 
+TEST_F(CipherExplore, HostileLinesLeaveAMatrixThatReadsBack) {
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  run("encrypt HELLO");
+  EXPECT_EQ(run("decrypt"), "Decrypted: HELLO");
+}
+
 TEST(CipherExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
   const std::string script =
       "seed 77\nencrypt The quick brown fox\ndecrypt\nshow values\nencrypt \"  two  \"\n"

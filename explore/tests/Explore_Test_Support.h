@@ -74,6 +74,35 @@ inline std::string replayScript(const std::string& script, std::uint32_t seed) {
   return record;
 }
 
+// Runs every operation of the program with hostile words in every place (empty, signs, numbers
+// out of range, nan and inf, a name far longer than any field, control and high bytes, a
+// folder as a file); returns how many lines answered an error. The caller then checks the
+// structure with the module's own checker; a crash or a leak shows under the sanitizers.
+inline int runHostileLines(ExploreSessionType* session) {
+  const std::vector<std::string> hostile = {
+      "\"\"",         "-1",    "0",      "2147483648", "-2147483649",
+      "nan",          "inf",   "1e999",  "0x1p4",      std::string(300, 'n'),
+      "\x01\x7f\xff", "/",     "K00001", "3",          "few",
+      "verbose",      "values"};
+  int errors = 0;
+  test_support::captureStdout([&] {
+    for (int index = 0; index < EXPLORE_OPERATION_COUNT; index++) {
+      const ExploreOperationType& operation = EXPLORE_OPERATIONS[index];
+      const int most = operation.maxArguments < 4 ? operation.maxArguments : 4;
+      for (int count = operation.minArguments; count <= most + 1; count++) {
+        for (std::size_t first = 0; first < hostile.size(); first++) {
+          std::string line = operation.name;
+          for (int place = 0; place < count; place++) {
+            line += " " + hostile[(first + place * 3) % hostile.size()];
+          }
+          errors += exploreCommand(session, line.c_str()).rfind("error: ", 0) == 0 ? 1 : 0;
+        }
+      }
+    }
+  });
+  return errors;
+}
+
 }  // namespace explore_test
 
 #endif  // EXPLORE_TESTS_EXPLORE_TEST_SUPPORT_H_

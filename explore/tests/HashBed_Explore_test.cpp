@@ -99,6 +99,12 @@ TEST_F(HashExplore, GeneratedRecordsBeyondTheBinsAreRefused) {
   expectEveryNameFound();
 }
 
+TEST_F(HashExplore, HostileLinesLeaveEveryNameFindable) {
+  plant();
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  expectEveryNameFound();
+}
+
 TEST(HashExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
   const std::string script =
       "bins 11\ngenerate 8 random 3\nadd Iowa 1 2 3\nremove K00001\nfind Iowa\nremove Iowa\n"

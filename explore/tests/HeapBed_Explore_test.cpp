@@ -76,6 +76,12 @@ TEST_F(HeapExplore, ALongNameIsCutAndBadFieldsChangeNothing) {
   EXPECT_EQ(heap()->size, 1);
 }
 
+TEST_F(HeapExplore, HostileLinesLeaveAHeapInOrder) {
+  run("add Ann 1 F 3.5");
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  EXPECT_TRUE(checkHeapInvariant(heap()));
+}
+
 TEST(HeapExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
   std::string script = "seed 42\n";
   for (int index = 0; index < 20; index++) {

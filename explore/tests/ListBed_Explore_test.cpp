@@ -114,6 +114,14 @@ TEST_F(ListExplore, ShowPrintsTheThreeLists) {
   EXPECT_NE(printed_.find("Stack, bottom first"), std::string::npos) << printed_;
 }
 
+TEST_F(ListExplore, HostileLinesKeepTheIteratorOnItsList) {
+  run("insert A 1 0.5 D");
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  const IteratorType* iterator = session_->structure->iterator;
+  EXPECT_GE(iterator->currentIndex, -1);
+  EXPECT_LE(iterator->currentIndex, getListSize(*iterator->listPtr));
+}
+
 TEST(ListExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
   std::string script;
   for (int index = 0; index < 12; index++) {

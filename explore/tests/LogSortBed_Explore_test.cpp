@@ -84,6 +84,13 @@ TEST_F(LogSortExplore, EmptyTableSortsAndShowsPlainly) {
   EXPECT_EQ(lastState(), "state table 10");
 }
 
+TEST_F(LogSortExplore, HostileLinesKeepTheTableWithinItsLimit) {
+  run("add Iowa 3190369 0.047 R");
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  EXPECT_LE(table()->size, EXPLORE_TABLE_LIMIT);
+  EXPECT_LE(table()->size, table()->capacity);
+}
+
 TEST(LogSortExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
   const std::string script =
       "generate 40 reversed 5\nquick\nadd Iowa 3190369 0.047 R\nmerge\nreverse\nshow\n"

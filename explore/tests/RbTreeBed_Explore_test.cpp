@@ -96,6 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"seed x", "error: seed takes one whole number from 0 to 4294967295"},
         BadLine{"", ""}, BadLine{"# a note", ""}));
 
+TEST_F(RbTreeExplore, HostileLinesLeaveATreeThatKeepsTheRules) {
+  run("insert MGRBJ");
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  EXPECT_TRUE(checkRBTInvariants(tree()));
+}
+
 TEST(RbTreeExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
   const std::string script =
       "seed 5\ninsert MGRBJ\ngenerate 30 random 8\ninsert M\ninorder\n"

@@ -104,6 +104,14 @@ TEST_F(RoomFitExplore, LoadsTheSampleFileAndFitsIt) {
             "Refused: the file cannot be opened\nRooms: 0 of 25; courses: 8 of 25");
 }
 
+TEST_F(RoomFitExplore, HostileLinesKeepTheListsWithinTheirRoom) {
+  plant();
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  EXPECT_LE(session_->structure->rooms->size, MAX_NUM_ROOMS);
+  EXPECT_LE(session_->structure->courses->size, MAX_NUM_COURSES);
+  EXPECT_EQ(run("clear").substr(0, 13), "Lists cleared");
+}
+
 TEST(RoomFitExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
   const std::string script =
       "room A 1 30\nroom B 2 20\nroom C 3 12\ncourse X 25\ncourse Y 15\ncourse Z 11\n"

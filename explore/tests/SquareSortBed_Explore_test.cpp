@@ -100,6 +100,13 @@ TEST_F(SquareSortExplore, ShowPrintsTheModulesTable) {
   EXPECT_NE(printed_.find("Iowa"), std::string::npos);
 }
 
+TEST_F(SquareSortExplore, HostileLinesKeepTheTableWithinItsRoom) {
+  run("add Iowa 3190369 0.047 R");
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  EXPECT_GE(session_->structure->size, 0);
+  EXPECT_LE(session_->structure->size, EXPLORE_TABLE_CAPACITY);
+}
+
 TEST(SquareSortExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
   const std::string script =
       "generate 30 nearly 5\ninsertion\nadd Iowa 3190369 0.047 R\nbubble\nfind K00001\n"
