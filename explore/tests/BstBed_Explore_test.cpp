@@ -81,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         Removal{"Iowa", "Removed: Iowa/47.80/38.10/58.20 (two children)\nNodes: 3, height: 2",
                 "state tree =Texas =Florida =Delaware . . . ."},
         Removal{"Ohio", "Not found: Ohio\nNodes: 4, height: 2",
-                "state tree =Iowa =Florida =Delaware . . . =Texas . ."}));
+                "state tree =Iowa =Florida =Delaware . . . =Texas . ."}),
+    [](const ::testing::TestParamInfo<Removal>& info) { return std::string(info.param.name); });
 
 TEST_F(BstExplore, RemovalFromTheEmptyTreeIsRefused) {
   EXPECT_EQ(run("remove Iowa"), "Not found: Iowa\nNodes: 0, height: -1");

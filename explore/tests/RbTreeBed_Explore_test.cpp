@@ -67,6 +67,7 @@ TEST_F(RbTreeExplore, ClearEmptiesTheTree) {
 }
 
 struct BadLine {
+  const char* name;  // the case's name in the test list
   const char* line;
   const char* answer;
 };
@@ -84,17 +85,21 @@ TEST_P(RbTreeExploreBadLine, AnswersAnErrorAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RbTreeExploreBadLine,
-    ::testing::Values(
-        BadLine{"insert", "error: insert takes LETTERS..."},
-        BadLine{"fly K", "error: no operation fly (help lists them)"},
-        BadLine{"inorder now", "error: inorder takes nothing"},
-        BadLine{"generate 5 zigzag 1",
-                "error: the kinds are random, sorted, reversed, nearly, few"},
-        BadLine{"generate many sorted 1", "error: many is no whole number from 0 to 1000"},
-        BadLine{"generate 5 sorted -1", "error: the seed is a whole number from 0 to 4294967295"},
-        BadLine{"insert \"AB", "error: a quote is not closed"},
-        BadLine{"seed x", "error: seed takes one whole number from 0 to 4294967295"},
-        BadLine{"", ""}, BadLine{"# a note", ""}));
+    ::testing::Values(BadLine{"MissingLetters", "insert", "error: insert takes LETTERS..."},
+                      BadLine{"UnknownOperation", "fly K",
+                              "error: no operation fly (help lists them)"},
+                      BadLine{"ExtraWord", "inorder now", "error: inorder takes nothing"},
+                      BadLine{"UnknownKind", "generate 5 zigzag 1",
+                              "error: the kinds are random, sorted, reversed, nearly, few"},
+                      BadLine{"CountNotANumber", "generate many sorted 1",
+                              "error: many is no whole number from 0 to 1000"},
+                      BadLine{"NegativeSeed", "generate 5 sorted -1",
+                              "error: the seed is a whole number from 0 to 4294967295"},
+                      BadLine{"UnclosedQuote", "insert \"AB", "error: a quote is not closed"},
+                      BadLine{"SeedNotANumber", "seed x",
+                              "error: seed takes one whole number from 0 to 4294967295"},
+                      BadLine{"EmptyLine", "", ""}, BadLine{"Note", "# a note", ""}),
+    [](const ::testing::TestParamInfo<BadLine>& info) { return std::string(info.param.name); });
 
 TEST_F(RbTreeExplore, HostileLinesLeaveATreeThatKeepsTheRules) {
   run("insert MGRBJ");

@@ -59,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
                       SortCase{"selection", "Sorted by growth using selection sort",
                                [](const StateDataType& a, const StateDataType& b) {
                                  return a.growth < b.growth;
-                               }}));
+                               }}),
+    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.command); });
 
 TEST_F(SquareSortExplore, InsertionSortReversesEqualPopulations) {
   run("add A 5 0 x");
