@@ -1,6 +1,5 @@
 #include "Explore_Command.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
@@ -42,7 +41,6 @@ static bool privateReadWhole(const std::string& word, long long* value) {
     return false;
   }
   char* end = nullptr;
-  errno = 0;
   *value = std::strtoll(word.c_str(), &end, 10);
   return *end == '\0';
 }
@@ -82,9 +80,11 @@ ExploreSessionType* clearExploreSession(ExploreSessionType* session) {
   return nullptr;
 }
 
-std::string exploreCommand(ExploreSessionType* session, const char* line) {
+std::string exploreCommand(ExploreSessionType* session, const char* text) {
+  // One line only: whatever follows a line break is not read, and not kept in the script.
+  const std::string line(text, std::strcspn(text, "\r\n"));
   ExploreWordsType words;
-  if (!splitExploreLine(&words, line)) {
+  if (!splitExploreLine(&words, line.c_str())) {
     return "error: a quote is not closed";
   }
   if (words.empty() || words[0][0] == '#') {

@@ -63,8 +63,8 @@ ExploreSessionType* createExploreSession(std::uint32_t seed);
 // Releases the session and its structure; returns nullptr. Accepts nullptr.
 ExploreSessionType* clearExploreSession(ExploreSessionType* session);
 
-// Runs one line and returns its answer (see the rules above).
-std::string exploreCommand(ExploreSessionType* session, const char* line);
+// Runs the first line of text (up to a line break) and returns its answer (see the rules above).
+std::string exploreCommand(ExploreSessionType* session, const char* text);
 
 // Runs every line of text in order; returns their answers, each ending with a line break.
 std::string exploreScript(ExploreSessionType* session, const char* text);

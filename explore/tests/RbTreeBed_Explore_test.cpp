@@ -66,6 +66,11 @@ TEST_F(RbTreeExplore, ClearEmptiesTheTree) {
   EXPECT_EQ(run("inorder"), "Nodes: 0, height: -1");
 }
 
+TEST_F(RbTreeExplore, OneCommandRunsOneLineAndKeepsOnlyItInTheScript) {
+  EXPECT_EQ(run("insert A\ninsert B"), "Inserted A\nNodes: 1, height: 0");
+  EXPECT_EQ(session_->script, "seed 0\ninsert A\n");
+}
+
 struct BadLine {
   const char* name;  // the case's name in the test list
   const char* line;
