@@ -64,6 +64,24 @@ static bool privateRunSeed(ExploreSessionType* session, const ExploreWordsType& 
   return true;
 }
 
+// Runs the driver's operation named by words[0]; false with an error answer when there is none or
+// its words do not fit.
+static bool privateRunOperation(ExploreSessionType* session, const ExploreWordsType& words,
+                                std::string* answer) {
+  const ExploreOperationType* operation = privateFindOperation(words[0]);
+  if (operation == nullptr) {
+    *answer = "error: no operation " + words[0] + " (help lists them)";
+    return false;
+  }
+  const int arguments = static_cast<int>(words.size()) - 1;
+  if (arguments < operation->minArguments || arguments > operation->maxArguments) {
+    *answer = formatExplore("error: %s takes %s", operation->name,
+                            operation->arguments[0] == '\0' ? "nothing" : operation->arguments);
+    return false;
+  }
+  return operation->run(session->structure, words, answer);
+}
+
 ExploreSessionType* createExploreSession(std::uint32_t seed) {
   ExploreSessionType* session = new ExploreSessionType{nullptr, seed, ""};
   privateRestart(session, seed);
@@ -90,24 +108,12 @@ std::string exploreCommand(ExploreSessionType* session, const char* text) {
   if (words.empty() || words[0][0] == '#') {
     return "";
   }
-  std::string answer;
-  bool ran = false;
   if (words[0] == "help") {
     return privateHelpText();
-  } else if (words[0] == "seed") {
-    ran = privateRunSeed(session, words, &answer);
-  } else {
-    const ExploreOperationType* operation = privateFindOperation(words[0]);
-    if (operation == nullptr) {
-      return "error: no operation " + words[0] + " (help lists them)";
-    }
-    const int arguments = static_cast<int>(words.size()) - 1;
-    if (arguments < operation->minArguments || arguments > operation->maxArguments) {
-      return formatExplore("error: %s takes %s", operation->name,
-                           operation->arguments[0] == '\0' ? "nothing" : operation->arguments);
-    }
-    ran = operation->run(session->structure, words, &answer);
   }
+  std::string answer;
+  const bool ran = words[0] == "seed" ? privateRunSeed(session, words, &answer)
+                                      : privateRunOperation(session, words, &answer);
   if (ran) {
     session->script += line;
     session->script += '\n';
