@@ -15,6 +15,7 @@ static long marksKept = 0;     // marks in the log
 static int sitesMade = 0;      // sites registered
 static bool limitWritten = false;
 static bool savedAtExit = false;
+static std::size_t siteLinesTaken = 0;        // the site lines already handed out by observeTakeLog
 static std::string* lineTarget = &markLines;  // where the line being written goes
 
 #ifdef __EMSCRIPTEN__
@@ -145,6 +146,14 @@ void observeResetLog() {
   markLines.clear();
   marksKept = 0;
   limitWritten = false;
+}
+
+const char* observeTakeLog() {
+  static std::string text;
+  text = siteLines.substr(siteLinesTaken) + markLines;
+  siteLinesTaken = siteLines.size();
+  observeResetLog();
+  return text.c_str();
 }
 
 void observeWord(const char* word) {

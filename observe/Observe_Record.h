@@ -39,6 +39,10 @@ const char* observeLogText();
 const char* observeLogPath();
 // Empties the log but for its sites (tests).
 void observeResetLog();
+// Returns the lines recorded since the last take (the sites first met since then, then the marks,
+// states and limit in order) and empties the log of them; the mark limit counts afresh. The text
+// stays valid until the next take. A long-lived program (Explore) takes the log after each step.
+const char* observeTakeLog();
 
 // One value of a mark, by its type: a char is a one-letter key, a C string a name.
 template <typename Value>

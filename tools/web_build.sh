@@ -48,6 +48,8 @@ cp -R "$top"/web/site/. "$site/"
 for program in $(program_names); do
   cp "$out/cmake/bin/$program.js" "$site/programs/"
 done
+# Explore: one long-lived module per program, <Program>Explore.js (explore/README.md).
+cp "$out"/cmake/bin/*Explore.js "$site/programs/"
 cp -R "$top/data/." "$site/data/"
 python3 "$top/tools/web_sample_data.py" "$top/data" >"$site/sample-data.js"
 python3 "$top/tools/web_sources.py" "$top" >"$site/sources.js"

@@ -1,0 +1,179 @@
+#include "HashBed_Explore.h"
+
+#include "Explore_Command.h"
+#include "Explore_Generate.h"
+#include "Observe.h"
+
+// Generated keys run from 0 to GENERATED_KEY_RANGE - 1 and are written with five digits.
+constexpr int GENERATED_KEY_RANGE = 100000;
+constexpr double GENERATED_AVG = 50.0;
+constexpr double GENERATED_LOW = 40.0;
+constexpr double GENERATED_HIGH = 60.0;
+
+static std::string privateRecordText(const DataNodeType& node) {
+  char text[STATE_TEXT_SIZE];
+  stateDataToString(text, node);
+  return text;
+}
+
+static std::string privateSizeLine(const HashTableType* table) {
+  int items = 0;
+  for (int bin = 0; bin < table->capacity; bin++) {
+    items += table->array[bin].inUse ? 1 : 0;
+  }
+  return formatExplore("Size: %d of %d bins, load %.2f", items, table->capacity,
+                       static_cast<double>(items) / table->capacity);
+}
+
+static DataNodeType privateQuery(const std::string& name) {
+  DataNodeType query;
+  setDataNodeFromData(&query, name.c_str(), 0.0, 0.0, 0.0, false);
+  return query;
+}
+
+static std::string privateVisitedLine(const HashTableType* table, const std::string& name) {
+  std::vector<int> bins(table->capacity);
+  const int count = getProbeRun(table, name.c_str(), bins.data(), table->capacity);
+  std::string line = "Visited bins:";
+  for (int index = 0; index < count; index++) {
+    line += formatExplore(" %d", bins[index]);
+  }
+  return line;
+}
+
+// Adds one record; returns the module's bin, and the answer's first line in *answer.
+static int privateAddRecord(HashTableType* table, const std::string& name, double avgTemp,
+                            double lowTemp, double highTemp, std::string* answer) {
+  const bool present = findItemIndex(table, privateQuery(name)) != NO_BIN;
+  const int bin = addItemFromData(table, name.c_str(), avgTemp, lowTemp, highTemp);
+  if (bin == NO_BIN) {
+    *answer = "Refused: every bin holds another name";
+  } else {
+    *answer = formatExplore("%s %s in bin %d", present ? "Replaced" : "Added",
+                            privateRecordText(table->array[bin]).c_str(), bin);
+  }
+  return bin;
+}
+
+static bool privateAdd(ExploreStructureType* structure, const ExploreWordsType& words,
+                       std::string* answer) {
+  double temperatures[3] = {0.0, 0.0, 0.0};
+  if (!readExploreReals(words, 2, 3, temperatures, answer)) {
+    return false;
+  }
+  privateAddRecord(structure->table, words[1], temperatures[0], temperatures[1], temperatures[2],
+                   answer);
+  noteExploreCut(answer, words[1], STATE_NAME_SIZE - 1);
+  *answer += "\n" + privateSizeLine(structure->table);
+  return true;
+}
+
+static bool privateFind(ExploreStructureType* structure, const ExploreWordsType& words,
+                        std::string* answer) {
+  const DataNodeType query = privateQuery(words[1]);
+  const DataNodeType found = findItem(structure->table, query);
+  if (found.inUse) {
+    *answer = formatExplore("Found: %s in bin %d", privateRecordText(found).c_str(),
+                            findItemIndex(structure->table, query));
+  } else {
+    *answer = "Not found: " + words[1];
+  }
+  *answer += "\n" + privateVisitedLine(structure->table, words[1]);
+  return true;
+}
+
+static bool privateRemove(ExploreStructureType* structure, const ExploreWordsType& words,
+                          std::string* answer) {
+  const DataNodeType query = privateQuery(words[1]);
+  const std::string visited = privateVisitedLine(structure->table, words[1]);
+  const int bin = findItemIndex(structure->table, query);
+  DataNodeType removed;
+  setEmptyDataNode(&removed);
+  if (removeState(&removed, *structure->table, query)) {
+    *answer = formatExplore("Removed: %s from bin %d", privateRecordText(removed).c_str(), bin);
+  } else {
+    *answer = "Not found: " + words[1];
+  }
+  *answer += "\n" + visited + "\n" + privateSizeLine(structure->table);
+  return true;
+}
+
+static bool privateDump(ExploreStructureType* structure, const ExploreWordsType&,
+                        std::string* answer) {
+  displayHashTable(structure->table);
+  *answer = privateSizeLine(structure->table);
+  return true;
+}
+
+static bool privateStatus(ExploreStructureType* structure, const ExploreWordsType&,
+                          std::string* answer) {
+  showHashTableStatus(*structure->table);
+  *answer = privateSizeLine(structure->table);
+  return true;
+}
+
+static bool privateSize(ExploreStructureType* structure, const ExploreWordsType&,
+                        std::string* answer) {
+  *answer = privateSizeLine(structure->table);
+  return true;
+}
+
+static bool privateBins(ExploreStructureType* structure, const ExploreWordsType& words,
+                        std::string* answer) {
+  int binCount = 0;
+  if (!readExploreInteger(words[1], 1, MAX_EXPLORE_HASH_BINS, &binCount, answer)) {
+    return false;
+  }
+  structure->table = clearHashTable(structure->table);
+  structure->table = initializeHashTable(binCount, 0);
+  *answer = formatExplore("New table of %d bins", binCount);
+  return true;
+}
+
+static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsType& words,
+                            std::string* answer) {
+  std::vector<int> keys;
+  if (!readExploreKeys(words, 1, EXPLORE_GENERATE_LIMIT, GENERATED_KEY_RANGE, &keys, answer)) {
+    return false;
+  }
+  int refused = 0;
+  std::string line;
+  for (const int key : keys) {
+    refused += privateAddRecord(structure->table, generatedExploreName(key), GENERATED_AVG,
+                                GENERATED_LOW, GENERATED_HIGH, &line) == NO_BIN
+                   ? 1
+                   : 0;
+  }
+  *answer =
+      formatExplore("Generated %d records, %d refused\n", static_cast<int>(keys.size()), refused) +
+      privateSizeLine(structure->table);
+  return true;
+}
+
+const ExploreOperationType EXPLORE_OPERATIONS[] = {
+    {"add", "NAME AVG LOW HIGH", 4, 4, privateAdd},
+    {"find", "NAME", 1, 1, privateFind},
+    {"remove", "NAME", 1, 1, privateRemove},
+    {"dump", "", 0, 0, privateDump},
+    {"status", "", 0, 0, privateStatus},
+    {"size", "", 0, 0, privateSize},
+    {"bins", "N", 1, 1, privateBins},
+    {"generate", "COUNT KIND SEED", 3, 3, privateGenerate},
+};
+const int EXPLORE_OPERATION_COUNT = sizeof EXPLORE_OPERATIONS / sizeof EXPLORE_OPERATIONS[0];
+
+ExploreStructureType* createExploreStructure(std::uint32_t) {
+  return new ExploreStructureType{initializeHashTable(EXPLORE_HASH_BINS, 0)};
+}
+
+ExploreStructureType* clearExploreStructure(ExploreStructureType* structure) {
+  if (structure != nullptr) {
+    clearHashTable(structure->table);
+    delete structure;
+  }
+  return nullptr;
+}
+
+void reportExploreState([[maybe_unused]] const ExploreStructureType* structure) {
+  OBSERVE_STATE("bins", structure->table);
+}

@@ -1,0 +1,118 @@
+// SquareSortBed's Explore driver: records typed, loaded and generated up to the table's limit,
+// the three sorts on the table itself, find and remove, and the refusals (a full table, a name
+// not found, a file that cannot be opened), each checked by its answer and the table it leaves.
+#include "SquareSortBed_Explore.h"
+
+#include <algorithm>
+
+#include "Explore_Test_Support.h"
+
+namespace {
+
+class SquareSortExplore : public explore_test::ExploreSessionTest {
+ protected:
+  const StateDataType* begin() const { return session_->structure->table; }
+  const StateDataType* end() const { return begin() + session_->structure->size; }
+};
+
+TEST_F(SquareSortExplore, AddsTypedRecordsUntilTheTableIsFull) {
+  EXPECT_EQ(run("add \"New York\" 19571216 -0.006 D"),
+            "Added New York/19571216/-0.006/D\nSize: 1 of 50");
+  EXPECT_EQ(lastState(), "state table =New%20York 19571216 -0.0060000000000000001 =D");
+  run("generate 50 random 1");
+  EXPECT_EQ(run("add Late 1 0.1 R"), "Refused: the table is full\nSize: 50 of 50");
+  EXPECT_EQ(run("add Late 1 0.1 RD"), "error: the majority is one character");
+}
+
+TEST_F(SquareSortExplore, LoadsTheSampleFileUpToTheTablesLimit) {
+  EXPECT_EQ(run("load " TESTBED_DATA_DIR "/StateData.csv"), "Loaded 50 records\nSize: 50 of 50");
+  EXPECT_EQ(run("find Iowa"), "Found: Iowa/3190369/0.047/R");
+  EXPECT_EQ(run("load /nonexistent/StateData.csv"), "Loaded 0 records\nSize: 0 of 50");
+  EXPECT_EQ(printed_, "\nThe file you referenced does not exist.\n");
+}
+
+struct SortCase {
+  const char* command;
+  const char* answer;
+  bool (*inOrder)(const StateDataType&, const StateDataType&);
+};
+
+class SquareSortExploreSort : public SquareSortExplore,
+                              public ::testing::WithParamInterface<SortCase> {};
+
+TEST_P(SquareSortExploreSort, LeavesTheTableInOrder) {
+  run("generate 40 random 17");
+  EXPECT_EQ(run(GetParam().command), std::string(GetParam().answer) + "\nSize: 40 of 50");
+  EXPECT_TRUE(std::is_sorted(begin(), end(), GetParam().inOrder));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorts, SquareSortExploreSort,
+    ::testing::Values(SortCase{"bubble", "Sorted by name using bubble sort",
+                               [](const StateDataType& a, const StateDataType& b) {
+                                 return std::string(a.name) < std::string(b.name);
+                               }},
+                      SortCase{"insertion", "Sorted by population using insertion sort",
+                               [](const StateDataType& a, const StateDataType& b) {
+                                 return a.population < b.population;
+                               }},
+                      SortCase{"selection", "Sorted by growth using selection sort",
+                               [](const StateDataType& a, const StateDataType& b) {
+                                 return a.growth < b.growth;
+                               }}),
+    [](const ::testing::TestParamInfo<SortCase>& info) { return std::string(info.param.command); });
+
+TEST_F(SquareSortExplore, InsertionSortReversesEqualPopulations) {
+  run("add A 5 0 x");
+  run("add B 5 0 x");
+  run("add C 1 0 x");
+  run("insertion");
+  EXPECT_EQ(lastState(), "state table =C 1 0 =x =B 5 0 =x =A 5 0 =x");
+}
+
+TEST_F(SquareSortExplore, FindAndRemoveByExactName) {
+  run("add Iowa 3190369 0.047 R");
+  run("add Ohio 11799448 0.023 R");
+  run("add Utah 3271616 0.182 R");
+  EXPECT_EQ(run("find Ohio"), "Found: Ohio/11799448/0.023/R");
+  EXPECT_EQ(run("find ohio"), "Not found: ohio");
+  EXPECT_EQ(run("remove Iowa"), "Removed: Iowa/3190369/0.047/R\nSize: 2 of 50");
+  EXPECT_EQ(lastState(), "state table =Ohio 11799448 0.023 =R =Utah 3271616 0.182 =R");
+  EXPECT_EQ(run("remove Iowa"), "Not found: Iowa\nSize: 2 of 50");
+  run("clear");
+  EXPECT_EQ(run("remove Ohio"), "Not found: Ohio\nSize: 0 of 50");
+  EXPECT_EQ(lastState(), "state table");
+}
+
+TEST_F(SquareSortExplore, ALongNameIsCutToItsField) {
+  const std::string name(70, 'w');
+  EXPECT_EQ(run("add " + name + " 1 0.5 D"), "Added " + std::string(63, 'w') +
+                                                 "/1/0.5/D\nName cut to 63 characters by its "
+                                                 "field\nSize: 1 of 50");
+  EXPECT_EQ(run("find " + name), "Found: " + std::string(63, 'w') + "/1/0.5/D");
+}
+
+TEST_F(SquareSortExplore, ShowPrintsTheModulesTable) {
+  EXPECT_EQ(run("show"), "Size: 0 of 50");
+  EXPECT_NE(printed_.find("Data not found - Display aborted"), std::string::npos) << printed_;
+  run("add Iowa 3190369 0.047 R");
+  run("show");
+  EXPECT_NE(printed_.find("Display Data - Explore"), std::string::npos) << printed_;
+  EXPECT_NE(printed_.find("Iowa"), std::string::npos);
+}
+
+TEST_F(SquareSortExplore, HostileLinesKeepTheTableWithinItsRoom) {
+  run("add Iowa 3190369 0.047 R");
+  EXPECT_GT(explore_test::runHostileLines(session_), 0);
+  EXPECT_GE(session_->structure->size, 0);
+  EXPECT_LE(session_->structure->size, EXPLORE_TABLE_CAPACITY);
+}
+
+TEST(SquareSortExploreScript, ReplaysToTheSameAnswersTraceAndStates) {
+  const std::string script =
+      "generate 30 nearly 5\ninsertion\nadd Iowa 3190369 0.047 R\nbubble\nfind K00001\n"
+      "remove Iowa\nselection\nshow\ngenerate 12 few 2\nbubble\ninsertion\n";
+  EXPECT_EQ(explore_test::replayScript(script, 0), explore_test::replayScript(script, 0));
+}
+
+}  // namespace
