@@ -20,6 +20,7 @@ const http = require("http");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 const checks = require("./picture_checks.js");
+const layout = require("./layout_checks.js");
 const {readPrograms} = require("./tests/programs.js");
 const {writeMissingTables} = require("./tests/site_tables.js");
 
@@ -342,6 +343,122 @@ async function checkArrowKey(page) {
   return at === 1 ? [] : ["the right arrow key did not move to step 2"];
 }
 
+// The page opens with the chosen program's sample run done and its first picture drawn, nothing
+// pressed.
+async function opensReady(page, url, errors) {
+  errors.length = 0;
+  await page.goto(url + "?program=HashBed", {waitUntil: "load"});
+  await page.waitForFunction(
+      () => ["done", "failed"].includes(document.body.dataset.run), {timeout: 60000, polling: 50});
+  const got = await page.evaluate(() => ({
+                                    run: document.body.dataset.run,
+                                    lines: document.querySelectorAll("#trace .line").length,
+                                    frames: testbed.frameCount(),
+                                    frame: testbed.state.frame,
+                                    picture: !!document.querySelector("#picture svg g"),
+                                    label: document.getElementById("step-label").textContent
+                                  }));
+  const problems = errors.slice();
+  if (got.run !== "done") problems.push("the sample run did not finish: " + got.run);
+  if (got.lines < 10) problems.push(got.lines + " trace lines shown");
+  if (got.frames === 0 || !got.picture) problems.push("no picture on arrival");
+  if (got.frame !== 0 || !/^step 1 of/.test(got.label)) problems.push("not at the first step");
+  verdict(
+      "the page opens with the sample run and its first picture", problems,
+      got.lines + " trace lines, " + got.frames + " frames");
+}
+
+// The picture's zoom: the buttons, the wheel and the keys zoom, Shift+arrows pan without moving
+// the step, Fit shows the whole again, and a zoomed view moves to the current step's nodes.
+async function zoomControls(page, errors) {
+  errors.length = 0;
+  const problems = [];
+  await page.waitForFunction(
+      () => ["done", "failed"].includes(document.body.dataset.run), {timeout: 60000, polling: 50});
+  const now = () => page.evaluate(() => {
+    const box = document.getElementById("picture");
+    const vb = box.querySelector("svg").viewBox.baseVal;
+    return {zoom: box.dataset.zoom, x: vb.x, width: vb.width, frame: testbed.state.frame};
+  });
+  await page.evaluate(() => testbed.showStep(0));
+  const whole = await now();
+  if (whole.zoom !== "fit") problems.push("not fitted at first: " + whole.zoom);
+  await page.click("#zoom-in");
+  const zoomed = await now();
+  if (!(zoomed.width < whole.width * 0.7)) problems.push("Zoom in: width " + zoomed.width);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.up("Shift");
+  const panned = await now();
+  if (!(panned.x > zoomed.x) || panned.frame !== 0)
+    problems.push("Shift+Right: x " + zoomed.x + " → " + panned.x + ", step " + panned.frame);
+  await page.click("#zoom-fit");
+  const fitted = await now();
+  if (fitted.zoom !== "fit" || fitted.width !== whole.width) problems.push("Fit: " + fitted.zoom);
+  const r = await page.evaluate(() => {
+    const b = document.getElementById("picture").getBoundingClientRect();
+    return {x: b.left + b.width / 2, y: b.top + b.height / 2};
+  });
+  await page.mouse.move(r.x, r.y);
+  await page.mouse.wheel({deltaY: -400});
+  const wheeled = await now();
+  if (!(wheeled.width < whole.width)) problems.push("the wheel did not zoom in");
+  await page.keyboard.press("0");
+  if ((await now()).zoom !== "fit") problems.push("the key 0 did not fit");
+  await page.keyboard.press("+");
+  if ((await now()).zoom === "fit") problems.push("the key + did not zoom in");
+  // Zoomed in eight times, every step with marked nodes shows them inside the panel.
+  const hidden = await page.evaluate(() => {
+    testbed.fit();
+    for (let i = 0; i < 5; i++) document.getElementById("zoom-in").click();
+    const box = document.getElementById("picture").getBoundingClientRect();
+    const out = [];
+    let seen = 0;
+    for (let i = 0; i < testbed.frameCount(); i += 7) {
+      testbed.showStep(i);
+      for (const hot of document.querySelectorAll("#picture [data-hot]")) {
+        seen++;
+        const r = hot.getBoundingClientRect();
+        const cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        if (cx < box.left || cx > box.right || cy < box.top || cy > box.bottom) out.push(i + 1);
+      }
+    }
+    testbed.fit();
+    return {seen: seen, out: out};
+  });
+  if (hidden.seen === 0) problems.push("no marked node to bring into view");
+  if (hidden.out.length)
+    problems.push("marked nodes out of view at steps " + hidden.out.slice(0, 5));
+  problems.push(...errors);
+  verdict(
+      "zoom: buttons, wheel, keys, pan, Fit; the current step kept in view", problems,
+      hidden.seen + " marked nodes checked zoomed in");
+}
+
+// Each program's sample run at each window size: the picture fitted inside its panel at the
+// first, middle and last step, and the page not scrolling sideways.
+async function layoutChecks(page, errors, sizes) {
+  const names = Array.from(new Set(RUNS.map((r) => r.name)));
+  for (const [width, height] of sizes) {
+    await page.setViewport({width: width, height: height});
+    for (const name of names) {
+      errors.length = 0;
+      await page.select("#program", name);
+      await page.waitForFunction(
+          () => ["done", "failed"].includes(document.body.dataset.run),
+          {timeout: 60000, polling: 50});
+      const problems = await layout.pictureInside(page);
+      const over = await layout.sideways(page);
+      if (over > 0) problems.push("the page scrolls sideways by " + over + " px");
+      problems.push(...errors);
+      verdict(
+          name + " at " + width + "×" + height + ": the picture fits, nothing sideways", problems);
+    }
+  }
+  await page.setViewport({width: 1600, height: 900});
+}
+
 // Each sample run of tools/programs.tsv, every frame checked.
 async function sampleRuns(page, errors, totals) {
   for (const run of RUNS) {
@@ -547,6 +664,15 @@ async function largeRuns(page, errors) {
       file: "StateTempData.csv",
       text: "State,Avg,Low,High\n" + names.map((n) => n + ",1,2,3").join("\n") + "\n"
     },
+    // Sorted keys: a tree as deep as the list, fitted to its panel at the first, middle and last
+    // step.
+    {
+      program: "BstBed",
+      file: "StateTempData.csv",
+      text:
+          "State,Avg,Low,High\n" + names.slice().sort().map((n) => n + ",1,2,3").join("\n") + "\n",
+      fits: true
+    },
     {
       program: "HashBed",
       file: "inData.csv",
@@ -589,12 +715,15 @@ async function largeRuns(page, errors) {
       return {frame: testbed.state.frame, longest: window.longestTask};
     });
     const problems = got.problems.concat(errors);
+    if (r.fits) problems.push(...await layout.pictureInside(page));
     if (got.marks === 0) problems.push("no inner steps recorded");
     if (seen.frame === 0) problems.push("playing did not move");
     if (seen.longest > 500)
       problems.push("a task of " + Math.round(seen.longest) + " ms froze the page");
     verdict(
-        r.program + ": 1,000 records recorded and played", problems,
+        r.program + ": 1,000 records" + (r.fits ? " in order" : "") + " recorded and played" +
+            (r.fits ? ", the picture fitted" : ""),
+        problems,
         got.marks.toLocaleString("en") + " inner steps, " + got.frames.toLocaleString("en") +
             " frames in " + ((Date.now() - started) / 1000).toFixed(1) + " s; longest task " +
             Math.round(seen.longest) + " ms; played to step " + (seen.frame + 1));
@@ -667,15 +796,18 @@ async function main() {
         foreign.push(request.url());
     });
     await page.goto(url, {waitUntil: "load"});
+    // WEB_TEST_ONLY=large,stop (say) runs only those parts, while working on them.
+    const only = (process.env.WEB_TEST_ONLY || "").split(",").filter((x) => x !== "");
+    const part = (name) => only.length === 0 || only.includes(name);
+    if (part("ready")) await opensReady(page, url, errors);
     // The picture checks, in the page, for walking the frames there.
     await page.addScriptTag({
       content: fs.readFileSync(path.join(__dirname, "picture_checks.js"), "utf8") +
           "\nPictureChecks.OPERATIONS = Trace.OPERATIONS;"
     });
     fs.mkdirSync(shotDir, {recursive: true});
-    // WEB_TEST_ONLY=large,stop (say) runs only those parts, while working on them.
-    const only = (process.env.WEB_TEST_ONLY || "").split(",").filter((x) => x !== "");
-    const part = (name) => only.length === 0 || only.includes(name);
+    if (part("zoom")) await zoomControls(page, errors);
+    if (part("layout")) await layoutChecks(page, errors, [[1600, 900], [1366, 768]]);
     if (part("samples")) await sampleRuns(page, errors, totals);
     if (part("bubble")) await fiveRecordBubble(page, errors);
     if (part("playback")) await playback(page, errors);

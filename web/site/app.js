@@ -84,6 +84,9 @@ const state = {
   lastRun: null,  // { program, stdout (bytes), status, files, log }
   downloads: [],  // object URLs to release on the next run
   build: 0,       // the number of the frames being built (a newer run drops an older build)
+  runs: 0,        // the number of the latest run (an older run's result is dropped)
+  view: null,     // the picture's zoom and centre (Zoom); fitted to its panel at first
+  box: null,      // the drawing's whole extent, as last measured
 };
 
 // A byte string (each character one byte) from the sample data, as bytes.
@@ -175,8 +178,8 @@ function buildJob() {
   };
 }
 
+// Run stays enabled while a run goes on: pressing it again starts over with the inputs as they are.
 function setRunning(running) {
-  $("run").disabled = running;
   $("stop").disabled = !running;
 }
 
@@ -190,6 +193,7 @@ function stopRun(message) {
 
 function run() {
   const job = buildJob();
+  const id = ++state.runs;
   stopRun("");
   player.pause();
   state.lastRun = null;
@@ -208,13 +212,17 @@ function run() {
   }, 200);
   worker.onmessage = (event) => {
     const result = event.data;
+    if (id !== state.runs) return;
     stopRun(
         "Ended with status " + result.status + " in " +
         ((performance.now() - started) / 1000).toFixed(2) + " s" +
         (result.note ? " (" + result.note + ")" : ""));
-    finishRun(job, result);
+    finishRun(job, result, id);
   };
+  // A run stopped while its worker still loads may report the load cut short: only the latest
+  // run's errors count.
   worker.onerror = (event) => {
+    if (id !== state.runs) return;
     stopRun("The run failed: " + event.message);
     document.body.dataset.run = "failed";
   };
@@ -236,7 +244,7 @@ function sameBytes(a, b) {
   return a.length === b.length && a.every((x, i) => x === b[i]);
 }
 
-async function finishRun(job, result) {
+async function finishRun(job, result, id) {
   state.lastRun = {
     program: job.program,
     stdout: result.stdout,
@@ -257,7 +265,7 @@ async function finishRun(job, result) {
     written.append(link);
   }
   await showTrace(result.stdout, job.program, result.log);
-  document.body.dataset.run = "done";
+  if (id === state.runs) document.body.dataset.run = "done";
 }
 
 // Shows the trace, one element a line, and builds the run's frames (in slices, the page staying
@@ -286,6 +294,7 @@ async function showTrace(bytes, program, log) {
   state.lit = [];
   pane.replaceChildren(frag);
   state.timeline = null;
+  state.view = null;
   $("problems").replaceChildren();
   $("notes").textContent = "";
   if (bytes.length) {
@@ -389,24 +398,113 @@ function scheduleScrolls() {
         list.scrollTop = Math.max(0, top - list.clientHeight / 2);
       }
     }
-    // A wide picture (a tree of fifty states) keeps a readable size and scrolls to what is marked.
-    const box = $("picture");
-    const svg = box.querySelector("svg");
-    if (!svg) return;
-    const natural = svg.viewBox.baseVal.width;
-    state.pictureWidth = box.clientWidth;
-    if (natural * 0.7 > box.clientWidth) {
-      svg.style.minWidth = Math.round(natural * 0.7) + "px";
-      const hot = svg.querySelector("[data-hot]");
-      if (hot) {
-        const r = hot.getBoundingClientRect();
-        const b = box.getBoundingClientRect();
-        box.scrollLeft += r.left + r.width / 2 - (b.left + b.width / 2);
-      } else {
-        box.scrollLeft = (box.scrollWidth - box.clientWidth) / 2;
-      }
-    }
   });
+}
+
+// The region, in drawing units, of the current step's marked elements (null if none).
+function hotRegion(svg) {
+  const hot = svg.querySelectorAll("[data-hot]");
+  const matrix = svg.getScreenCTM();
+  if (!hot.length || !matrix) return null;
+  const inverse = matrix.inverse();
+  const point = svg.createSVGPoint();
+  let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+  for (const el of hot) {
+    const r = el.getBoundingClientRect();
+    for (const [x, y] of [[r.left, r.top], [r.right, r.bottom]]) {
+      point.x = x;
+      point.y = y;
+      const p = point.matrixTransform(inverse);
+      x0 = Math.min(x0, p.x);
+      y0 = Math.min(y0, p.y);
+      x1 = Math.max(x1, p.x);
+      y1 = Math.max(y1, p.y);
+    }
+  }
+  return {x: x0, y: y0, width: x1 - x0, height: y1 - y0};
+}
+
+// The picture's viewBox set from the view: the whole drawing fitted to the panel, or the zoomed
+// window onto it (moved to the current step's nodes when they are out of it).
+function applyView(reveal) {
+  const svg = $("picture").querySelector("svg");
+  if (!svg || !state.box) return;
+  const view = state.view || Zoom.fit();
+  if (reveal && view.scale > 1) state.view = Zoom.reveal(state.box, view, hotRegion(svg));
+  const v = Zoom.viewBox(state.box, state.view || view);
+  svg.setAttribute("viewBox", [v.x, v.y, v.width, v.height].map((n) => +n.toFixed(2)).join(" "));
+  const zoomed = state.view && state.view.scale > 1;
+  $("zoom-out").disabled = !zoomed;
+  $("zoom-fit").disabled = !zoomed;
+  $("picture").dataset.zoom = zoomed ? state.view.scale.toFixed(2) : "fit";
+}
+
+function setView(view) {
+  state.view = view;
+  applyView(false);
+}
+
+// Wheel and buttons zoom, keys (+, -, 0; Shift with the arrows pans) and dragging pan.
+function initZoom() {
+  const box = $("picture");
+  const view = () => state.view || Zoom.fit();
+  $("zoom-in").onclick = () => setView(Zoom.zoom(view(), 1.5));
+  $("zoom-out").onclick = () => setView(Zoom.zoom(view(), 1 / 1.5));
+  $("zoom-fit").onclick = () => setView(Zoom.fit());
+  // The point under the pointer, as fractions of the whole drawing.
+  const at = (event) => {
+    const svg = box.querySelector("svg");
+    const matrix = svg && svg.getScreenCTM();
+    if (!matrix || !state.box) return [undefined, undefined];
+    const point = svg.createSVGPoint();
+    point.x = event.clientX;
+    point.y = event.clientY;
+    const p = point.matrixTransform(matrix.inverse());
+    return [(p.x - state.box.x) / state.box.width, (p.y - state.box.y) / state.box.height];
+  };
+  box.addEventListener("wheel", (event) => {
+    if (!box.querySelector("svg")) return;
+    event.preventDefault();
+    const [px, py] = at(event);
+    setView(Zoom.zoom(view(), Math.pow(1.0015, -event.deltaY), px, py));
+  }, {passive: false});
+  let drag = null;
+  box.addEventListener("pointerdown", (event) => {
+    if (view().scale <= 1) return;
+    drag = {x: event.clientX, y: event.clientY};
+    box.setPointerCapture(event.pointerId);
+  });
+  box.addEventListener("pointermove", (event) => {
+    if (!drag) return;
+    const dx = (drag.x - event.clientX) / box.clientWidth;
+    const dy = (drag.y - event.clientY) / box.clientHeight;
+    drag = {x: event.clientX, y: event.clientY};
+    setView(Zoom.pan(view(), dx, dy));
+  });
+  const endDrag = () => {
+    drag = null;
+  };
+  box.addEventListener("pointerup", endDrag);
+  box.addEventListener("pointercancel", endDrag);
+}
+
+// The zoom keys, wherever the focus is but in a text field: true if the key was one.
+function zoomKey(event) {
+  const view = state.view || Zoom.fit();
+  const pans =
+      {ArrowRight: [0.25, 0], ArrowLeft: [-0.25, 0], ArrowDown: [0, 0.25], ArrowUp: [0, -0.25]};
+  if (event.key === "+" || event.key === "=") {
+    setView(Zoom.zoom(view, 1.5));
+  } else if (event.key === "-") {
+    setView(Zoom.zoom(view, 1 / 1.5));
+  } else if (event.key === "0") {
+    setView(Zoom.fit());
+  } else if (event.shiftKey && event.key in pans) {
+    setView(Zoom.pan(view, pans[event.key][0], pans[event.key][1]));
+  } else {
+    return false;
+  }
+  return true;
 }
 
 function drawPicture(bed, frame) {
@@ -421,11 +519,19 @@ function drawPicture(bed, frame) {
     return;
   }
   svg.dataset.frame = frame.kind;
-  // A picture wider than the box keeps a readable size (the box's width as last laid out).
-  const natural = svg.viewBox.baseVal.width;
-  if (state.pictureWidth && natural * 0.7 > state.pictureWidth)
-    svg.style.minWidth = Math.round(natural * 0.7) + "px";
+  svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
   box.replaceChildren(svg);
+  // The drawing's whole extent: its declared size and whatever is drawn past it (a long label).
+  const declared = svg.viewBox.baseVal;
+  let drawn = null;
+  try {
+    drawn = svg.getBBox();
+  } catch (e) {
+    drawn = null;
+  }
+  state.box = Zoom.contentBox(
+      {x: declared.x, y: declared.y, width: declared.width, height: declared.height}, drawn);
+  applyView(true);
 }
 
 // The function that holds the mark's line, from the sources the build embedded, its line marked
@@ -520,9 +626,10 @@ function init() {
     option.textContent = name;
     select.append(option);
   }
+  // A program chosen opens with its sample run.
   select.onchange = () => {
     loadSample();
-    showTrace(new Uint8Array(0), select.value, null);
+    run();
   };
   $("reset").onclick = loadSample;
   $("add-file").onclick = () => addFileEditor("", new Uint8Array(0)).querySelector(".name").focus();
@@ -559,7 +666,10 @@ function init() {
       return;
     }
     const moves = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1};
-    if (event.key in moves) {
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
+    if (zoomKey(event)) {
+      // zoomed or panned
+    } else if (event.key in moves) {
       player.pause();
       showFrame(state.frame + moves[event.key]);
     } else if (event.key === "Home") {
@@ -577,6 +687,8 @@ function init() {
   if (wanted && PROGRAMS[wanted]) select.value = wanted;
   loadSample();
   showFrame(0);
+  initZoom();
+  run();
 }
 
 // For the browser tests: the last run's exact bytes, its frames and what each one shows.
@@ -586,6 +698,7 @@ window.testbed = {
   addFile: (path, bytes) => addFileEditor(path, Uint8Array.from(bytes)),
   clearFiles: () => $("files").replaceChildren(),
   showStep: showFrame,
+  fit: () => setView(Zoom.fit()),
   frameCount: frameCount,
   describe: () => Svg.describe(document.querySelector("#picture svg")),
 };
