@@ -66,8 +66,25 @@ async function pictureInside(page) {
   return problems;
 }
 
+// The visible controls less than 44 px tall (a checkbox counts by the label that holds it).
+function smallControls(page) {
+  return page.evaluate(() => {
+    const small = [];
+    for (const el of document.querySelectorAll("button, select, input, textarea, .button")) {
+      if (el.classList.contains("visually-hidden")) continue;
+      const target = el.type === "checkbox" && el.closest("label") ? el.closest("label") : el;
+      const r = target.getBoundingClientRect();
+      if (r.width === 0 && r.height === 0) continue;  // not shown
+      if (r.height < 44)
+        small.push((el.id || el.className || el.tagName) + " " + Math.round(r.height));
+    }
+    return small;
+  });
+}
+
 module.exports = {
   axeViolations,
   sideways,
-  pictureInside
+  pictureInside,
+  smallControls
 };

@@ -86,6 +86,8 @@ const state = {
   build: 0,       // the number of the frames being built (a newer run drops an older build)
   runs: 0,        // the number of the latest run (an older run's result is dropped)
   view: null,     // the picture's zoom and centre (Zoom); fitted to its panel at first
+  lastJob: null,  // the inputs of the latest run (for its link)
+  goTo: 0,        // the step the latest run opens at (a link's)
   box: null,      // the drawing's whole extent, as last measured
 };
 
@@ -113,6 +115,7 @@ function addFileEditor(name, bytes) {
   const note = document.createElement("div");
   note.className = "note";
   const area = document.createElement("textarea");
+  area.setAttribute("aria-label", "file contents");
   area.rows = 8;
   area.spellcheck = false;
   area.value = decoder.decode(bytes);
@@ -191,9 +194,12 @@ function stopRun(message) {
   $("status").textContent = message;
 }
 
-function run() {
+// Runs the program on the inputs shown, showing the given step (the first if none) when done.
+function run(step) {
   const job = buildJob();
   const id = ++state.runs;
+  state.lastJob = job;
+  state.goTo = Number.isInteger(step) ? step : 0;
   stopRun("");
   player.pause();
   state.lastRun = null;
@@ -265,7 +271,9 @@ async function finishRun(job, result, id) {
     written.append(link);
   }
   await showTrace(result.stdout, job.program, result.log);
-  if (id === state.runs) document.body.dataset.run = "done";
+  if (id !== state.runs) return;
+  if (state.goTo) showFrame(state.goTo);
+  document.body.dataset.run = "done";
 }
 
 // Shows the trace, one element a line, and builds the run's frames (in slices, the page staying
@@ -365,8 +373,10 @@ function showFrame(index) {
   $("step-label").textContent = "step " + (index + 1).toLocaleString("en") + " of " +
       count.toLocaleString("en") + (frame.kind === "mark" ? " (inner step)" : " (printed)");
   // An inner step is titled by what its bed says of it (positions as the picture numbers them).
-  $("step-title").textContent = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
-  drawPicture(timeline.bed, frame);
+  const title = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
+  $("step-title").textContent = title;
+  drawPicture(timeline.bed, frame, $("step-label").textContent + ": " + title);
+  announce($("step-label").textContent + ": " + title);
   showSource(frame.site);
   showCounters(frame);
   for (let i = frame.first; i <= frame.last && i < state.lines.length; i++) {
@@ -507,7 +517,17 @@ function zoomKey(event) {
   return true;
 }
 
-function drawPicture(bed, frame) {
+// The step said to a screen reader once stepping rests for a moment (not at every step played).
+function announce(text) {
+  clearTimeout(state.announceTimer);
+  if (document.body.dataset.playing) return;
+  state.announceTimer = setTimeout(() => {
+    $("announce").textContent = text;
+  }, 300);
+}
+
+// The picture of a frame, an image described by its step.
+function drawPicture(bed, frame, description) {
   const box = $("picture");
   let svg = null;
   if (bed && frame.model)
@@ -520,6 +540,8 @@ function drawPicture(bed, frame) {
   }
   svg.dataset.frame = frame.kind;
   svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
+  svg.setAttribute("role", "img");
+  svg.setAttribute("aria-label", description);
   box.replaceChildren(svg);
   // The drawing's whole extent: its declared size and whatever is drawn past it (a long label).
   const declared = svg.viewBox.baseVal;
@@ -685,10 +707,121 @@ function init() {
   });
   const wanted = new URLSearchParams(location.search).get("program");
   if (wanted && PROGRAMS[wanted]) select.value = wanted;
-  loadSample();
-  showFrame(0);
   initZoom();
-  run();
+  initShare();
+  if (!openLink()) {
+    loadSample();
+    showFrame(0);
+    run();
+  }
+}
+
+// ----- share and export ------------------------------------------------------------------------
+
+// The address of the latest run's inputs at the step shown.
+function linkNow() {
+  const job = state.lastJob;
+  if (!job) return "";
+  const hash = Share.encode({
+    program: job.program,
+    files: job.files.map((f) => ({path: f.path, text: decoder.decode(f.bytes)})),
+    stdin: decoder.decode(job.stdin),
+    args: job.args,
+    seed: job.env.TESTBED_SEED || "",
+    step: state.frame
+  });
+  return location.href.replace(/#.*/, "") + hash;
+}
+
+// The inputs of a link put in the form and run; a link that cannot be used opens the sample run
+// and says why.
+function openLink() {
+  const shared = Share.decode(location.hash);
+  if (!shared) return false;
+  let why = shared.error;
+  if (shared.run && !PROGRAMS[shared.run.program]) why = "the link names no program of this page";
+  if (why) {
+    $("link-message").textContent =
+        "This link could not be opened (" + why + "); the sample run is shown instead.";
+    return false;
+  }
+  const r = shared.run;
+  $("program").value = r.program;
+  loadSample();
+  $("files").replaceChildren();
+  for (const f of r.files) addFileEditor(f.path, encoder.encode(f.text));
+  $("stdin").value = r.stdin;
+  $("args").value = r.args.join("\n");
+  $("verbose").checked = r.args.includes("-v");
+  $("seed").value = r.seed;
+  run(r.step);
+  return true;
+}
+
+function saveBlob(blob, fileName) {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = fileName;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+// The picture shown, as an SVG file's text (the window now on screen, at its drawing size).
+function pictureSvg() {
+  const svg = $("picture").querySelector("svg");
+  if (!svg) return "";
+  const copy = svg.cloneNode(true);
+  const box = svg.viewBox.baseVal;
+  copy.setAttribute("width", Math.round(box.width));
+  copy.setAttribute("height", Math.round(box.height));
+  return new XMLSerializer().serializeToString(copy);
+}
+
+// The picture shown, as a PNG (twice its drawing size, on white).
+async function picturePng() {
+  const text = pictureSvg();
+  if (!text) return null;
+  const url = URL.createObjectURL(new Blob([text], {type: "image/svg+xml"}));
+  try {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const scale = Math.min(2, 8192 / Math.max(image.width, image.height));
+    const canvas = document.createElement("canvas");
+    canvas.width = Math.max(1, Math.round(image.width * scale));
+    canvas.height = Math.max(1, Math.round(image.height * scale));
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#fff";
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.drawImage(image, 0, 0, canvas.width, canvas.height);
+    return await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+  } finally {
+    URL.revokeObjectURL(url);
+  }
+}
+
+function pictureName(extension) {
+  return $("program").value + "-step-" + (state.frame + 1) + "." + extension;
+}
+
+function initShare() {
+  $("copy-link").onclick = () => {
+    const link = linkNow();
+    $("link").value = link;
+    if (!link) return;
+    history.replaceState(null, "", link.replace(/^[^#]*/, ""));
+    if (navigator.clipboard) navigator.clipboard.writeText(link).catch(() => {});
+    $("link-message").textContent = "Link to this run at step " + (state.frame + 1) + " copied.";
+  };
+  $("save-svg").onclick = () => {
+    const text = pictureSvg();
+    if (text) saveBlob(new Blob([text], {type: "image/svg+xml"}), pictureName("svg"));
+  };
+  $("save-png").onclick = async () => {
+    const png = await picturePng();
+    if (png) saveBlob(png, pictureName("png"));
+  };
 }
 
 // For the browser tests: the last run's exact bytes, its frames and what each one shows.
@@ -699,6 +832,12 @@ window.testbed = {
   clearFiles: () => $("files").replaceChildren(),
   showStep: showFrame,
   fit: () => setView(Zoom.fit()),
+  link: linkNow,
+  pictureSvg: pictureSvg,
+  picturePng: async () => {
+    const png = await picturePng();
+    return png ? Array.from(new Uint8Array(await png.arrayBuffer())) : [];
+  },
   frameCount: frameCount,
   describe: () => Svg.describe(document.querySelector("#picture svg")),
 };
