@@ -406,6 +406,33 @@ async function zoomControls(page, errors) {
   if (!(wheeled.width < whole.width)) problems.push("the wheel did not zoom in");
   await page.keyboard.press("0");
   if ((await now()).zoom !== "fit") problems.push("the key 0 did not fit");
+  // Two fingers spread apart zoom in; brought together, out again.
+  const pinched = await page.evaluate((r) => {
+    const box = document.getElementById("picture");
+    const send = (type, id, x) => box.dispatchEvent(new PointerEvent(type, {
+      pointerId: id,
+      pointerType: "touch",
+      isPrimary: id === 11,
+      clientX: x,
+      clientY: r.y,
+      bubbles: true
+    }));
+    const width = () => box.querySelector("svg").viewBox.baseVal.width;
+    const before = width();
+    send("pointerdown", 11, r.x - 20);
+    send("pointerdown", 12, r.x + 20);
+    send("pointermove", 11, r.x - 60);
+    send("pointermove", 12, r.x + 60);
+    const spread = width();
+    send("pointermove", 11, r.x - 20);
+    send("pointermove", 12, r.x + 20);
+    const together = width();
+    send("pointerup", 11, r.x - 20);
+    send("pointerup", 12, r.x + 20);
+    return [before, spread, together];
+  }, r);
+  if (!(pinched[1] < pinched[0] * 0.5) || Math.abs(pinched[2] - pinched[0]) > 1)
+    problems.push("pinch: widths " + pinched.map(Math.round).join(", "));
   await page.keyboard.press("+");
   if ((await now()).zoom === "fit") problems.push("the key + did not zoom in");
   // Zoomed in eight times, every step with marked nodes shows them inside the panel.

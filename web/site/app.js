@@ -478,24 +478,53 @@ function initZoom() {
     const [px, py] = at(event);
     setView(Zoom.zoom(view(), Math.pow(1.0015, -event.deltaY), px, py));
   }, {passive: false});
+  // One pointer drags a zoomed picture; two (fingers) pinch, zooming about their midpoint.
+  const pointers = new Map();
   let drag = null;
+  let pinch = 0;  // the fingers' last distance apart
+  const spread = () => {
+    const [a, b] = Array.from(pointers.values());
+    return {
+      d: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY),
+      mid: {clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2}
+    };
+  };
   box.addEventListener("pointerdown", (event) => {
-    if (view().scale <= 1) return;
-    drag = {x: event.clientX, y: event.clientY};
-    box.setPointerCapture(event.pointerId);
+    pointers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
+    try {
+      box.setPointerCapture(event.pointerId);
+    } catch (e) {
+      // a pointer the browser no longer knows: nothing to capture
+    }
+    drag = null;
+    pinch = 0;
+    if (pointers.size === 2)
+      pinch = spread().d;
+    else if (pointers.size === 1 && view().scale > 1)
+      drag = {x: event.clientX, y: event.clientY};
   });
   box.addEventListener("pointermove", (event) => {
-    if (!drag) return;
-    const dx = (drag.x - event.clientX) / box.clientWidth;
-    const dy = (drag.y - event.clientY) / box.clientHeight;
-    drag = {x: event.clientX, y: event.clientY};
-    setView(Zoom.pan(view(), dx, dy));
+    if (!pointers.has(event.pointerId)) return;
+    pointers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
+    if (pinch && pointers.size === 2) {
+      const now = spread();
+      const [px, py] = at(now.mid);
+      if (now.d > 0) setView(Zoom.zoom(view(), now.d / pinch, px, py));
+      pinch = now.d;
+    } else if (drag) {
+      const dx = (drag.x - event.clientX) / box.clientWidth;
+      const dy = (drag.y - event.clientY) / box.clientHeight;
+      drag = {x: event.clientX, y: event.clientY};
+      setView(Zoom.pan(view(), dx, dy));
+    }
   });
-  const endDrag = () => {
+  const lift = (event) => {
+    pointers.delete(event.pointerId);
     drag = null;
+    pinch = 0;
   };
-  box.addEventListener("pointerup", endDrag);
-  box.addEventListener("pointercancel", endDrag);
+  box.addEventListener("pointerup", lift);
+  box.addEventListener("pointercancel", lift);
 }
 
 // The zoom keys, wherever the focus is but in a text field: true if the key was one.
