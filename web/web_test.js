@@ -20,6 +20,7 @@ const http = require("http");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 const checks = require("./picture_checks.js");
+const layout = require("./layout_checks.js");
 const {readPrograms} = require("./tests/programs.js");
 const {writeMissingTables} = require("./tests/site_tables.js");
 
@@ -342,6 +343,241 @@ async function checkArrowKey(page) {
   return at === 1 ? [] : ["the right arrow key did not move to step 2"];
 }
 
+// The page opens with the chosen program's sample run done and its first picture drawn, nothing
+// pressed.
+async function opensReady(page, url, errors) {
+  errors.length = 0;
+  await page.goto(url + "?program=HashBed", {waitUntil: "load"});
+  await page.waitForFunction(
+      () => ["done", "failed"].includes(document.body.dataset.run), {timeout: 60000, polling: 50});
+  const got = await page.evaluate(() => ({
+                                    run: document.body.dataset.run,
+                                    lines: document.querySelectorAll("#trace .line").length,
+                                    frames: testbed.frameCount(),
+                                    frame: testbed.state.frame,
+                                    picture: !!document.querySelector("#picture svg g"),
+                                    label: document.getElementById("step-label").textContent
+                                  }));
+  const problems = errors.slice();
+  if (got.run !== "done") problems.push("the sample run did not finish: " + got.run);
+  if (got.lines < 10) problems.push(got.lines + " trace lines shown");
+  if (got.frames === 0 || !got.picture) problems.push("no picture on arrival");
+  if (got.frame !== 0 || !/^step 1 of/.test(got.label)) problems.push("not at the first step");
+  verdict(
+      "the page opens with the sample run and its first picture", problems,
+      got.lines + " trace lines, " + got.frames + " frames");
+}
+
+// The picture's zoom: the buttons, the wheel and the keys zoom, Shift+arrows pan without moving
+// the step, Fit shows the whole again, and a zoomed view moves to the current step's nodes.
+async function zoomControls(page, errors) {
+  errors.length = 0;
+  const problems = [];
+  await page.waitForFunction(
+      () => ["done", "failed"].includes(document.body.dataset.run), {timeout: 60000, polling: 50});
+  const now = () => page.evaluate(() => {
+    const box = document.getElementById("picture");
+    const vb = box.querySelector("svg").viewBox.baseVal;
+    return {zoom: box.dataset.zoom, x: vb.x, width: vb.width, frame: testbed.state.frame};
+  });
+  await page.evaluate(() => testbed.showStep(0));
+  const whole = await now();
+  if (whole.zoom !== "fit") problems.push("not fitted at first: " + whole.zoom);
+  await page.click("#zoom-in");
+  const zoomed = await now();
+  if (!(zoomed.width < whole.width * 0.7)) problems.push("Zoom in: width " + zoomed.width);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.up("Shift");
+  const panned = await now();
+  if (!(panned.x > zoomed.x) || panned.frame !== 0)
+    problems.push("Shift+Right: x " + zoomed.x + " → " + panned.x + ", step " + panned.frame);
+  await page.click("#zoom-fit");
+  const fitted = await now();
+  if (fitted.zoom !== "fit" || fitted.width !== whole.width) problems.push("Fit: " + fitted.zoom);
+  const r = await page.evaluate(() => {
+    const b = document.getElementById("picture").getBoundingClientRect();
+    return {x: b.left + b.width / 2, y: b.top + b.height / 2};
+  });
+  await page.mouse.move(r.x, r.y);
+  await page.mouse.wheel({deltaY: -400});
+  const wheeled = await now();
+  if (!(wheeled.width < whole.width)) problems.push("the wheel did not zoom in");
+  await page.keyboard.press("0");
+  if ((await now()).zoom !== "fit") problems.push("the key 0 did not fit");
+  // Two fingers spread apart zoom in; brought together, out again.
+  const pinched = await page.evaluate((r) => {
+    const box = document.getElementById("picture");
+    const send = (type, id, x) => box.dispatchEvent(new PointerEvent(type, {
+      pointerId: id,
+      pointerType: "touch",
+      isPrimary: id === 11,
+      clientX: x,
+      clientY: r.y,
+      bubbles: true
+    }));
+    const width = () => box.querySelector("svg").viewBox.baseVal.width;
+    const before = width();
+    send("pointerdown", 11, r.x - 20);
+    send("pointerdown", 12, r.x + 20);
+    send("pointermove", 11, r.x - 60);
+    send("pointermove", 12, r.x + 60);
+    const spread = width();
+    send("pointermove", 11, r.x - 20);
+    send("pointermove", 12, r.x + 20);
+    const together = width();
+    send("pointerup", 11, r.x - 20);
+    send("pointerup", 12, r.x + 20);
+    return [before, spread, together];
+  }, r);
+  if (!(pinched[1] < pinched[0] * 0.5) || Math.abs(pinched[2] - pinched[0]) > 1)
+    problems.push("pinch: widths " + pinched.map(Math.round).join(", "));
+  await page.keyboard.press("+");
+  if ((await now()).zoom === "fit") problems.push("the key + did not zoom in");
+  // Zoomed in eight times, every step with marked nodes shows them inside the panel.
+  const hidden = await page.evaluate(() => {
+    testbed.fit();
+    for (let i = 0; i < 5; i++) document.getElementById("zoom-in").click();
+    const box = document.getElementById("picture").getBoundingClientRect();
+    const out = [];
+    let seen = 0;
+    for (let i = 0; i < testbed.frameCount(); i += 7) {
+      testbed.showStep(i);
+      for (const hot of document.querySelectorAll("#picture [data-hot]")) {
+        seen++;
+        const r = hot.getBoundingClientRect();
+        const cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        if (cx < box.left || cx > box.right || cy < box.top || cy > box.bottom) out.push(i + 1);
+      }
+    }
+    testbed.fit();
+    return {seen: seen, out: out};
+  });
+  if (hidden.seen === 0) problems.push("no marked node to bring into view");
+  if (hidden.out.length)
+    problems.push("marked nodes out of view at steps " + hidden.out.slice(0, 5));
+  problems.push(...errors);
+  verdict(
+      "zoom: buttons, wheel, keys, pan, Fit; the current step kept in view", problems,
+      hidden.seen + " marked nodes checked zoomed in");
+}
+
+// Each program's sample run at each window size: no axe-core violation, the picture fitted inside
+// its panel at the first, middle and last step, the page not scrolling sideways and, on a phone,
+// every control at least 44 px tall. A screenshot of each at desktop and phone size.
+async function layoutChecks(page, errors, sizes) {
+  const names = Array.from(new Set(RUNS.map((r) => r.name)));
+  for (const [width, height] of sizes) {
+    const phone = width < 600;
+    await page.setViewport({width: width, height: height});
+    for (const name of names) {
+      errors.length = 0;
+      await page.select("#program", name);
+      await page.waitForFunction(
+          () => ["done", "failed"].includes(document.body.dataset.run),
+          {timeout: 60000, polling: 50});
+      const problems = await layout.pictureInside(page);
+      const over = await layout.sideways(page);
+      if (over > 0) problems.push("the page scrolls sideways by " + over + " px");
+      problems.push(...(await layout.axeViolations(page)).map((v) => "axe: " + v));
+      if (phone) problems.push(...(await layout.smallControls(page)).map((c) => "small: " + c));
+      problems.push(...errors);
+      verdict(
+          name + " at " + width + "×" + height +
+              ": no axe violation, the picture fits, nothing sideways" +
+              (phone ? ", controls 44 px" : ""),
+          problems);
+      if (width === 1600 || phone) {
+        // Half-way through the run; on a phone, the picture's panel scrolled into view.
+        await page.evaluate((phone) => {
+          testbed.showStep(Math.floor(testbed.frameCount() / 2));
+          if (phone) document.querySelector(".picture-panel").scrollIntoView();
+        }, phone);
+        await page.screenshot(
+            {path: path.join(shotDir, "layout-" + width + "x" + height + "-" + name + ".png")});
+        await page.evaluate(() => window.scrollTo(0, 0));
+      }
+    }
+  }
+  await page.setViewport({width: 1600, height: 900});
+}
+
+// The dark theme (the system's preference) passes axe-core too, and the page's ground is dark.
+async function darkTheme(page, errors) {
+  errors.length = 0;
+  await page.emulateMediaFeatures([{name: "prefers-color-scheme", value: "dark"}]);
+  const problems = [];
+  let ground = "";
+  for (const name of ["BstBed", "SquareSortBed"]) {
+    await page.select("#program", name);
+    await page.waitForFunction(
+        () => ["done", "failed"].includes(document.body.dataset.run),
+        {timeout: 60000, polling: 50});
+    problems.push(...(await layout.axeViolations(page)).map((v) => name + ": axe: " + v));
+    ground = await page.evaluate(() => getComputedStyle(document.body).backgroundColor);
+  }
+  await page.screenshot({path: path.join(shotDir, "layout-dark-SquareSortBed.png")});
+  await page.emulateMediaFeatures([{name: "prefers-color-scheme", value: "light"}]);
+  const [r, g, b] = ground.match(/\d+/g).map(Number);
+  if (r + g + b > 150) problems.push("the ground is not dark: " + ground);
+  problems.push(...errors);
+  verdict("dark theme: no axe violation", problems, ground);
+}
+
+// Each picture is an image described by its step, the step is announced once stepping rests, and
+// a red node is drawn with an inner ring (a black one without).
+async function speaks(page, errors) {
+  errors.length = 0;
+  await page.select("#program", "RbTreeBed");
+  await page.waitForFunction(
+      () => document.body.dataset.run === "done", {timeout: 60000, polling: 50});
+  await page.evaluate(() => {
+    testbed.showStep(0);
+    document.activeElement.blur();
+  });
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowRight");
+  await page
+      .waitForFunction(
+          () => /^step 3 of/.test(document.getElementById("announce").textContent), {timeout: 5000})
+      .catch(() => {});
+  const got = await page.evaluate(() => {
+    const svg = document.querySelector("#picture svg");
+    const seen = {
+      announced: document.getElementById("announce").textContent,
+      live: document.getElementById("announce").getAttribute("aria-live"),
+      role: svg.getAttribute("role"),
+      label: svg.getAttribute("aria-label")
+    };
+    seen.red = seen.black = 0;
+    seen.wrong = [];
+    for (let i = 0; i < testbed.frameCount(); i++) {
+      testbed.showStep(i);
+      const nodes = Array.from(document.querySelectorAll("#picture g.node"));
+      seen.red += nodes.filter((n) => n.dataset.color === "R").length;
+      seen.black += nodes.filter((n) => n.dataset.color === "B").length;
+      for (const n of nodes) {
+        if ((n.dataset.color === "R") !== !!n.querySelector(".red-ring"))
+          seen.wrong.push("step " + (i + 1) + " " + n.dataset.key);
+      }
+    }
+    return seen;
+  });
+  const problems = errors.slice();
+  if (got.role !== "img") problems.push("the picture's role is " + got.role);
+  if (!/^step 3 of .*: ./.test(got.label))
+    problems.push("the picture is described as " + got.label);
+  if (got.announced !== got.label || got.live !== "polite")
+    problems.push("announced " + JSON.stringify(got.announced) + " (" + got.live + ")");
+  if (got.red === 0 || got.black === 0)
+    problems.push(got.red + " red, " + got.black + " black nodes drawn over the run");
+  if (got.wrong.length) problems.push("ring wrong on " + got.wrong.join(", "));
+  verdict(
+      "the picture speaks: an image described by its step, announced; red marked by a ring",
+      problems, got.label + "; " + got.red + " red, " + got.black + " black nodes over the run");
+}
+
 // Each sample run of tools/programs.tsv, every frame checked.
 async function sampleRuns(page, errors, totals) {
   for (const run of RUNS) {
@@ -547,6 +783,15 @@ async function largeRuns(page, errors) {
       file: "StateTempData.csv",
       text: "State,Avg,Low,High\n" + names.map((n) => n + ",1,2,3").join("\n") + "\n"
     },
+    // Sorted keys: a tree as deep as the list, fitted to its panel at the first, middle and last
+    // step.
+    {
+      program: "BstBed",
+      file: "StateTempData.csv",
+      text:
+          "State,Avg,Low,High\n" + names.slice().sort().map((n) => n + ",1,2,3").join("\n") + "\n",
+      fits: true
+    },
     {
       program: "HashBed",
       file: "inData.csv",
@@ -589,12 +834,15 @@ async function largeRuns(page, errors) {
       return {frame: testbed.state.frame, longest: window.longestTask};
     });
     const problems = got.problems.concat(errors);
+    if (r.fits) problems.push(...await layout.pictureInside(page));
     if (got.marks === 0) problems.push("no inner steps recorded");
     if (seen.frame === 0) problems.push("playing did not move");
     if (seen.longest > 500)
       problems.push("a task of " + Math.round(seen.longest) + " ms froze the page");
     verdict(
-        r.program + ": 1,000 records recorded and played", problems,
+        r.program + ": 1,000 records" + (r.fits ? " in order" : "") + " recorded and played" +
+            (r.fits ? ", the picture fitted" : ""),
+        problems,
         got.marks.toLocaleString("en") + " inner steps, " + got.frames.toLocaleString("en") +
             " frames in " + ((Date.now() - started) / 1000).toFixed(1) + " s; longest task " +
             Math.round(seen.longest) + " ms; played to step " + (seen.frame + 1));
@@ -628,6 +876,104 @@ async function checkStop(page) {
   if (after.state !== "done" || after.stdout.length === 0)
     problems.push("the next run: " + after.state);
   verdict("stop: a long run stopped, the next run works", problems, "");
+}
+
+// A copied link opens the same run at the same step, a name written as markup in its data is drawn
+// as those characters with nothing run, a damaged or too long link opens the sample run and says
+// why; the picture is saved as SVG and PNG.
+async function shareLinks(page, url, errors) {
+  errors.length = 0;
+  const problems = [];
+  const dialogs = [];
+  page.on("dialog", async (dialog) => {
+    dialogs.push(dialog.message());
+    await dialog.dismiss();
+  });
+  const markup = "<img src=x onerror=alert(1)>";
+  await page.select("#program", "HashBed");
+  await page.waitForFunction(() => document.body.dataset.run === "done", {timeout: 60000});
+  await page.evaluate((markup) => {
+    testbed.clearFiles();
+    const names = [markup].concat(Array.from({length: 30}, (_, i) => "S" + (i * 37) % 100));
+    const area = testbed.addFile("inData.csv", []).querySelector("textarea");
+    area.value = names.map((n) => n + ",1,2,3").join("\n") + "\n";
+    area.dispatchEvent(new Event("input"));
+  }, markup);
+  await runInPage(page, 60);
+  const seen = () => page.evaluate(
+      () => ({
+        run: document.body.dataset.run,
+        trace: Array.from(document.querySelectorAll("#trace .line"))
+                   .map((l) => l.textContent)
+                   .join("\n"),
+        frame: testbed.state.frame,
+        label: document.getElementById("step-label").textContent,
+        title: document.getElementById("step-title").textContent,
+        imgs: document.querySelectorAll("img").length,
+        texts: Array.from(document.querySelectorAll("#picture text")).map((t) => t.textContent),
+        message: document.getElementById("link-message").textContent
+      }));
+  // The step where the marked-up name is drawn.
+  await page.evaluate((markup) => {
+    for (let i = testbed.frameCount() - 1; i >= 0; i--) {
+      testbed.showStep(i);
+      if (Array.from(document.querySelectorAll("#picture text"))
+              .some((t) => t.textContent.includes(markup.slice(0, 8))))
+        return;
+    }
+  }, markup);
+  await page.click("#copy-link");
+  const before = await seen();
+  const link = await page.evaluate(() => document.getElementById("link").value);
+  if (!/#run=/.test(link)) problems.push("no link made: " + link);
+  if (before.frame === 0) problems.push("the name is drawn at no step");
+  const exported = await page.evaluate(async () => {
+    const svg = testbed.pictureSvg();
+    const parsed = new DOMParser().parseFromString(svg, "image/svg+xml");
+    const png = await testbed.picturePng();
+    return {
+      svg: svg.length,
+      wellFormed: !parsed.querySelector("parsererror") && parsed.documentElement.tagName === "svg",
+      texts: Array.from(parsed.querySelectorAll("text")).map((t) => t.textContent),
+      png: png.slice(0, 4),
+      pngSize: png.length
+    };
+  });
+  if (!exported.wellFormed || !exported.texts.some((t) => t.includes("<img")))
+    problems.push("the SVG saved is not the picture (" + exported.svg + " characters)");
+  if (exported.png.join(",") !== "137,80,78,71" || exported.pngSize < 1000)
+    problems.push(
+        "the PNG saved is not a PNG: " + exported.png + ", " + exported.pngSize + " bytes");
+  const open = async (address) => {
+    await page.goto("about:blank");
+    await page.goto(address, {waitUntil: "load"});
+    await page.waitForFunction(
+        () => ["done", "failed"].includes(document.body.dataset.run),
+        {timeout: 60000, polling: 50});
+    return seen();
+  };
+  const after = await open(link);
+  if (after.trace !== before.trace) problems.push("the link's run printed another trace");
+  if (after.frame !== before.frame || after.label !== before.label)
+    problems.push("the link opens at " + after.label + ", not " + before.label);
+  if (!after.texts.some((t) => t.includes(markup.slice(0, 8))))
+    problems.push("the name is not drawn as text after the link");
+  if (after.imgs || before.imgs || dialogs.length)
+    problems.push(after.imgs + " img elements, dialogs: " + dialogs.join(", "));
+  for (const [what, address] of [["damaged", url + "#run=e30%3C%3E"], [
+         "too long",
+         url + "#run=" +
+             "A".repeat(70000)
+       ]]) {
+    const got = await open(address);
+    if (got.run !== "done" || !/could not be opened/.test(got.message) || got.frame !== 0)
+      problems.push("a " + what + " link: " + got.run + ", " + JSON.stringify(got.message));
+  }
+  problems.push(...errors);
+  verdict(
+      "share: a copied link opens the same run and step, markup in it stays text; SVG and PNG",
+      problems,
+      after.label + "; SVG " + exported.svg + " characters, PNG " + exported.pngSize + " bytes");
 }
 
 async function main() {
@@ -667,15 +1013,20 @@ async function main() {
         foreign.push(request.url());
     });
     await page.goto(url, {waitUntil: "load"});
+    // WEB_TEST_ONLY=large,stop (say) runs only those parts, while working on them.
+    const only = (process.env.WEB_TEST_ONLY || "").split(",").filter((x) => x !== "");
+    const part = (name) => only.length === 0 || only.includes(name);
+    if (part("ready")) await opensReady(page, url, errors);
     // The picture checks, in the page, for walking the frames there.
     await page.addScriptTag({
       content: fs.readFileSync(path.join(__dirname, "picture_checks.js"), "utf8") +
           "\nPictureChecks.OPERATIONS = Trace.OPERATIONS;"
     });
     fs.mkdirSync(shotDir, {recursive: true});
-    // WEB_TEST_ONLY=large,stop (say) runs only those parts, while working on them.
-    const only = (process.env.WEB_TEST_ONLY || "").split(",").filter((x) => x !== "");
-    const part = (name) => only.length === 0 || only.includes(name);
+    if (part("zoom")) await zoomControls(page, errors);
+    if (part("layout")) await layoutChecks(page, errors, [[1600, 900], [1366, 768], [390, 844]]);
+    if (part("dark")) await darkTheme(page, errors);
+    if (part("speaks")) await speaks(page, errors);
     if (part("samples")) await sampleRuns(page, errors, totals);
     if (part("bubble")) await fiveRecordBubble(page, errors);
     if (part("playback")) await playback(page, errors);
@@ -687,6 +1038,7 @@ async function main() {
     });
     if (!short && part("large")) await largeRuns(page, errors);
     if (part("stop")) await checkStop(page);
+    if (part("share")) await shareLinks(page, url, errors);
     verdict(
         "the page fetched nothing from outside 127.0.0.1",
         foreign.length ? ["it fetched " + foreign.slice(0, 5).join(", ")] : []);

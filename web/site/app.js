@@ -84,6 +84,11 @@ const state = {
   lastRun: null,  // { program, stdout (bytes), status, files, log }
   downloads: [],  // object URLs to release on the next run
   build: 0,       // the number of the frames being built (a newer run drops an older build)
+  runs: 0,        // the number of the latest run (an older run's result is dropped)
+  view: null,     // the picture's zoom and centre (Zoom); fitted to its panel at first
+  lastJob: null,  // the inputs of the latest run (for its link)
+  goTo: 0,        // the step the latest run opens at (a link's)
+  box: null,      // the drawing's whole extent, as last measured
 };
 
 // A byte string (each character one byte) from the sample data, as bytes.
@@ -110,6 +115,7 @@ function addFileEditor(name, bytes) {
   const note = document.createElement("div");
   note.className = "note";
   const area = document.createElement("textarea");
+  area.setAttribute("aria-label", "file contents");
   area.rows = 8;
   area.spellcheck = false;
   area.value = decoder.decode(bytes);
@@ -175,8 +181,8 @@ function buildJob() {
   };
 }
 
+// Run stays enabled while a run goes on: pressing it again starts over with the inputs as they are.
 function setRunning(running) {
-  $("run").disabled = running;
   $("stop").disabled = !running;
 }
 
@@ -188,8 +194,12 @@ function stopRun(message) {
   $("status").textContent = message;
 }
 
-function run() {
+// Runs the program on the inputs shown, showing the given step (the first if none) when done.
+function run(step) {
   const job = buildJob();
+  const id = ++state.runs;
+  state.lastJob = job;
+  state.goTo = Number.isInteger(step) ? step : 0;
   stopRun("");
   player.pause();
   state.lastRun = null;
@@ -208,13 +218,17 @@ function run() {
   }, 200);
   worker.onmessage = (event) => {
     const result = event.data;
+    if (id !== state.runs) return;
     stopRun(
         "Ended with status " + result.status + " in " +
         ((performance.now() - started) / 1000).toFixed(2) + " s" +
         (result.note ? " (" + result.note + ")" : ""));
-    finishRun(job, result);
+    finishRun(job, result, id);
   };
+  // A run stopped while its worker still loads may report the load cut short: only the latest
+  // run's errors count.
   worker.onerror = (event) => {
+    if (id !== state.runs) return;
     stopRun("The run failed: " + event.message);
     document.body.dataset.run = "failed";
   };
@@ -236,7 +250,7 @@ function sameBytes(a, b) {
   return a.length === b.length && a.every((x, i) => x === b[i]);
 }
 
-async function finishRun(job, result) {
+async function finishRun(job, result, id) {
   state.lastRun = {
     program: job.program,
     stdout: result.stdout,
@@ -257,6 +271,8 @@ async function finishRun(job, result) {
     written.append(link);
   }
   await showTrace(result.stdout, job.program, result.log);
+  if (id !== state.runs) return;
+  if (state.goTo) showFrame(state.goTo);
   document.body.dataset.run = "done";
 }
 
@@ -286,6 +302,7 @@ async function showTrace(bytes, program, log) {
   state.lit = [];
   pane.replaceChildren(frag);
   state.timeline = null;
+  state.view = null;
   $("problems").replaceChildren();
   $("notes").textContent = "";
   if (bytes.length) {
@@ -356,8 +373,10 @@ function showFrame(index) {
   $("step-label").textContent = "step " + (index + 1).toLocaleString("en") + " of " +
       count.toLocaleString("en") + (frame.kind === "mark" ? " (inner step)" : " (printed)");
   // An inner step is titled by what its bed says of it (positions as the picture numbers them).
-  $("step-title").textContent = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
-  drawPicture(timeline.bed, frame);
+  const title = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
+  $("step-title").textContent = title;
+  drawPicture(timeline.bed, frame, $("step-label").textContent + ": " + title);
+  announce($("step-label").textContent + ": " + title);
   showSource(frame.site);
   showCounters(frame);
   for (let i = frame.first; i <= frame.last && i < state.lines.length; i++) {
@@ -389,27 +408,155 @@ function scheduleScrolls() {
         list.scrollTop = Math.max(0, top - list.clientHeight / 2);
       }
     }
-    // A wide picture (a tree of fifty states) keeps a readable size and scrolls to what is marked.
-    const box = $("picture");
-    const svg = box.querySelector("svg");
-    if (!svg) return;
-    const natural = svg.viewBox.baseVal.width;
-    state.pictureWidth = box.clientWidth;
-    if (natural * 0.7 > box.clientWidth) {
-      svg.style.minWidth = Math.round(natural * 0.7) + "px";
-      const hot = svg.querySelector("[data-hot]");
-      if (hot) {
-        const r = hot.getBoundingClientRect();
-        const b = box.getBoundingClientRect();
-        box.scrollLeft += r.left + r.width / 2 - (b.left + b.width / 2);
-      } else {
-        box.scrollLeft = (box.scrollWidth - box.clientWidth) / 2;
-      }
-    }
   });
 }
 
-function drawPicture(bed, frame) {
+// The region, in drawing units, of the current step's marked elements (null if none).
+function hotRegion(svg) {
+  const hot = svg.querySelectorAll("[data-hot]");
+  const matrix = svg.getScreenCTM();
+  if (!hot.length || !matrix) return null;
+  const inverse = matrix.inverse();
+  const point = svg.createSVGPoint();
+  let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
+  for (const el of hot) {
+    const r = el.getBoundingClientRect();
+    for (const [x, y] of [[r.left, r.top], [r.right, r.bottom]]) {
+      point.x = x;
+      point.y = y;
+      const p = point.matrixTransform(inverse);
+      x0 = Math.min(x0, p.x);
+      y0 = Math.min(y0, p.y);
+      x1 = Math.max(x1, p.x);
+      y1 = Math.max(y1, p.y);
+    }
+  }
+  return {x: x0, y: y0, width: x1 - x0, height: y1 - y0};
+}
+
+// The picture's viewBox set from the view: the whole drawing fitted to the panel, or the zoomed
+// window onto it (moved to the current step's nodes when they are out of it).
+function applyView(reveal) {
+  const svg = $("picture").querySelector("svg");
+  if (!svg || !state.box) return;
+  const view = state.view || Zoom.fit();
+  if (reveal && view.scale > 1) state.view = Zoom.reveal(state.box, view, hotRegion(svg));
+  const v = Zoom.viewBox(state.box, state.view || view);
+  svg.setAttribute("viewBox", [v.x, v.y, v.width, v.height].map((n) => +n.toFixed(2)).join(" "));
+  const zoomed = state.view && state.view.scale > 1;
+  $("zoom-out").disabled = !zoomed;
+  $("zoom-fit").disabled = !zoomed;
+  $("picture").dataset.zoom = zoomed ? state.view.scale.toFixed(2) : "fit";
+}
+
+function setView(view) {
+  state.view = view;
+  applyView(false);
+}
+
+// Wheel and buttons zoom, keys (+, -, 0; Shift with the arrows pans) and dragging pan.
+function initZoom() {
+  const box = $("picture");
+  const view = () => state.view || Zoom.fit();
+  $("zoom-in").onclick = () => setView(Zoom.zoom(view(), 1.5));
+  $("zoom-out").onclick = () => setView(Zoom.zoom(view(), 1 / 1.5));
+  $("zoom-fit").onclick = () => setView(Zoom.fit());
+  // The point under the pointer, as fractions of the whole drawing.
+  const at = (event) => {
+    const svg = box.querySelector("svg");
+    const matrix = svg && svg.getScreenCTM();
+    if (!matrix || !state.box) return [undefined, undefined];
+    const point = svg.createSVGPoint();
+    point.x = event.clientX;
+    point.y = event.clientY;
+    const p = point.matrixTransform(matrix.inverse());
+    return [(p.x - state.box.x) / state.box.width, (p.y - state.box.y) / state.box.height];
+  };
+  box.addEventListener("wheel", (event) => {
+    if (!box.querySelector("svg")) return;
+    event.preventDefault();
+    const [px, py] = at(event);
+    setView(Zoom.zoom(view(), Math.pow(1.0015, -event.deltaY), px, py));
+  }, {passive: false});
+  // One pointer drags a zoomed picture; two (fingers) pinch, zooming about their midpoint.
+  const pointers = new Map();
+  let drag = null;
+  let pinch = 0;  // the fingers' last distance apart
+  const spread = () => {
+    const [a, b] = Array.from(pointers.values());
+    return {
+      d: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY),
+      mid: {clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2}
+    };
+  };
+  box.addEventListener("pointerdown", (event) => {
+    pointers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
+    try {
+      box.setPointerCapture(event.pointerId);
+    } catch (e) {
+      // a pointer the browser no longer knows: nothing to capture
+    }
+    drag = null;
+    pinch = 0;
+    if (pointers.size === 2)
+      pinch = spread().d;
+    else if (pointers.size === 1 && view().scale > 1)
+      drag = {x: event.clientX, y: event.clientY};
+  });
+  box.addEventListener("pointermove", (event) => {
+    if (!pointers.has(event.pointerId)) return;
+    pointers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
+    if (pinch && pointers.size === 2) {
+      const now = spread();
+      const [px, py] = at(now.mid);
+      if (now.d > 0) setView(Zoom.zoom(view(), now.d / pinch, px, py));
+      pinch = now.d;
+    } else if (drag) {
+      const dx = (drag.x - event.clientX) / box.clientWidth;
+      const dy = (drag.y - event.clientY) / box.clientHeight;
+      drag = {x: event.clientX, y: event.clientY};
+      setView(Zoom.pan(view(), dx, dy));
+    }
+  });
+  const lift = (event) => {
+    pointers.delete(event.pointerId);
+    drag = null;
+    pinch = 0;
+  };
+  box.addEventListener("pointerup", lift);
+  box.addEventListener("pointercancel", lift);
+}
+
+// The zoom keys, wherever the focus is but in a text field: true if the key was one.
+function zoomKey(event) {
+  const view = state.view || Zoom.fit();
+  const pans =
+      {ArrowRight: [0.25, 0], ArrowLeft: [-0.25, 0], ArrowDown: [0, 0.25], ArrowUp: [0, -0.25]};
+  if (event.key === "+" || event.key === "=") {
+    setView(Zoom.zoom(view, 1.5));
+  } else if (event.key === "-") {
+    setView(Zoom.zoom(view, 1 / 1.5));
+  } else if (event.key === "0") {
+    setView(Zoom.fit());
+  } else if (event.shiftKey && event.key in pans) {
+    setView(Zoom.pan(view, pans[event.key][0], pans[event.key][1]));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The step said to a screen reader once stepping rests for a moment (not at every step played).
+function announce(text) {
+  clearTimeout(state.announceTimer);
+  if (document.body.dataset.playing) return;
+  state.announceTimer = setTimeout(() => {
+    $("announce").textContent = text;
+  }, 300);
+}
+
+// The picture of a frame, an image described by its step.
+function drawPicture(bed, frame, description) {
   const box = $("picture");
   let svg = null;
   if (bed && frame.model)
@@ -421,11 +568,21 @@ function drawPicture(bed, frame) {
     return;
   }
   svg.dataset.frame = frame.kind;
-  // A picture wider than the box keeps a readable size (the box's width as last laid out).
-  const natural = svg.viewBox.baseVal.width;
-  if (state.pictureWidth && natural * 0.7 > state.pictureWidth)
-    svg.style.minWidth = Math.round(natural * 0.7) + "px";
+  svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
+  svg.setAttribute("role", "img");
+  svg.setAttribute("aria-label", description);
   box.replaceChildren(svg);
+  // The drawing's whole extent: its declared size and whatever is drawn past it (a long label).
+  const declared = svg.viewBox.baseVal;
+  let drawn = null;
+  try {
+    drawn = svg.getBBox();
+  } catch (e) {
+    drawn = null;
+  }
+  state.box = Zoom.contentBox(
+      {x: declared.x, y: declared.y, width: declared.width, height: declared.height}, drawn);
+  applyView(true);
 }
 
 // The function that holds the mark's line, from the sources the build embedded, its line marked
@@ -520,9 +677,10 @@ function init() {
     option.textContent = name;
     select.append(option);
   }
+  // A program chosen opens with its sample run.
   select.onchange = () => {
     loadSample();
-    showTrace(new Uint8Array(0), select.value, null);
+    run();
   };
   $("reset").onclick = loadSample;
   $("add-file").onclick = () => addFileEditor("", new Uint8Array(0)).querySelector(".name").focus();
@@ -559,7 +717,10 @@ function init() {
       return;
     }
     const moves = {ArrowRight: 1, ArrowDown: 1, ArrowLeft: -1, ArrowUp: -1};
-    if (event.key in moves) {
+    if (event.ctrlKey || event.metaKey || event.altKey) return;
+    if (zoomKey(event)) {
+      // zoomed or panned
+    } else if (event.key in moves) {
       player.pause();
       showFrame(state.frame + moves[event.key]);
     } else if (event.key === "Home") {
@@ -575,8 +736,121 @@ function init() {
   });
   const wanted = new URLSearchParams(location.search).get("program");
   if (wanted && PROGRAMS[wanted]) select.value = wanted;
+  initZoom();
+  initShare();
+  if (!openLink()) {
+    loadSample();
+    showFrame(0);
+    run();
+  }
+}
+
+// ----- share and export ------------------------------------------------------------------------
+
+// The address of the latest run's inputs at the step shown.
+function linkNow() {
+  const job = state.lastJob;
+  if (!job) return "";
+  const hash = Share.encode({
+    program: job.program,
+    files: job.files.map((f) => ({path: f.path, text: decoder.decode(f.bytes)})),
+    stdin: decoder.decode(job.stdin),
+    args: job.args,
+    seed: job.env.TESTBED_SEED || "",
+    step: state.frame
+  });
+  return location.href.replace(/#.*/, "") + hash;
+}
+
+// The inputs of a link put in the form and run; a link that cannot be used opens the sample run
+// and says why.
+function openLink() {
+  const shared = Share.decode(location.hash);
+  if (!shared) return false;
+  let why = shared.error;
+  if (shared.run && !PROGRAMS[shared.run.program]) why = "the link names no program of this page";
+  if (why) {
+    $("link-message").textContent =
+        "This link could not be opened (" + why + "); the sample run is shown instead.";
+    return false;
+  }
+  const r = shared.run;
+  $("program").value = r.program;
   loadSample();
-  showFrame(0);
+  $("files").replaceChildren();
+  for (const f of r.files) addFileEditor(f.path, encoder.encode(f.text));
+  $("stdin").value = r.stdin;
+  $("args").value = r.args.join("\n");
+  $("verbose").checked = r.args.includes("-v");
+  $("seed").value = r.seed;
+  run(r.step);
+  return true;
+}
+
+function saveBlob(blob, fileName) {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = fileName;
+  link.click();
+  setTimeout(() => URL.revokeObjectURL(url), 1000);
+}
+
+// The picture shown, as an SVG file's text (the window now on screen, at its drawing size).
+function pictureSvg() {
+  const svg = $("picture").querySelector("svg");
+  if (!svg) return "";
+  const copy = svg.cloneNode(true);
+  const box = svg.viewBox.baseVal;
+  copy.setAttribute("width", Math.round(box.width));
+  copy.setAttribute("height", Math.round(box.height));
+  return new XMLSerializer().serializeToString(copy);
+}
+
+// The picture shown, as a PNG (twice its drawing size, on white).
+async function picturePng() {
+  const text = pictureSvg();
+  if (!text) return null;
+  const url = URL.createObjectURL(new Blob([text], {type: "image/svg+xml"}));
+  try {
+    const image = new Image();
+    image.src = url;
+    await image.decode();
+    const scale = Math.min(2, 8192 / Math.max(image.width, image.height));
+    const canvas = document.createElement("canvas");
+    canvas.width = Math.max(1, Math.round(image.width * scale));
+    canvas.height = Math.max(1, Math.round(image.height * scale));
+    const context = canvas.getContext("2d");
+    context.fillStyle = "#fff";
+    context.fillRect(0, 0, canvas.width, canvas.height);
+    context.drawImage(image, 0, 0, canvas.width, canvas.height);
+    return await new Promise((resolve) => canvas.toBlob(resolve, "image/png"));
+  } finally {
+    URL.revokeObjectURL(url);
+  }
+}
+
+function pictureName(extension) {
+  return $("program").value + "-step-" + (state.frame + 1) + "." + extension;
+}
+
+function initShare() {
+  $("copy-link").onclick = () => {
+    const link = linkNow();
+    $("link").value = link;
+    if (!link) return;
+    history.replaceState(null, "", link.replace(/^[^#]*/, ""));
+    if (navigator.clipboard) navigator.clipboard.writeText(link).catch(() => {});
+    $("link-message").textContent = "Link to this run at step " + (state.frame + 1) + " copied.";
+  };
+  $("save-svg").onclick = () => {
+    const text = pictureSvg();
+    if (text) saveBlob(new Blob([text], {type: "image/svg+xml"}), pictureName("svg"));
+  };
+  $("save-png").onclick = async () => {
+    const png = await picturePng();
+    if (png) saveBlob(png, pictureName("png"));
+  };
 }
 
 // For the browser tests: the last run's exact bytes, its frames and what each one shows.
@@ -586,6 +860,13 @@ window.testbed = {
   addFile: (path, bytes) => addFileEditor(path, Uint8Array.from(bytes)),
   clearFiles: () => $("files").replaceChildren(),
   showStep: showFrame,
+  fit: () => setView(Zoom.fit()),
+  link: linkNow,
+  pictureSvg: pictureSvg,
+  picturePng: async () => {
+    const png = await picturePng();
+    return png ? Array.from(new Uint8Array(await png.arrayBuffer())) : [];
+  },
   frameCount: frameCount,
   describe: () => Svg.describe(document.querySelector("#picture svg")),
 };

@@ -134,6 +134,31 @@ function draw(rootNode, options, focus) {
         "stroke-width": marked ? 5 : 2
       }));
     }
+    // A red node is told by more than its colour: a second, inner ring.
+    if (n.color === "R") {
+      const inset = 5;
+      g.appendChild(
+          options.box ? Svg.el("rect", {
+            x: p.x - (gapX - 6) / 2 + inset,
+            y: p.y - radius + inset,
+            width: gapX - 6 - 2 * inset,
+            height: 2 * radius - 2 * inset,
+            rx: 4,
+            fill: "none",
+            stroke: "#fff",
+            "stroke-width": 2,
+            class: "red-ring"
+          }) :
+                        Svg.el("circle", {
+                          cx: p.x,
+                          cy: p.y,
+                          r: radius - inset,
+                          fill: "none",
+                          stroke: "#fff",
+                          "stroke-width": 2,
+                          class: "red-ring"
+                        }));
+    }
     g.appendChild(Svg.text(p.x, p.y + 7, options.label ? options.label(n) : n.key, {
       "text-anchor": "middle",
       "font-size": options.fontSize || 22,

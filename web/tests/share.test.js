@@ -1,0 +1,48 @@
+// Links that hold a run: what is encoded comes back exactly (markup and all, as text); a damaged,
+// foreign or too long link gives a plain reason, never a run.
+"use strict";
+const test = require("node:test");
+const assert = require("node:assert");
+const path = require("path");
+const Share = require(path.join(__dirname, "..", "site", "share.js"));
+
+const run = {
+  program: "HashBed",
+  files:
+      [{path: "inData.csv", text: "<img src=x onerror=alert(1)>,1,2,3\nÅland \u{1F600},4,5,6\r\n"}],
+  stdin: "",
+  args: ["-v", "a b"],
+  seed: "2026",
+  step: 41
+};
+
+test("a run comes back from its link exactly", () => {
+  const hash = Share.encode(run);
+  assert.match(hash, /^#run=[A-Za-z0-9_-]+$/);
+  assert.deepStrictEqual(Share.decode(hash), {run: run});
+  assert.strictEqual(Share.decode(""), null);
+  assert.strictEqual(Share.decode("#other"), null);
+});
+
+test("a damaged, foreign or too long link gives a reason and no run", () => {
+  const good = Share.encode(run);
+  const json = (value) => "#run=" + Buffer.from(JSON.stringify(value)).toString("base64url");
+  const cases = [
+    ["#run=%3Cscript%3E", /characters/],
+    ["#run=" + good.slice(5, 20), /damaged/],
+    [json([1, 2]), /holds no run/],
+    [json({p: "HashBed", f: [["a", 1]], i: "", a: [], s: "", t: 0}), /files/],
+    [json({p: "HashBed", f: [], i: "", a: [], s: "", t: -1}), /step/],
+    [json({p: 7, f: [], i: "", a: [3], s: "", t: 0}), /program.*arguments/],
+    [
+      "#run=" +
+          "A".repeat(Share.MAX_LINK),
+      /too long/
+    ],
+  ];
+  for (const [hash, reason] of cases) {
+    const got = Share.decode(hash);
+    assert.ok(got && got.error && !got.run, hash.slice(0, 40));
+    assert.match(got.error, reason);
+  }
+});
