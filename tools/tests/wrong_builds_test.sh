@@ -39,7 +39,8 @@ wrong_build() {
     fail "the patch of $folder/$file changed nothing"
     return 1
   fi
-  ${CXX:-c++} -std=c++17 -O1 -I"$top/io_utility" -I"$copy/$folder" "$copy/$folder"/*.cpp \
+  ${CXX:-c++} -std=c++17 -O1 -I"$top/io_utility" -I"$top/observe" -I"$copy/$folder" \
+    "$copy/$folder"/*.cpp \
     "$scratch"/io/*.o -o "$scratch/$program" || { fail "$program did not compile"; return 1; }
 }
 
