@@ -45,16 +45,21 @@ async function openSession(program, seed) {
   const takeLog = module.cwrap("exploreTakeLog", "string", []);
   module.ccall("exploreStart", null, ["number"], [seed]);
   takeLog();
+  const operations = new Map();  // site number -> the operation its marks name
   return {
     run(line) {
       printed.length = 0;
       const answer = run(line);
-      const states = takeLog()
-                         .split("\n")
-                         .filter((l) => Rules.parseStateLine(l) !== null)
-                         .map((l) => l.replace(/^[0-9]+ /, ""));
+      const log = takeLog().split("\n");
+      const states =
+          log.filter((l) => Rules.parseStateLine(l) !== null).map((l) => l.replace(/^[0-9]+ /, ""));
+      const marks = [];
+      for (const words of log.map((l) => l.split(" "))) {
+        if (words[1] === "site") operations.set(words[2], words[3]);
+        if (words[1] === "mark") marks.push([operations.get(words[2]), ...words.slice(3)]);
+      }
       assert.deepStrictEqual(errors, [], `${program}: "${line}" wrote to standard error`);
-      return {answer, printed: Buffer.from(printed), states};
+      return {answer, printed: Buffer.from(printed), states, marks};
     },
     scriptText: () => module.ccall("exploreScriptText", "string", [], []),
     end: () => module.ccall("exploreEnd", null, [], []),
@@ -166,3 +171,19 @@ for (const program of Object.keys(SCRIPTS)) {
         replay.script, `seed ${otherSeed}\n${script}`, `${program}: the replay's own script`);
   });
 }
+
+// An insertion into the search tree compares the new name with each node on its way down once:
+// the log shows the module's own walk, not a search of the driver's before it.
+test("BstBed: an insertion's comparisons name each node on its path once", async () => {
+  const lines = SCRIPTS.BstBed;
+  const {steps} = await runScript("BstBed", lines, SEED);
+  let inserts = 0;
+  steps.forEach((step, i) => {
+    if (!lines[i].startsWith("insert ") || step.answer.startsWith("error:")) return;
+    const compared = step.marks.filter((mark) => mark[0] === "comparison").map((mark) => mark[2]);
+    assert.strictEqual(
+        new Set(compared).size, compared.length, `"${lines[i]}" compared ${compared.join(" ")}`);
+    inserts++;
+  });
+  assert.ok(inserts >= 10, `only ${inserts} insertions checked`);
+});
