@@ -317,6 +317,23 @@ function checkHashSizeLine(bins, answer, problems) {
   }
 }
 
+// A found record's answer against the bins: the name stands in the bin the answer names, and the
+// search began at the name's home bin.
+function checkHashFound(bins, answer, problems) {
+  if (typeof answer !== "string") return;
+  const found = answer.match(/^Found: (.*), Avg: .* in bin (\d+)\nVisited bins: (\d+)/);
+  if (found === null) return;
+  const name = utf8Bytes(found[1]);
+  const bin = Number(found[2]);
+  if (bin >= bins.length || bins[bin][0] !== USED_BIN || bins[bin][1] !== name) {
+    problems.push(`the answer finds ${show(name)} in bin ${bin}, which does not hold it`);
+  }
+  const home = hashHome(name, bins.length);
+  if (Number(found[3]) !== home) {
+    problems.push(`the search for ${show(name)} began at bin ${found[3]}, its home is ${home}`);
+  }
+}
+
 function checkHashBed(state, answer) {
   const problems = [];
   const bins = readRows(state.values, ["n", "s"], problems);
@@ -327,6 +344,7 @@ function checkHashBed(state, answer) {
   if (problems.length > 0) return problems;
   checkHashBins(bins, problems);
   checkHashSizeLine(bins, answer, problems);
+  checkHashFound(bins, answer, problems);
   return problems;
 }
 

@@ -95,6 +95,21 @@ const CASES = {
     },
     {line: "state bins 1 =Iowa 0 =--- 1 =Iowa 0 =--- 0 =--- 0 =--- 0 =---", problem: /twice/},
     {line: "state bins 3 =Iowa", problem: /status 3/},
+    // From a run: "find Ohio" in the seven bins above.
+    {
+      line: "0 state bins 1 =Iowa 0 =--- 1 =Texas 0 =--- 1 =Alabama 1 =New%20York 1 =Ohio",
+      answer: "Found: Ohio, Avg: 50.70, Low: 41.00, High: 60.00 in bin 6\nVisited bins: 5 6"
+    },
+    {
+      line: "state bins 1 =Iowa 0 =--- 1 =Texas 0 =--- 1 =Alabama 1 =New%20York 1 =Ohio",
+      answer: "Found: Ohio, Avg: 50.70, Low: 41.00, High: 60.00 in bin 4\nVisited bins: 5 6",
+      problem: /finds "Ohio" in bin 4, which does not hold it/
+    },
+    {
+      line: "state bins 1 =Iowa 0 =--- 1 =Texas 0 =--- 1 =Alabama 1 =New%20York 1 =Ohio",
+      answer: "Found: Ohio, Avg: 50.70, Low: 41.00, High: 60.00 in bin 6\nVisited bins: 6",
+      problem: /began at bin 6, its home is 5/
+    },
   ],
   SquareSortBed: [
     {
@@ -258,7 +273,11 @@ test("a state line's names are read as bytes, with or without its offset", () =>
 
 // The home bins the module's own searches began at ("Visited bins: ..." of HashBed's find).
 test("a name's home bin is the first bin the module's search visits", () => {
-  const HOMES = [["Ohio", 7, 5], ["Texas", 7, 2], ["Narnia", 7, 3], ["Iowa", 67, 2]];
+  const HOMES = [
+    ["Ohio", 7, 5], ["Texas", 7, 2], ["Narnia", 7, 3], ["Iowa", 67, 2],
+    ["Qu\xc3\xa9bec", 67, 46],                                                   // UTF-8 bytes
+    ["The Commonwealth of a Very Long State Name Beyond Sixty Four Ch", 67, 6],  // eight words
+  ];
   for (const [name, bins, home] of HOMES) {
     assert.strictEqual(Rules.hashHome(name, bins), home, `${name} in ${bins} bins`);
   }
