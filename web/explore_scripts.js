@@ -72,6 +72,9 @@ const SCRIPTS = {
     "show",
     "encrypt x",
     "decrypt",
+    "encrypt Zebra crossing ahead",
+    "show values",
+    "decrypt",
   ],
   SquareSortBed: [
     "show",
@@ -307,6 +310,9 @@ const SCRIPTS = {
     "seed 9",
     "insert hello world",
     "postorder",
+    "insert QRS",
+    "generate 8 few 1",
+    "preorder",
   ],
   HeapBed: [
     "remove",

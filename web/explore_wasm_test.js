@@ -155,6 +155,7 @@ for (const program of Object.keys(SCRIPTS)) {
 
     // The script holds the seed line, then every line that ran (not those answered "error:").
     const ran = steps.filter((step) => !step.answer.startsWith("error:"));
+    assert.ok(ran.length >= 30, `${program}: only ${ran.length} operations ran`);
     const scriptLines = script.split("\n").filter((l) => l !== "");
     assert.strictEqual(scriptLines[0], `seed ${SEED}`);
     assert.strictEqual(scriptLines.length, ran.length + 1, `${program}: the script's lines`);
