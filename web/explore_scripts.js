@@ -39,6 +39,7 @@ const LONG_STUDENT = "Maximiliana " +
 
 const SCRIPTS = {
   CipherBed: [
+    "help",
     "decrypt",
     "show",
     "show values",
@@ -77,6 +78,7 @@ const SCRIPTS = {
     "decrypt",
   ],
   SquareSortBed: [
+    "help",
     "show",
     "remove Texas",
     "add Missouri 6154913 0.028 R",
@@ -114,6 +116,7 @@ const SCRIPTS = {
     "bubble",
   ],
   LogSortBed: [
+    "help",
     "show",
     "merge",
     "add Missouri 6154913 0.028 R",
@@ -152,6 +155,7 @@ const SCRIPTS = {
     "frobnicate",
   ],
   RoomFitBed: [
+    "help",
     "fit",
     `removeroom "Main Hall" 101`,
     "removecourse Art",
@@ -189,6 +193,7 @@ const SCRIPTS = {
     "fit",
   ],
   ArrayListBed: [
+    "help",
     "remove",
     "first",
     "insertafter Iowa 3190369 0.047 R",
@@ -237,6 +242,8 @@ const SCRIPTS = {
     "dequeue",
   ],
   BstBed: [
+    "# state temperatures, ordered by name",
+    "help",
     "remove Iowa",
     "find Iowa",
     "inorder",
@@ -278,6 +285,7 @@ const SCRIPTS = {
     "postorder",
   ],
   RbTreeBed: [
+    "help",
     "inorder",
     "insert M",
     "insert B",
@@ -315,6 +323,7 @@ const SCRIPTS = {
     "preorder",
   ],
   HeapBed: [
+    "help",
     "remove",
     `add "Ann Lee" 77 F 3.5`,
     `add "Bo Diaz" 78 M 2.9`,
@@ -337,6 +346,7 @@ const SCRIPTS = {
     `add "Ann Lee" 77 F 3.5`,
   ],
   HashBed: [
+    "help",
     "remove Iowa",
     "find Iowa",
     "bins 7",

@@ -153,8 +153,10 @@ for (const program of Object.keys(SCRIPTS)) {
     const checked = checkStates(program, lines, steps);
     assert.ok(checked >= lines.length / 2, `${program}: only ${checked} states reported`);
 
-    // The script holds the seed line, then every line that ran (not those answered "error:").
-    const ran = steps.filter((step) => !step.answer.startsWith("error:"));
+    // The script holds the seed line, then every line that ran: not those answered "error:", nor
+    // help, comments and empty lines.
+    const ran = steps.filter(
+        (step, i) => !step.answer.startsWith("error:") && !/^\s*(help\s*$|#|$)/.test(lines[i]));
     assert.ok(ran.length >= 30, `${program}: only ${ran.length} operations ran`);
     const scriptLines = script.split("\n").filter((l) => l !== "");
     assert.strictEqual(scriptLines[0], `seed ${SEED}`);
