@@ -477,7 +477,8 @@ function checkListLine(kind, list, answer, problems) {
 }
 
 // A list within its room (array engine), the iterator from -1 (before an empty list) to the
-// list's size (past its end).
+// list's size (past its end). The linked engine's state shows its names in order, not its links,
+// so its lists are checked for their positions and sizes only.
 function checkList(withCapacity) {
   return function(state, answer) {
     const problems = [];
