@@ -5,6 +5,7 @@
 "use strict";
 const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+const C = Svg.palette;
 
 const ROW = /^\|\s*(\d+)\|(.*)\|\s*(-?\d+)\|\s*(\S+)%\s*\|\s*(.)\s*\|$/;
 
@@ -157,8 +158,8 @@ function differ(model, wanted, full) {
 // ----- view --------------------------------------------------------------------------------
 
 const COLORS = {
-  D: "#1565c0",
-  R: "#c62828"
+  D: C.democrat,
+  R: C.republican
 };
 
 // A printed table, or the replayed records with the key of the printed table they lead to
@@ -186,7 +187,7 @@ function view(model, focus, context) {
       y: 36,
       width: (range[1] - range[0] + 1) * bw,
       height: 258,
-      fill: "#fff3c4",
+      fill: C.range,
       "data-range": range[0] + "-" + range[1]
     }));
   }
@@ -208,8 +209,8 @@ function view(model, focus, context) {
       y: 290 - h,
       width: bw - 3,
       height: h,
-      fill: marked ? "#f9a825" : COLORS[row.majority] || "#757575",
-      stroke: model.pivot === i && !model.rows ? "#000" : null,
+      fill: marked ? C.mark : COLORS[row.majority] || C.otherParty,
+      stroke: model.pivot === i && !model.rows ? C.pivot : null,
       "stroke-width": 3
     }));
     if (labels) {
@@ -220,18 +221,16 @@ function view(model, focus, context) {
     }
     svg.appendChild(g);
   });
-  svg.appendChild(Svg.el("line", {x1: 36, y1: 290, x2: width - 20, y2: 290, stroke: "#333"}));
+  svg.appendChild(Svg.el("line", {x1: 36, y1: 290, x2: width - 20, y2: 290, stroke: C.outline}));
   return svg;
 }
 
-const Bed = {
-  programs: ["SquareSortBed", "LogSortBed"],
-  steps: steps,
-  view: view,
-  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
-};
-if (typeof module !== "undefined")
-  module.exports = Bed;
-else
-  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+Svg.bed(
+    {
+      programs: ["SquareSortBed", "LogSortBed"],
+      steps: steps,
+      view: view,
+      replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+    },
+    root, typeof module !== "undefined" ? module : null);
 })(this);
