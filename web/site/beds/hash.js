@@ -131,7 +131,8 @@ function differ(model, wanted, full) {
 
 function view(model, focus) {
   const bins = model.bins;
-  const perRow = 12;
+  // Twelve bins a row, more for a large table, so that it stays about twice as wide as tall.
+  const perRow = Math.max(12, Math.ceil(Math.sqrt(bins.length * 1.6)));
   const cw = 104;
   const ch = 58;
   const rows = Math.ceil(bins.length / perRow) || 1;

@@ -174,7 +174,12 @@ function view(model, focus, context) {
     caption = focus ? focus.note : "";
   }
   const n = rows.length;
-  const bw = Math.max(14, Math.min(40, 1100 / Math.max(n, 1)));
+  // Up to 200 records, bars of 14 to 40 units with their names; past that (no names drawn) the bars
+  // narrow to keep the picture about 1,100 units wide, so it fits a panel without a sliver's
+  // height.
+  const labels = n <= 200;
+  const bw = labels ? Math.max(14, Math.min(40, 1100 / Math.max(n, 1))) : 1100 / n;
+  const gap = labels ? 3 : bw * 0.2;
   const width = n * bw + 80;
   const svg = Svg.picture(width, 420, "bars");
   svg.appendChild(Svg.caption(caption));
@@ -192,7 +197,6 @@ function view(model, focus, context) {
     }));
   }
   const placed = Layout.bars(rows.map((r) => Number(r[key])), bw, 40, 250);
-  const labels = n <= 200;
   rows.forEach((row, i) => {
     const x = placed[i].x;
     const h = placed[i].height;
@@ -207,7 +211,7 @@ function view(model, focus, context) {
     g.appendChild(Svg.el("rect", {
       x: x,
       y: 290 - h,
-      width: bw - 3,
+      width: bw - gap,
       height: h,
       fill: marked ? C.mark : COLORS[row.majority] || C.otherParty,
       stroke: model.pivot === i && !model.rows ? C.pivot : null,
