@@ -55,4 +55,10 @@ python3 "$top/tools/web_sample_data.py" "$top/data" >"$site/sample-data.js"
 python3 "$top/tools/web_sources.py" "$top" >"$site/sources.js"
 # The table of the programs and their sample runs, for the page: the global PROGRAMS_TABLE.
 programs_as_js >"$site/programs.js"
+# The build's name for the service worker's store (sw.js): a hash of every file of the site, so
+# that a new build replaces the store an old one left in the browser.
+build_id=$(cd "$site" && find . -type f ! -name build.js -print0 | LC_ALL=C sort -z |
+  xargs -0 sha256sum | sha256sum | cut -c1-16)
+printf '// Written by tools/web_build.sh: the name of this build.\nself.TESTBED_BUILD = "%s";\n' \
+  "$build_id" >"$site/build.js"
 echo "Site ready in $site"

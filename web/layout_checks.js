@@ -66,6 +66,28 @@ async function pictureInside(page) {
   return problems;
 }
 
+// Pictures drawn from a bed's models (each {model, focus}, as a step shows it), fitted: problems
+// found, as pictureInside.
+async function modelsInside(page, program, steps) {
+  const problems = [];
+  for (let i = 0; i < steps.length; i++) {
+    await page.evaluate((program, step) => {
+      if (typeof testbed.fit === "function") testbed.fit();
+      testbed.drawModel(program, step.model, step.focus);
+    }, program, steps[i]);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    const got = await page.evaluate(outsideNow);
+    if (got.drawn === 0)
+      problems.push(steps[i].name + ": nothing drawn");
+    else if (got.outside > 0) {
+      problems.push(
+          steps[i].name + ": " + got.outside + " of " + got.drawn +
+          " drawn elements outside the panel (" + got.first + ")");
+    }
+  }
+  return problems;
+}
+
 // The visible controls less than 44 px tall (a checkbox counts by the label that holds it).
 function smallControls(page) {
   return page.evaluate(() => {
@@ -86,5 +108,6 @@ module.exports = {
   axeViolations,
   sideways,
   pictureInside,
+  modelsInside,
   smallControls
 };

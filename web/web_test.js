@@ -50,10 +50,22 @@ function verdict(label, problems, detail) {
   }
 }
 
-// A static server for the site on 127.0.0.1 (an ephemeral port).
+// A static server for the site on 127.0.0.1 (an ephemeral port). With server.offline set it drops
+// every connection unanswered (the network gone); server.overrides answers a path with other text
+// (a new build).
 function serve(dir) {
   const server = http.createServer((req, res) => {
+    if (server.offline) {
+      server.refused++;
+      req.socket.destroy();
+      return;
+    }
     const rel = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    if (server.overrides[rel] !== undefined) {
+      res.writeHead(200, {"Content-Type": TYPES[path.extname(rel)] || "text/plain"});
+      res.end(server.overrides[rel]);
+      return;
+    }
     const file = path.join(dir, rel.endsWith("/") ? rel + "index.html" : rel);
     if (!file.startsWith(dir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
       res.writeHead(404);
@@ -63,6 +75,9 @@ function serve(dir) {
     res.writeHead(200, {"Content-Type": TYPES[path.extname(file)] || "application/octet-stream"});
     fs.createReadStream(file).pipe(res);
   });
+  server.offline = false;
+  server.refused = 0;
+  server.overrides = {};
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
 }
 
@@ -764,6 +779,54 @@ async function cutRun(page, url, errors) {
   await page.goto(url, {waitUntil: "load"});
 }
 
+const SIZES = [[1600, 900], [1366, 768], [390, 844]];
+
+// The problems check() finds at each window size (each named by its size); back at 1600×900 after.
+async function atEverySize(page, check) {
+  const problems = [];
+  for (const [width, height] of SIZES) {
+    await page.setViewport({width: width, height: height});
+    problems.push(...(await check()).map((p) => width + "×" + height + " " + p));
+  }
+  await page.setViewport({width: 1600, height: 900});
+  return problems;
+}
+
+// A hash table of 1,000 bins (larger than HashBed's own, as Explore's "bins 1000" makes), drawn as
+// its first, middle and last step would show it: every drawn element inside the panel at each
+// size.
+async function thousandBins(page, errors) {
+  errors.length = 0;
+  const bins = (fill) => Array.from({length: 1000}, (_, i) => fill(i));
+  const name = (i) => "State " + String(i).padStart(4, "0") + " of a long name";
+  const steps = [
+    {name: "empty", model: {bins: bins(() => ({state: "empty", name: ""}))}, focus: null},
+    {
+      name: "half full, a probe",
+      model: {
+        bins: bins((i) => (i % 2 ? {state: "used", name: name(i)} : {state: "empty", name: ""}))
+      },
+      focus: {bins: [499], kind: "probe", note: "probe bin 500 for " + name(499)}
+    },
+    {
+      name: "full, a removal at the last bin",
+      model: {
+        bins: bins((i) => ({state: i % 7 === 0 || i === 999 ? "removed" : "used", name: name(i)}))
+      },
+      focus: {bins: [999], kind: "removal", note: "bin 1000: " + name(999) + " removed"}
+    },
+  ];
+  await page.select("#program", "HashBed");
+  await page.waitForFunction(
+      () => ["done", "failed"].includes(document.body.dataset.run), {timeout: 60000, polling: 50});
+  const problems = await atEverySize(page, () => layout.modelsInside(page, "HashBed", steps));
+  const drawn = await page.evaluate(() => document.querySelectorAll("#picture g.bin").length);
+  if (drawn !== 1000) problems.push(drawn + " bins drawn, not 1,000");
+  problems.push(...errors);
+  await page.evaluate(() => testbed.showStep(0));
+  verdict("a hash table of 1,000 bins fits its panel at every size", problems, drawn + " bins");
+}
+
 // 1,000 records through LogSortBed's sorts, and 1,000 keys into the tree, heap and hash table:
 // recorded and played without a long task.
 async function largeRuns(page, errors) {
@@ -776,7 +839,8 @@ async function largeRuns(page, errors) {
       text: "State,Population,Growth,Majority\n" +
           names.map((n, i) => n + "," + (1000 + ((i * 37) % 997)) + ",0.0" + (i % 10) + ",R")
               .join("\n") +
-          "\n"
+          "\n",
+      fits: true
     },
     {
       program: "BstBed",
@@ -834,14 +898,14 @@ async function largeRuns(page, errors) {
       return {frame: testbed.state.frame, longest: window.longestTask};
     });
     const problems = got.problems.concat(errors);
-    if (r.fits) problems.push(...await layout.pictureInside(page));
+    if (r.fits) problems.push(...await atEverySize(page, () => layout.pictureInside(page)));
     if (got.marks === 0) problems.push("no inner steps recorded");
     if (seen.frame === 0) problems.push("playing did not move");
     if (seen.longest > 500)
       problems.push("a task of " + Math.round(seen.longest) + " ms froze the page");
     verdict(
-        r.program + ": 1,000 records" + (r.fits ? " in order" : "") + " recorded and played" +
-            (r.fits ? ", the picture fitted" : ""),
+        r.program + ": 1,000 records" + (r.fits && r.program === "BstBed" ? " in order" : "") +
+            " recorded and played" + (r.fits ? ", the picture fitted at every size" : ""),
         problems,
         got.marks.toLocaleString("en") + " inner steps, " + got.frames.toLocaleString("en") +
             " frames in " + ((Date.now() - started) / 1000).toFixed(1) + " s; longest task " +
@@ -976,6 +1040,98 @@ async function shareLinks(page, url, errors) {
       after.label + "; SVG " + exported.svg + " characters, PNG " + exported.pngSize + " bytes");
 }
 
+// Offline once loaded: the service worker holds the page after the sample run, so that with the
+// network gone (the server drops every connection, and the page is set offline) a reload opens
+// ready with the sample run and its first picture, and a program run before going offline runs
+// again. Back online, a new build (build.js changed) replaces the store of the old one.
+async function worksOffline(page, url, server, errors) {
+  errors.length = 0;
+  const problems = [];
+  const finished = () => page.waitForFunction(
+      () => ["done", "failed"].includes(document.body.dataset.run), {timeout: 60000, polling: 50});
+  const seen = () => page.evaluate(() => ({
+                                     run: document.body.dataset.run,
+                                     lines: document.querySelectorAll("#trace .line").length,
+                                     trace: Array.from(document.querySelectorAll("#trace .line"))
+                                                .map((l) => l.textContent)
+                                                .join("\n"),
+                                     frames: testbed.frameCount(),
+                                     label: document.getElementById("step-label").textContent,
+                                     picture: !!document.querySelector("#picture svg g"),
+                                     controlled: !!navigator.serviceWorker.controller
+                                   }));
+  const stores = () => page.evaluate(() => caches.keys());
+  const address = url + "?program=HashBed";
+  await page.goto(address, {waitUntil: "load"});
+  await finished();
+  if (!(await page.evaluate(() => Offline.ready)))
+    problems.push("the service worker did not start");
+  const online = await seen();
+  // Another program, run while online.
+  await page.select("#program", "BstBed");
+  await finished();
+  const bst = await seen();
+  await page.evaluate(() => Offline.ready);
+  const before = await stores();
+  server.offline = true;
+  server.refused = 0;
+  await page.setOfflineMode(true);
+  let offline = null, bstOffline = null;
+  try {
+    await page.goto(address, {waitUntil: "load"});
+    await finished();
+    offline = await seen();
+    await page.select("#program", "BstBed");
+    await finished();
+    bstOffline = await seen();
+  } catch (e) {
+    problems.push("offline: " + e.message.split("\n")[0]);
+  } finally {
+    await page.setOfflineMode(false);
+    server.offline = false;
+  }
+  if (offline) {
+    if (offline.run !== "done") problems.push("offline, the sample run: " + offline.run);
+    if (offline.trace !== online.trace)
+      problems.push("offline, the sample run printed another trace");
+    if (!offline.picture || offline.frames !== online.frames || !/^step 1 of/.test(offline.label))
+      problems.push("offline, not at the first picture: " + offline.label);
+    if (!offline.controlled) problems.push("offline, the page is not the service worker's");
+  }
+  if (bstOffline && (bstOffline.run !== "done" || bstOffline.trace !== bst.trace))
+    problems.push(
+        "offline, BstBed: " + bstOffline.run + ", its trace " +
+        (bstOffline.trace === bst.trace ? "the same" : "another"));
+  // A new build: its store replaces the old one.
+  const oldStores = before.join(", ");
+  server.overrides["/build.js"] = "self.TESTBED_BUILD = \"test-next-build\";\n";
+  let after = [];
+  try {
+    await page.goto(address, {waitUntil: "load"});
+    await finished();
+    await page.waitForFunction(
+        async () => (await caches.keys()).join() === "testbed-test-next-build", {timeout: 20000});
+  } catch (e) {
+    problems.push("a new build: " + e.message.split("\n")[0]);
+  } finally {
+    after = await stores();
+    delete server.overrides["/build.js"];
+  }
+  if (before.length !== 1 || !/^testbed-[0-9a-f]{16}$/.test(before[0]))
+    problems.push("the store before: " + oldStores);
+  if (after.join() !== "testbed-test-next-build") problems.push("after a new build: " + after);
+  // The real build again, for what follows.
+  await page.goto(url, {waitUntil: "load"});
+  await finished();
+  problems.push(...errors);
+  verdict(
+      "offline: the page reopens ready from the service worker's store; a new build replaces it",
+      problems,
+      (offline ? offline.lines + " trace lines offline, " + offline.label : "no offline page") +
+          "; " + server.refused + " requests refused offline; stores " + oldStores + " → " +
+          after.join(", "));
+}
+
 async function main() {
   const made = writeMissingTables(root, siteDir);
   if (made.length)
@@ -1039,6 +1195,8 @@ async function main() {
     if (!short && part("large")) await largeRuns(page, errors);
     if (part("stop")) await checkStop(page);
     if (part("share")) await shareLinks(page, url, errors);
+    if (part("bins")) await thousandBins(page, errors);
+    if (part("offline")) await worksOffline(page, url, server, errors);
     verdict(
         "the page fetched nothing from outside 127.0.0.1",
         foreign.length ? ["it fetched " + foreign.slice(0, 5).join(", ")] : []);

@@ -870,5 +870,9 @@ window.testbed = {
   frameCount: frameCount,
   describe: () => Svg.describe(document.querySelector("#picture svg")),
 };
+// For the browser tests: a bed's model drawn as a step would draw it (a table larger than the
+// programs make, say).
+window.testbed.drawModel = (program, model, focus) =>
+    drawPicture(Beds[program], {kind: "model", model: model, focus: focus}, program + " picture");
 
 init();

@@ -5,6 +5,38 @@
 const NS = "http://www.w3.org/2000/svg";
 const FONT = "DejaVu Sans, Liberation Sans, Arial, sans-serif";
 
+// Every colour the pictures use, by what it shows. The pictures keep this light ground in both
+// themes. web/tests/palette.test.js checks that the colours a reader must tell apart stay apart
+// for colour-blind eyes, and the contrast of text and marks.
+const PALETTE = {
+  ground: "#ffffff",      // the picture's ground
+  ink: "#111111",         // keys, names and captions
+  muted: "#555555",       // indices, capacities and other small labels
+  edge: "#555555",        // a tree's links, a bin's outline
+  outline: "#333333",     // a node's, cell's or bar's outline
+  node: "#dde6f3",        // a node or item at rest
+  hot: "#ffd54f",         // the fill of a node, item or cell the step acts on
+  mark: "#6a1b9a",        // the ring, outline or bar of what the step acts on
+  red: "#c62828",         // a red node of the red-black tree
+  black: "#111111",       // a black node
+  onDark: "#ffffff",      // a key on a red or black node, and a red node's inner ring
+  used: "#90caf9",        // a bin in use
+  removed: "#ffcc80",     // a bin whose record was removed (its marker left)
+  empty: "#f5f5f5",       // an empty bin
+  room: "#eeeeee",        // a room's capacity
+  course: "#81c784",      // the course placed in it
+  undo: "#c62828",        // a placement taken back
+  democrat: "#1e88e5",    // a state's majority, D
+  republican: "#c62828",  // R
+  otherParty: "#757575",  // anything else
+  range: "#ffe082",       // the range a sort works on
+  pivot: "#000000",       // the pivot's outline
+  cellLine: "#777777",    // a matrix cell's outline
+  endMarker: "#ffc107",   // the matrix's end marker (127)
+  // The matrix's anti-diagonals, one band colour each in turn.
+  bands: ["#fff3e0", "#b3e5fc", "#dcedc8", "#b2ebf2"]
+};
+
 // An element with the given attributes (null and undefined are left out) and children (elements,
 // or strings that become text nodes).
 function el(name, attributes, ...children) {
@@ -58,8 +90,20 @@ function describe(svg) {
   };
 }
 
+// Makes a bed (its programs, steps, view and replay) known: under node as its module's export, in
+// the page as Beds[program] for each program it draws.
+function bed(parts, root, nodeModule) {
+  if (nodeModule)
+    nodeModule.exports = parts;
+  else
+    for (const program of parts.programs) (root.Beds = root.Beds || {})[program] = parts;
+  return parts;
+}
+
 const Svg = {
+  bed: bed,
   describe: describe,
+  palette: PALETTE,
   el: el,
   text: text,
   picture: picture,

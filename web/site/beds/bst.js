@@ -69,14 +69,7 @@ function view(model, focus) {
   return svg;
 }
 
-const Bed = {
-  programs: ["BstBed"],
-  steps: steps,
-  view: view,
-  replay: {fromState: fromState, apply: apply}
-};
-if (typeof module !== "undefined")
-  module.exports = Bed;
-else
-  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+Svg.bed(
+    {programs: ["BstBed"], steps: steps, view: view, replay: {fromState: fromState, apply: apply}},
+    root, typeof module !== "undefined" ? module : null);
 })(this);

@@ -82,7 +82,7 @@ function differ(model, wanted) {
   return "";
 }
 
-const BANDS = ["#e3f2fd", "#fff3e0", "#e8f5e9", "#fce4ec"];
+const C = Svg.palette;
 
 function view(model, focus) {
   const values = model.values;
@@ -108,8 +108,8 @@ function view(model, focus) {
         y: y,
         width: cell,
         height: cell,
-        fill: marker ? "#ffd54f" : BANDS[(r + c) % 4],
-        stroke: hot ? "#e65100" : "#777",
+        fill: marker ? C.endMarker : C.bands[(r + c) % C.bands.length],
+        stroke: hot ? C.mark : C.cellLine,
         "stroke-width": hot ? 4 : 1
       }));
       if (v !== undefined) {
@@ -121,7 +121,7 @@ function view(model, focus) {
             }));
         g.appendChild(Svg.text(
             x + cell - 3, y + cell - 4, v,
-            {"text-anchor": "end", "font-size": Math.round(cell * 0.2), fill: "#555"}));
+            {"text-anchor": "end", "font-size": Math.round(cell * 0.2), fill: C.muted}));
       }
       svg.appendChild(g);
     }
@@ -130,26 +130,24 @@ function view(model, focus) {
       20, size + 16,
       focus && focus.note ? focus.note :
                             "Bands: anti-diagonals (row + column equal); yellow: end marker 127",
-      {"font-size": 14, fill: "#333"}));
+      {"font-size": 14, fill: C.ink}));
   return svg;
 }
 
-const Bed = {
-  programs: ["CipherBed"],
-  steps: steps,
-  view: view,
-  replay: {
-    // The matrix the marks fill is the first one the C++ reports.
-    startsAs: "matrix",
-    fromState: fromState,
-    fromPrinted: fromPrinted,
-    empty: empty,
-    apply: apply,
-    differ: differ
-  }
-};
-if (typeof module !== "undefined")
-  module.exports = Bed;
-else
-  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+Svg.bed(
+    {
+      programs: ["CipherBed"],
+      steps: steps,
+      view: view,
+      replay: {
+        // The matrix the marks fill is the first one the C++ reports.
+        startsAs: "matrix",
+        fromState: fromState,
+        fromPrinted: fromPrinted,
+        empty: empty,
+        apply: apply,
+        differ: differ
+      }
+    },
+    root, typeof module !== "undefined" ? module : null);
 })(this);

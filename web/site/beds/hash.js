@@ -5,6 +5,7 @@
 "use strict";
 const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+const C = Svg.palette;
 
 const NEXT_OPERATION = /^(Finding|Removing|HASH TABLE|End Program)/;
 
@@ -130,7 +131,8 @@ function differ(model, wanted, full) {
 
 function view(model, focus) {
   const bins = model.bins;
-  const perRow = 12;
+  // Twelve bins a row, more for a large table, so that it stays about twice as wide as tall.
+  const perRow = Math.max(12, Math.ceil(Math.sqrt(bins.length * 1.6)));
   const cw = 104;
   const ch = 58;
   const rows = Math.ceil(bins.length / perRow) || 1;
@@ -141,7 +143,7 @@ function view(model, focus) {
   const cells = Layout.grid(bins.length, perRow, cw, ch + 26, 10, 10);
   bins.forEach((bin, i) => {
     const {x, y} = cells[i];
-    const fill = bin.state === "used" ? "#c8e6c9" : bin.state === "removed" ? "#ffcdd2" : "#f5f5f5";
+    const fill = C[bin.state] || C.empty;
     const mark = hot.has(i) ? focus.kind : "";
     const g = Svg.el("g", {
       class: "bin",
@@ -157,7 +159,7 @@ function view(model, focus) {
       width: cw - 4,
       height: ch,
       fill: fill,
-      stroke: mark ? "#f9a825" : "#555",
+      stroke: mark ? C.mark : C.edge,
       "stroke-width": mark ? 5 : 1.5
     }));
     g.appendChild(Svg.text(
@@ -168,15 +170,15 @@ function view(model, focus) {
         {"text-anchor": "middle", "font-size": 15, "font-weight": "bold"}));
     g.appendChild(Svg.text(
         x + (cw - 4) / 2, y + ch + 16, i + 1,
-        {"text-anchor": "middle", "font-size": 12, fill: "#555"}));
+        {"text-anchor": "middle", "font-size": 12, fill: C.muted}));
     svg.appendChild(g);
   });
   const ly = height - 24;
   const legend = Svg.el("g", {"font-size": 15});
-  [["#c8e6c9", "in use", 10], ["#ffcdd2", "removed", 110], ["#f5f5f5", "empty", 220]].forEach(
+  [[C.used, "in use", 10], [C.removed, "removed", 110], [C.empty, "empty", 220]].forEach(
       ([fill, label, x]) => {
         legend.appendChild(
-            Svg.el("rect", {x: x, y: ly - 14, width: 18, height: 18, fill: fill, stroke: "#555"}));
+            Svg.el("rect", {x: x, y: ly - 14, width: 18, height: 18, fill: fill, stroke: C.edge}));
         legend.appendChild(Svg.text(x + 24, ly, label));
       });
   if (focus && focus.note) legend.appendChild(Svg.text(330, ly, focus.note));
@@ -184,14 +186,12 @@ function view(model, focus) {
   return svg;
 }
 
-const Bed = {
-  programs: ["HashBed"],
-  steps: steps,
-  view: view,
-  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
-};
-if (typeof module !== "undefined")
-  module.exports = Bed;
-else
-  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+Svg.bed(
+    {
+      programs: ["HashBed"],
+      steps: steps,
+      view: view,
+      replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+    },
+    root, typeof module !== "undefined" ? module : null);
 })(this);

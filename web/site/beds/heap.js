@@ -6,6 +6,7 @@
 const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
 const Trace = typeof require !== "undefined" ? require("../trace.js") : root.Trace;
+const C = Svg.palette;
 
 function fromState(state) {
   const array = [];
@@ -109,7 +110,7 @@ function view(model, focus) {
   for (let i = 1; i < n; i++) {
     const b = pos[pos[i].parent];
     svg.appendChild(Svg.el(
-        "line", {x1: pos[i].x, y1: pos[i].y, x2: b.x, y2: b.y, stroke: "#555", "stroke-width": 2}));
+        "line", {x1: pos[i].x, y1: pos[i].y, x2: b.x, y2: b.y, stroke: C.edge, "stroke-width": 2}));
   }
   const show = (x) => (x && x.priority === x.priority ? x.priority : "?");
   for (let i = 0; i < n; i++) {
@@ -126,8 +127,8 @@ function view(model, focus) {
       cx: p.x,
       cy: p.y,
       r: 24,
-      fill: hot.has(i) ? "#ffd54f" : "#dde6f3",
-      stroke: "#333",
+      fill: hot.has(i) ? C.hot : C.node,
+      stroke: C.outline,
       "stroke-width": 2
     }));
     g.appendChild(Svg.text(
@@ -146,13 +147,13 @@ function view(model, focus) {
       y: treeHeight + 20,
       width: cw,
       height: 44,
-      fill: hot.has(i) ? "#ffd54f" : "#fff",
-      stroke: "#333"
+      fill: hot.has(i) ? C.hot : C.ground,
+      stroke: C.outline
     }));
     g.appendChild(Svg.text(
         x + cw / 2, treeHeight + 49, show(array[i]), {"text-anchor": "middle", "font-size": 18}));
     g.appendChild(Svg.text(
-        x + cw / 2, treeHeight + 82, i, {"text-anchor": "middle", "font-size": 12, fill: "#555"}));
+        x + cw / 2, treeHeight + 82, i, {"text-anchor": "middle", "font-size": 12, fill: C.muted}));
     svg.appendChild(g);
   }
   if (focus && focus.note)
@@ -160,14 +161,12 @@ function view(model, focus) {
   return svg;
 }
 
-const Bed = {
-  programs: ["HeapBed"],
-  steps: steps,
-  view: view,
-  replay: {fromState: fromState, apply: apply, differ: differ}
-};
-if (typeof module !== "undefined")
-  module.exports = Bed;
-else
-  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+Svg.bed(
+    {
+      programs: ["HeapBed"],
+      steps: steps,
+      view: view,
+      replay: {fromState: fromState, apply: apply, differ: differ}
+    },
+    root, typeof module !== "undefined" ? module : null);
 })(this);

@@ -5,6 +5,7 @@
 "use strict";
 const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+const C = Svg.palette;
 
 // A listing "a | b | c |" as its items (a trailing separator ends the list).
 function listed(text) {
@@ -160,8 +161,8 @@ function view(model, focus) {
       width: bw - 14,
       height: 40,
       rx: 5,
-      fill: marked ? "#ffd54f" : "#dde6f3",
-      stroke: "#333"
+      fill: marked ? C.hot : C.node,
+      stroke: C.outline
     }));
     g.appendChild(Svg.text(
         x + (bw - 14) / 2, y + 26, Svg.shortLabel(item, 15),
@@ -170,19 +171,17 @@ function view(model, focus) {
       g.appendChild(Svg.text(x + bw - 13, y + 26, "→", {"font-size": 14}));
     svg.appendChild(g);
   });
-  if (!items.length) svg.appendChild(Svg.text(20, 70, "(empty)", {"font-size": 16, fill: "#555"}));
-  svg.appendChild(Svg.text(20, height - 8, model.ends || "", {"font-size": 14, fill: "#555"}));
+  if (!items.length) svg.appendChild(Svg.text(20, 70, "(empty)", {"font-size": 16, fill: C.muted}));
+  svg.appendChild(Svg.text(20, height - 8, model.ends || "", {"font-size": 14, fill: C.muted}));
   return svg;
 }
 
-const Bed = {
-  programs: ["ArrayListBed", "LinkedListBed"],
-  steps: steps,
-  view: view,
-  replay: {fromState: fromState, empty: empty, apply: apply, differ: differ}
-};
-if (typeof module !== "undefined")
-  module.exports = Bed;
-else
-  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+Svg.bed(
+    {
+      programs: ["ArrayListBed", "LinkedListBed"],
+      steps: steps,
+      view: view,
+      replay: {fromState: fromState, empty: empty, apply: apply, differ: differ}
+    },
+    root, typeof module !== "undefined" ? module : null);
 })(this);

@@ -4,6 +4,7 @@
 (function(root) {
 "use strict";
 const Trees = typeof require !== "undefined" ? require("./trees.js") : root.Trees;
+const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 
 // Reads a drawn tree: rows of keys, level by level, where row k has 2^k slots across the
 // drawing's width; "-" is an empty link. colorRows, when given, hold each node's colour at the
@@ -164,21 +165,19 @@ function view(model, focus) {
       model.tree, {kind: "rbtree", radius: 24, note: focus && focus.note}, focus && focus.keys);
 }
 
-const Bed = {
-  programs: ["RbTreeBed"],
-  steps: steps,
-  view: view,
-  readDrawing: readDrawing,
-  replay: {
-    fromState: fromState,
-    fromPrinted: fromPrinted,
-    choices: choices,
-    apply: apply,
-    differ: differ
-  }
-};
-if (typeof module !== "undefined")
-  module.exports = Bed;
-else
-  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+Svg.bed(
+    {
+      programs: ["RbTreeBed"],
+      steps: steps,
+      view: view,
+      readDrawing: readDrawing,
+      replay: {
+        fromState: fromState,
+        fromPrinted: fromPrinted,
+        choices: choices,
+        apply: apply,
+        differ: differ
+      }
+    },
+    root, typeof module !== "undefined" ? module : null);
 })(this);

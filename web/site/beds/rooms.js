@@ -4,6 +4,7 @@
 (function(root) {
 "use strict";
 const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+const C = Svg.palette;
 
 function steps(lines) {
   const rooms = [];
@@ -150,10 +151,10 @@ function view(model, focus) {
       y: y + 6,
       width: w,
       height: 36,
-      fill: "#eee",
-      stroke: mark === "undo" ? "#c62828" :
-          mark                ? "#f9a825" :
-                                "#333",
+      fill: C.room,
+      stroke: mark === "undo" ? C.undo :
+          mark                ? C.mark :
+                                C.outline,
       "stroke-width": mark ? 4 : 1
     }));
     if (r.course) {
@@ -162,25 +163,23 @@ function view(model, focus) {
         y: y + 6,
         width: (Math.max(r.size, 0) / max) * 560,
         height: 36,
-        fill: "#81c784"
+        fill: C.course
       }));
       g.appendChild(Svg.text(
           306, y + 30, r.course + " (" + r.size + ")", {"font-size": 16, "font-weight": "bold"}));
     }
-    g.appendChild(Svg.text(306 + w, y + 30, "cap " + r.cap, {"font-size": 14, fill: "#555"}));
+    g.appendChild(Svg.text(306 + w, y + 30, "cap " + r.cap, {"font-size": 14, fill: C.muted}));
     svg.appendChild(g);
   });
   return svg;
 }
 
-const Bed = {
-  programs: ["RoomFitBed"],
-  steps: steps,
-  view: view,
-  replay: {fromState: fromState, apply: apply, differ: differ}
-};
-if (typeof module !== "undefined")
-  module.exports = Bed;
-else
-  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+Svg.bed(
+    {
+      programs: ["RoomFitBed"],
+      steps: steps,
+      view: view,
+      replay: {fromState: fromState, apply: apply, differ: differ}
+    },
+    root, typeof module !== "undefined" ? module : null);
 })(this);

@@ -5,6 +5,7 @@
 "use strict";
 const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+const C = Svg.palette;
 
 const ROW = /^\|\s*(\d+)\|(.*)\|\s*(-?\d+)\|\s*(\S+)%\s*\|\s*(.)\s*\|$/;
 
@@ -157,8 +158,8 @@ function differ(model, wanted, full) {
 // ----- view --------------------------------------------------------------------------------
 
 const COLORS = {
-  D: "#1565c0",
-  R: "#c62828"
+  D: C.democrat,
+  R: C.republican
 };
 
 // A printed table, or the replayed records with the key of the printed table they lead to
@@ -173,7 +174,12 @@ function view(model, focus, context) {
     caption = focus ? focus.note : "";
   }
   const n = rows.length;
-  const bw = Math.max(14, Math.min(40, 1100 / Math.max(n, 1)));
+  // Up to 200 records, bars of 14 to 40 units with their names; past that (no names drawn) the bars
+  // narrow to keep the picture about 1,100 units wide, so it fits a panel without a sliver's
+  // height.
+  const labels = n <= 200;
+  const bw = labels ? Math.max(14, Math.min(40, 1100 / Math.max(n, 1))) : 1100 / n;
+  const gap = labels ? 3 : bw * 0.2;
   const width = n * bw + 80;
   const svg = Svg.picture(width, 420, "bars");
   svg.appendChild(Svg.caption(caption));
@@ -186,12 +192,11 @@ function view(model, focus, context) {
       y: 36,
       width: (range[1] - range[0] + 1) * bw,
       height: 258,
-      fill: "#fff3c4",
+      fill: C.range,
       "data-range": range[0] + "-" + range[1]
     }));
   }
   const placed = Layout.bars(rows.map((r) => Number(r[key])), bw, 40, 250);
-  const labels = n <= 200;
   rows.forEach((row, i) => {
     const x = placed[i].x;
     const h = placed[i].height;
@@ -206,10 +211,10 @@ function view(model, focus, context) {
     g.appendChild(Svg.el("rect", {
       x: x,
       y: 290 - h,
-      width: bw - 3,
+      width: bw - gap,
       height: h,
-      fill: marked ? "#f9a825" : COLORS[row.majority] || "#757575",
-      stroke: model.pivot === i && !model.rows ? "#000" : null,
+      fill: marked ? C.mark : COLORS[row.majority] || C.otherParty,
+      stroke: model.pivot === i && !model.rows ? C.pivot : null,
       "stroke-width": 3
     }));
     if (labels) {
@@ -220,18 +225,16 @@ function view(model, focus, context) {
     }
     svg.appendChild(g);
   });
-  svg.appendChild(Svg.el("line", {x1: 36, y1: 290, x2: width - 20, y2: 290, stroke: "#333"}));
+  svg.appendChild(Svg.el("line", {x1: 36, y1: 290, x2: width - 20, y2: 290, stroke: C.outline}));
   return svg;
 }
 
-const Bed = {
-  programs: ["SquareSortBed", "LogSortBed"],
-  steps: steps,
-  view: view,
-  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
-};
-if (typeof module !== "undefined")
-  module.exports = Bed;
-else
-  for (const p of Bed.programs) (root.Beds = root.Beds || {})[p] = Bed;
+Svg.bed(
+    {
+      programs: ["SquareSortBed", "LogSortBed"],
+      steps: steps,
+      view: view,
+      replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+    },
+    root, typeof module !== "undefined" ? module : null);
 })(this);

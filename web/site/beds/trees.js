@@ -5,6 +5,7 @@
 "use strict";
 const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+const C = Svg.palette;
 
 // A tree from its preorder: each node's key, "." (null) for an empty link. With colors, each key
 // is followed by its colour letter.
@@ -95,14 +96,14 @@ function draw(rootNode, options, focus) {
     if (p.parent < 0) continue;
     const q = laid.nodes[p.parent];
     svg.appendChild(
-        Svg.el("line", {x1: q.x, y1: q.y, x2: p.x, y2: p.y, stroke: "#555", "stroke-width": 2}));
+        Svg.el("line", {x1: q.x, y1: q.y, x2: p.x, y2: p.y, stroke: C.edge, "stroke-width": 2}));
   }
   for (const p of laid.nodes) {
     const n = p.node;
     const marked = hot.has(n.key) || n.highlight;
-    const fill = n.color === "R" ? "#c62828" : n.color === "B" ? "#111" : "#dde6f3";
-    const ink = n.color === "R" || n.color === "B" ? "#fff" : "#111";
-    const stroke = marked ? "#f9a825" : "#333";
+    const fill = n.color === "R" ? C.red : n.color === "B" ? C.black : C.node;
+    const ink = n.color === "R" || n.color === "B" ? C.onDark : C.ink;
+    const stroke = marked ? C.mark : C.outline;
     const g = Svg.el("g", {
       class: "node",
       "data-id": p.index,
@@ -145,7 +146,7 @@ function draw(rootNode, options, focus) {
             height: 2 * radius - 2 * inset,
             rx: 4,
             fill: "none",
-            stroke: "#fff",
+            stroke: C.onDark,
             "stroke-width": 2,
             class: "red-ring"
           }) :
@@ -154,7 +155,7 @@ function draw(rootNode, options, focus) {
                           cy: p.y,
                           r: radius - inset,
                           fill: "none",
-                          stroke: "#fff",
+                          stroke: C.onDark,
                           "stroke-width": 2,
                           class: "red-ring"
                         }));
