@@ -30,17 +30,23 @@ function(add_testbed_library name)
   testbed_warnings(${name})
 endfunction()
 
-# add_testbed_program(<Name> SOURCES ... [LIBRARIES ...])
+# add_testbed_program(<Name> SOURCES ... [LIBRARIES ...] [STATES <states>])
 # One of the suite's executables: lands in build/bin, belongs to the target `programs`, is
-# installed, and runs every golden case found in the folder's tests/golden/.
+# installed, and runs every golden case found in the folder's tests/golden/. STATES names its state
+# reports, observe/<states>_States.cpp, when they are not <Name>'s own (the two list programs
+# share one).
 function(add_testbed_program name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "STATES" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT ARG_STATES)
+    set(ARG_STATES ${name})
+  endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE io_utility observe ${ARG_LIBRARIES})
   # The observed build reports the program's whole structure at its printed steps.
-  if(TESTBED_OBSERVE AND EXISTS ${PROJECT_SOURCE_DIR}/observe/${name}_States.cpp)
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/observe/${name}_States.cpp)
+  set(states ${PROJECT_SOURCE_DIR}/observe/${ARG_STATES}_States.cpp)
+  if(TESTBED_OBSERVE AND EXISTS ${states})
+    target_sources(${name} PRIVATE ${states})
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   testbed_warnings(${name})

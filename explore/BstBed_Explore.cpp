@@ -2,14 +2,9 @@
 
 #include "Explore_Command.h"
 #include "Explore_Generate.h"
+#include "Explore_Records.h"
 #include "Explore_Tree_Measure.h"
 #include "Observe.h"
-
-// Generated keys run from 0 to GENERATED_KEY_RANGE - 1 and are written with five digits.
-constexpr int GENERATED_KEY_RANGE = 100000;
-constexpr double GENERATED_AVG = 50.0;
-constexpr double GENERATED_LOW = 40.0;
-constexpr double GENERATED_HIGH = 60.0;
 
 static std::string privateSizeLine(const StateNodeType* tree) {
   int height = 0;
@@ -129,15 +124,15 @@ static bool privateSize(ExploreStructureType* structure, const ExploreWordsType&
 
 static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsType& words,
                             std::string* answer) {
-  std::vector<int> keys;
-  if (!readExploreKeys(words, 1, EXPLORE_GENERATE_LIMIT, GENERATED_KEY_RANGE, &keys, answer)) {
+  std::vector<ExploreTemperatureRecordType> records;
+  if (!readExploreGeneratedRecords(words, EXPLORE_GENERATE_LIMIT, generatedExploreTemperature,
+                                   &records, answer)) {
     return false;
   }
-  for (const int key : keys) {
-    privateInsertRecord(structure, generatedExploreName(key), GENERATED_AVG, GENERATED_LOW,
-                        GENERATED_HIGH);
+  for (const ExploreTemperatureRecordType& record : records) {
+    privateInsertRecord(structure, record.name, record.avgTemp, record.lowTemp, record.highTemp);
   }
-  *answer = formatExplore("Generated %d records\n", static_cast<int>(keys.size())) +
+  *answer = formatExplore("Generated %d records\n", static_cast<int>(records.size())) +
             privateSizeLine(structure->tree);
   return true;
 }

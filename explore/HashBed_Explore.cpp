@@ -2,13 +2,8 @@
 
 #include "Explore_Command.h"
 #include "Explore_Generate.h"
+#include "Explore_Records.h"
 #include "Observe.h"
-
-// Generated keys run from 0 to GENERATED_KEY_RANGE - 1 and are written with five digits.
-constexpr int GENERATED_KEY_RANGE = 100000;
-constexpr double GENERATED_AVG = 50.0;
-constexpr double GENERATED_LOW = 40.0;
-constexpr double GENERATED_HIGH = 60.0;
 
 static std::string privateRecordText(const DataNodeType& node) {
   char text[STATE_TEXT_SIZE];
@@ -42,10 +37,11 @@ static std::string privateVisitedLine(const HashTableType* table, const std::str
 }
 
 // Adds one record; returns the module's bin, and the answer's first line in *answer.
-static int privateAddRecord(HashTableType* table, const std::string& name, double avgTemp,
-                            double lowTemp, double highTemp, std::string* answer) {
-  const bool present = findItemIndex(table, privateQuery(name)) != NO_BIN;
-  const int bin = addItemFromData(table, name.c_str(), avgTemp, lowTemp, highTemp);
+static int privateAddRecord(HashTableType* table, const ExploreTemperatureRecordType& record,
+                            std::string* answer) {
+  const bool present = findItemIndex(table, privateQuery(record.name)) != NO_BIN;
+  const int bin =
+      addItemFromData(table, record.name.c_str(), record.avgTemp, record.lowTemp, record.highTemp);
   if (bin == NO_BIN) {
     *answer = "Refused: every bin holds another name";
   } else {
@@ -57,12 +53,11 @@ static int privateAddRecord(HashTableType* table, const std::string& name, doubl
 
 static bool privateAdd(ExploreStructureType* structure, const ExploreWordsType& words,
                        std::string* answer) {
-  double temperatures[3] = {0.0, 0.0, 0.0};
-  if (!readExploreReals(words, 2, 3, temperatures, answer)) {
+  ExploreTemperatureRecordType record;
+  if (!readExploreTemperatureRecord(words, &record, answer)) {
     return false;
   }
-  privateAddRecord(structure->table, words[1], temperatures[0], temperatures[1], temperatures[2],
-                   answer);
+  privateAddRecord(structure->table, record, answer);
   noteExploreCut(answer, words[1], STATE_NAME_SIZE - 1);
   *answer += "\n" + privateSizeLine(structure->table);
   return true;
@@ -132,21 +127,19 @@ static bool privateBins(ExploreStructureType* structure, const ExploreWordsType&
 
 static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsType& words,
                             std::string* answer) {
-  std::vector<int> keys;
-  if (!readExploreKeys(words, 1, EXPLORE_GENERATE_LIMIT, GENERATED_KEY_RANGE, &keys, answer)) {
+  std::vector<ExploreTemperatureRecordType> records;
+  if (!readExploreGeneratedRecords(words, EXPLORE_GENERATE_LIMIT, generatedExploreTemperature,
+                                   &records, answer)) {
     return false;
   }
   int refused = 0;
   std::string line;
-  for (const int key : keys) {
-    refused += privateAddRecord(structure->table, generatedExploreName(key), GENERATED_AVG,
-                                GENERATED_LOW, GENERATED_HIGH, &line) == NO_BIN
-                   ? 1
-                   : 0;
+  for (const ExploreTemperatureRecordType& record : records) {
+    refused += privateAddRecord(structure->table, record, &line) == NO_BIN ? 1 : 0;
   }
-  *answer =
-      formatExplore("Generated %d records, %d refused\n", static_cast<int>(keys.size()), refused) +
-      privateSizeLine(structure->table);
+  *answer = formatExplore("Generated %d records, %d refused\n", static_cast<int>(records.size()),
+                          refused) +
+            privateSizeLine(structure->table);
   return true;
 }
 

@@ -1,34 +1,35 @@
 #include "LogSortBed_Explore.h"
 
 #include "Explore_Command.h"
-#include "Explore_Generate.h"
+#include "Explore_Records.h"
 #include "Observe.h"
-
-// Generated keys run from 0 to GENERATED_KEY_RANGE - 1; a key's growth is key / that range.
-constexpr int GENERATED_KEY_RANGE = 100000;
-
-static std::string privateRecordText(const StateDataType& record) {
-  return exploreStateText(record.name, record.population, record.growth, record.majority);
-}
 
 static std::string privateSizeLine(const StateArrayType* table) {
   return formatExplore("Size: %d, capacity %d", table->size, table->capacity);
 }
 
+static void privateAddRecord(StateArrayType* table, const ExploreStateRecordType& record) {
+  addElementFromData(table, record.name.c_str(), record.population, record.growth, record.majority);
+}
+
+// Replaces the table with a new empty one of the first room.
+static void privateEmpty(ExploreStructureType* structure) {
+  structure->table = clearStateArrayType(structure->table);
+  structure->table = createStateArrayType(EXPLORE_INITIAL_CAPACITY);
+}
+
 static bool privateAdd(ExploreStructureType* structure, const ExploreWordsType& words,
                        std::string* answer) {
-  int population = 0;
-  double growth = 0.0;
-  char majority = 'x';
-  if (!readExploreStateFields(words, 2, &population, &growth, &majority, answer)) {
+  ExploreStateRecordType record;
+  if (!readExploreStateRecord(words, &record, answer)) {
     return false;
   }
   StateArrayType* table = structure->table;
   if (table->size >= EXPLORE_TABLE_LIMIT) {
     *answer = formatExplore("Refused: Explore keeps at most %d records", EXPLORE_TABLE_LIMIT);
   } else {
-    addElementFromData(table, words[1].c_str(), population, growth, majority);
-    *answer = "Added " + privateRecordText(table->array[table->size - 1]);
+    privateAddRecord(table, record);
+    *answer = "Added " + exploreStateRecordText(table->array[table->size - 1]);
     noteExploreCut(answer, words[1], STATE_NAME_SIZE - 1);
   }
   *answer += "\n" + privateSizeLine(table);
@@ -57,15 +58,14 @@ static bool privateLoad(ExploreStructureType* structure, const ExploreWordsType&
 
 static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsType& words,
                             std::string* answer) {
-  std::vector<int> keys;
-  if (!readExploreKeys(words, 1, EXPLORE_TABLE_LIMIT, GENERATED_KEY_RANGE, &keys, answer)) {
+  std::vector<ExploreStateRecordType> records;
+  if (!readExploreGeneratedRecords(words, EXPLORE_TABLE_LIMIT, generatedExploreState, &records,
+                                   answer)) {
     return false;
   }
-  structure->table = clearStateArrayType(structure->table);
-  structure->table = createStateArrayType(EXPLORE_INITIAL_CAPACITY);
-  for (const int key : keys) {
-    addElementFromData(structure->table, generatedExploreName(key).c_str(), key,
-                       static_cast<double>(key) / GENERATED_KEY_RANGE, key % 2 == 0 ? 'D' : 'R');
+  privateEmpty(structure);
+  for (const ExploreStateRecordType& record : records) {
+    privateAddRecord(structure->table, record);
   }
   *answer = formatExplore("Generated %d records\n", structure->table->size) +
             privateSizeLine(structure->table);
@@ -104,8 +104,7 @@ static bool privateShow(ExploreStructureType* structure, const ExploreWordsType&
 
 static bool privateClear(ExploreStructureType* structure, const ExploreWordsType&,
                          std::string* answer) {
-  structure->table = clearStateArrayType(structure->table);
-  structure->table = createStateArrayType(EXPLORE_INITIAL_CAPACITY);
+  privateEmpty(structure);
   *answer = "Table cleared\n" + privateSizeLine(structure->table);
   return true;
 }

@@ -1,31 +1,28 @@
 #include "SquareSortBed_Explore.h"
 
 #include "Explore_Command.h"
-#include "Explore_Generate.h"
+#include "Explore_Records.h"
 #include "Observe.h"
-
-// Generated keys run from 0 to GENERATED_KEY_RANGE - 1; a key's growth is key / that range.
-constexpr int GENERATED_KEY_RANGE = 100000;
-
-static std::string privateRecordText(const StateDataType& record) {
-  return exploreStateText(record.name, record.population, record.growth, record.majority);
-}
 
 static std::string privateSizeLine(const ExploreStructureType* structure) {
   return formatExplore("\nSize: %d of %d", structure->size, EXPLORE_TABLE_CAPACITY);
 }
 
+// Adds record after the table's last; false, the table unchanged, when the table is full.
+static bool privateAddRecord(ExploreStructureType* structure,
+                             const ExploreStateRecordType& record) {
+  return addElementFromData(structure->table, structure->size, EXPLORE_TABLE_CAPACITY,
+                            record.name.c_str(), record.population, record.growth, record.majority);
+}
+
 static bool privateAdd(ExploreStructureType* structure, const ExploreWordsType& words,
                        std::string* answer) {
-  int population = 0;
-  double growth = 0.0;
-  char majority = 'x';
-  if (!readExploreStateFields(words, 2, &population, &growth, &majority, answer)) {
+  ExploreStateRecordType record;
+  if (!readExploreStateRecord(words, &record, answer)) {
     return false;
   }
-  if (addElementFromData(structure->table, structure->size, EXPLORE_TABLE_CAPACITY,
-                         words[1].c_str(), population, growth, majority)) {
-    *answer = "Added " + privateRecordText(structure->table[structure->size - 1]);
+  if (privateAddRecord(structure, record)) {
+    *answer = "Added " + exploreStateRecordText(structure->table[structure->size - 1]);
     noteExploreCut(answer, words[1], STATE_NAME_SIZE - 1);
   } else {
     *answer = "Refused: the table is full";
@@ -43,15 +40,14 @@ static bool privateLoad(ExploreStructureType* structure, const ExploreWordsType&
 
 static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsType& words,
                             std::string* answer) {
-  std::vector<int> keys;
-  if (!readExploreKeys(words, 1, EXPLORE_TABLE_CAPACITY, GENERATED_KEY_RANGE, &keys, answer)) {
+  std::vector<ExploreStateRecordType> records;
+  if (!readExploreGeneratedRecords(words, EXPLORE_TABLE_CAPACITY, generatedExploreState, &records,
+                                   answer)) {
     return false;
   }
   structure->size = 0;
-  for (const int key : keys) {
-    addElementFromData(structure->table, structure->size, EXPLORE_TABLE_CAPACITY,
-                       generatedExploreName(key).c_str(), key,
-                       static_cast<double>(key) / GENERATED_KEY_RANGE, key % 2 == 0 ? 'D' : 'R');
+  for (const ExploreStateRecordType& record : records) {
+    privateAddRecord(structure, record);
   }
   *answer = formatExplore("Generated %d records", structure->size) + privateSizeLine(structure);
   return true;
@@ -93,7 +89,7 @@ static bool privateFind(ExploreStructureType* structure, const ExploreWordsType&
   StateDataType found;
   setEmptyElementData(found);
   if (findStateByName(found, structure->table, structure->size, privateKey(words[1]))) {
-    *answer = "Found: " + privateRecordText(found);
+    *answer = "Found: " + exploreStateRecordText(found);
   } else {
     *answer = "Not found: " + words[1];
   }
@@ -105,7 +101,7 @@ static bool privateRemove(ExploreStructureType* structure, const ExploreWordsTyp
   StateDataType removed;
   setEmptyElementData(removed);
   if (removeStateByName(removed, structure->table, structure->size, privateKey(words[1]))) {
-    *answer = "Removed: " + privateRecordText(removed);
+    *answer = "Removed: " + exploreStateRecordText(removed);
   } else {
     *answer = "Not found: " + words[1];
   }

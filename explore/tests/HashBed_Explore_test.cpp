@@ -99,6 +99,26 @@ TEST_F(HashExplore, GeneratedRecordsBeyondTheBinsAreRefused) {
   expectEveryNameFound();
 }
 
+TEST_F(HashExplore, GeneratedRecordsAreNamedByTheirKeysWithTheSameTemperatures) {
+  EXPECT_EQ(run("generate 4 sorted 6"),
+            "Generated 4 records, 0 refused\nSize: 4 of 67 bins, load 0.06");
+  const HashTableType* table = session_->structure->table;
+  int stored = 0;
+  for (int bin = 0; bin < table->capacity; bin++) {
+    const DataNodeType& node = table->array[bin];
+    if (node.inUse) {
+      SCOPED_TRACE(node.name);
+      EXPECT_EQ(std::string(node.name).size(), 6u);
+      EXPECT_EQ(node.name[0], 'K');
+      EXPECT_EQ(node.avgTemp, 50.0);
+      EXPECT_EQ(node.lowTemp, 40.0);
+      EXPECT_EQ(node.highTemp, 60.0);
+      stored++;
+    }
+  }
+  EXPECT_EQ(stored, 4);
+}
+
 TEST_F(HashExplore, HostileLinesLeaveEveryNameFindable) {
   plant();
   EXPECT_GT(explore_test::runHostileLines(session_), 0);

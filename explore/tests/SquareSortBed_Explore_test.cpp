@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Explore_Generate.h"
 #include "Explore_Test_Support.h"
 
 namespace {
@@ -22,6 +23,22 @@ TEST_F(SquareSortExplore, AddsTypedRecordsUntilTheTableIsFull) {
   run("generate 50 random 1");
   EXPECT_EQ(run("add Late 1 0.1 R"), "Refused: the table is full\nSize: 50 of 50");
   EXPECT_EQ(run("add Late 1 0.1 RD"), "error: the majority is one character");
+}
+
+// A generated record is made from its key: the population is the key, the name "K" and its five
+// digits, the growth the key / 100000, the majority 'D' for an even key and 'R' for an odd one.
+TEST_F(SquareSortExplore, MakesEachGeneratedRecordFromItsKey) {
+  EXPECT_EQ(run("generate 50 random 9"), "Generated 50 records\nSize: 50 of 50");
+  int odd = 0;
+  for (const StateDataType* record = begin(); record != end(); record++) {
+    SCOPED_TRACE(record->name);
+    EXPECT_EQ(std::string(record->name), generatedExploreName(record->population));
+    EXPECT_EQ(record->growth, record->population / 100000.0);
+    EXPECT_EQ(record->majority, record->population % 2 == 0 ? 'D' : 'R');
+    odd += record->population % 2;
+  }
+  EXPECT_GT(odd, 0);
+  EXPECT_LT(odd, 50);
 }
 
 TEST_F(SquareSortExplore, LoadsTheSampleFileUpToTheTablesLimit) {

@@ -5,18 +5,8 @@
 #   - a run that crashes, hangs or writes without end fails, with the reason shown.
 #
 #   generated_cases_test.sh BIN_DIR [CASES]      BIN_DIR holds the suite's builds (build/bin)
-set -u
-top=$(cd "$(dirname "$0")/../.." && pwd)
-bin=$(cd "$1" && pwd)
+. "$(dirname "$0")/check_builds_setup.sh"
 cases=${2:-10}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  [ ! -f "$scratch/log" ] || tail -n 15 "$scratch/log"
-  failures=$((failures + 1))
-}
 
 for program in $(awk -F '\t' '!/^#/ && NF && !seen[$1]++ { print $1 }' "$top/tools/programs.tsv"); do
   python3 "$top/tools/check_random.py" "$program" "$bin/$program" --reference "$bin/$program" \
@@ -65,8 +55,4 @@ Hang|--time-limit 1|timed out after 1.0 s
 Endless|--output-cap 100000|wrote past the cap of 100000 bytes
 BUILDS
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "generated cases: every program passes against itself; other programs, crashes, hangs and endless output caught"
+finish "generated cases: every program passes against itself; other programs, crashes, hangs and endless output caught"

@@ -9,17 +9,8 @@
 # The sorting fault passes every golden case (checked below): only the generated cases see it.
 #
 #   wrong_builds_test.sh BIN_DIR [CASES]     BIN_DIR holds the suite's own builds (build/bin)
-set -u
-top=$(cd "$(dirname "$0")/../.." && pwd)
-bin=$(cd "$1" && pwd)
+. "$(dirname "$0")/check_builds_setup.sh"
 cases=${2:-200}
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
 
 # The I/O library, compiled once for the three builds.
 mkdir -p "$scratch/io"
@@ -86,8 +77,4 @@ wrong_build HeapBed heap_bed HeapUtility.cpp \
   's/child >= 0;$/child >= 0 \&\& 2 * child + 1 < heap->size;/; s/if (child < 0) {/if (child < 0 || 2 * child + 1 >= heap->size) {/' &&
   check_caught HeapBed
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "all three wrong builds caught"
+finish "all three wrong builds caught"

@@ -1,10 +1,14 @@
-// LinkedListBed's state reports: a list as its names from position 0 on; an iterator as its
-// current position, then its list.
+// The state reports of the two list programs, compiled against each engine as the list layer is: a
+// list as its capacity (ArrayListBed's engine only; the linked one has none), then names from
+// position 0 on; an iterator as its current position, then its list.
 #include "DataEngine.h"
 #include "IteratorUtility.h"
 #include "Observe_Record.h"
 
 static void privateListFields(const DataStructureType& list) {
+#if DATA_ENGINE_HAS_CAPACITY
+  observeNumber(list.capacity);
+#endif
   StateDataType item;
   for (int index = 0; index < getListSize(list); index++) {
     getItemAtIndex(item, list, index);
