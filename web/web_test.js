@@ -21,6 +21,7 @@ const path = require("path");
 const puppeteer = require("puppeteer-core");
 const checks = require("./picture_checks.js");
 const layout = require("./layout_checks.js");
+const {exploreTests} = require("./explore_test.js");
 const {readPrograms} = require("./tests/programs.js");
 const {writeMissingTables} = require("./tests/site_tables.js");
 
@@ -1039,6 +1040,9 @@ async function main() {
     if (!short && part("large")) await largeRuns(page, errors);
     if (part("stop")) await checkStop(page);
     if (part("share")) await shareLinks(page, url, errors);
+    await exploreTests(
+        page, errors, verdict, (name) => part(name) && !(short && name === "explore-large"),
+        shotDir);
     verdict(
         "the page fetched nothing from outside 127.0.0.1",
         foreign.length ? ["it fetched " + foreign.slice(0, 5).join(", ")] : []);

@@ -371,7 +371,10 @@ function showFrame(index) {
   $("timeline").value = index;
   const frame = timeline.frame(index);
   $("step-label").textContent = "step " + (index + 1).toLocaleString("en") + " of " +
-      count.toLocaleString("en") + (frame.kind === "mark" ? " (inner step)" : " (printed)");
+      count.toLocaleString("en") +
+      (frame.kind === "mark"      ? " (inner step)" :
+           frame.kind === "state" ? " (after the operation)" :
+                                    " (printed)");
   // An inner step is titled by what its bed says of it (positions as the picture numbers them).
   const title = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
   $("step-title").textContent = title;
