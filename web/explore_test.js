@@ -523,6 +523,116 @@ async function largeOperations(page, errors, verdict) {
   }
 }
 
+// Compare: the pair of trees and a pair of sorts, each side's state checked against its rules and
+// its picture, the counters of each side adding up, and the two sides' counts not the same.
+async function waitCompare(page, opsLeft) {
+  await page.waitForFunction(
+      (n) => testbed.compare.ready() && document.body.dataset.compare === "ready" &&
+          testbed.compare.left().ops >= n && testbed.compare.right().ops >= n,
+      {timeout: 120000, polling: 20}, opsLeft);
+}
+
+async function compareTests(page, errors, verdict, shotDir) {
+  const combo = (name) => "::-p-aria([name=\"" + name + "\"][role=\"combobox\"])";
+  const cases = [
+    {
+      pair: "trees",
+      left: "BstBed",
+      right: "RbTreeBed",
+      steps: [
+        {key: "M", button: "Insert"}, {key: "B", button: "Insert"}, {key: "Q", button: "Insert"},
+        {key: "A", button: "Insert"}, {key: "C", button: "Insert"}, {key: "D", button: "Insert"},
+        {key: "E", button: "Insert"}, {key: "", button: "Inorder"}
+      ]
+    },
+    {
+      pair: "sorts",
+      left: "SquareSortBed",
+      right: "LogSortBed",
+      sorts: ["insertion", "quick"],
+      steps: [{generate: [30, "nearly sorted", 7]}, {key: "", button: "Sort"}]
+    }
+  ];
+  for (const c of cases) {
+    errors.length = 0;
+    const problems = [];
+    await page.select(combo("Mode"), "compare");
+    if (c.sorts) {
+      await page.select(combo("Pair"), c.pair);
+      await waitCompare(page, 1);
+      await page.select(combo("Left sort"), c.sorts[0]);
+      await waitCompare(page, 1);
+      await page.select(combo("Right sort"), c.sorts[1]);
+    } else {
+      await page.select(combo("Pair"), c.pair);
+    }
+    await waitCompare(page, 1);
+    let count = 1;
+    const totals = {Left: {}, Right: {}};
+    let differ = false;
+    for (const step of c.steps) {
+      if (step.generate) {
+        await typeInto(page, "Size", String(step.generate[0]), "spinbutton");
+        await page.select(combo("Kind"), step.generate[1]);
+        await typeInto(page, "Input seed", String(step.generate[2]));
+        await press(page, "Generate");
+      } else {
+        await typeInto(page, "Key", step.key);
+        await press(page, step.button);
+      }
+      await waitCompare(page, ++count);
+      const seen = await page.evaluate(() => {
+        testbed.compare.showLast();
+        const read = (id) => Svg.describe(document.querySelector("#" + id + " svg"));
+        const counters = (name) =>
+            Array.from(document.querySelector("table[aria-label='" + name + "'] tbody").rows)
+                .map(
+                    (r) =>
+                        [r.dataset.operation, Number(r.cells[1].textContent),
+                         Number(r.cells[2].textContent)]);
+        return {
+          left: testbed.compare.left(),
+          right: testbed.compare.right(),
+          leftPicture: read("compare-left-picture"),
+          rightPicture: read("compare-right-picture"),
+          leftCounters: counters("Left counters"),
+          rightCounters: counters("Right counters")
+        };
+      });
+      for (const [name, side, picture, shown, program] of [
+               ["Left", seen.left, seen.leftPicture, seen.leftCounters, c.left],
+               ["Right", seen.right, seen.rightPicture, seen.rightCounters, c.right]]) {
+        const where = name + " " + program + " after " + (step.button || "Generate") + " " +
+            (step.key || "") + ": ";
+        if (side.program !== program) problems.push(where + "the side holds " + side.program);
+        const line = step.button === "Sort" ? c.sorts[name === "Left" ? 0 : 1] :
+            step.generate                   ? "generate" :
+                                              step.button.toLowerCase();
+        const mine = side.problems.slice();
+        mine.push(...rules(program, line, side.answer, side.states));
+        mine.push(...pictureProblems(program, {after: side.afterState, picture: picture}));
+        mine.push(...counterProblems(
+            {
+              made: side.made,
+              marks: side.marks,
+              counters: Object.fromEntries(shown.map((r) => [r[0], [r[1], r[2]]]))
+            },
+            totals[name]));
+        problems.push(...mine.map((p) => where + p));
+      }
+      if (JSON.stringify(seen.left.made) !== JSON.stringify(seen.right.made)) differ = true;
+    }
+    if (!differ) problems.push("the two sides counted the same operations every time");
+    problems.push(...errors);
+    verdict(
+        "Compare " + c.left + " (" + (c.sorts ? c.sorts[0] : "") + ") and " + c.right + " (" +
+            (c.sorts ? c.sorts[1] : "") + "): " + c.steps.length +
+            " operations, both sides' states, rules, pictures and counters",
+        problems);
+    await page.screenshot({path: path.join(shotDir, "compare-1600x900-" + c.pair + ".png")});
+  }
+}
+
 async function exploreTests(page, errors, verdict, part, shotDir) {
   if (part("explore")) {
     const only = (process.env.EXPLORE_ONLY || "").split(",").filter((x) => x);
@@ -531,6 +641,7 @@ async function exploreTests(page, errors, verdict, part, shotDir) {
   if (part("explore-replay")) await replay(page, errors, verdict);
   if (part("explore-layout")) await exploreLayout(page, errors, verdict, shotDir);
   if (part("explore-large")) await largeOperations(page, errors, verdict);
+  if (part("compare")) await compareTests(page, errors, verdict, shotDir);
 }
 
 module.exports = {

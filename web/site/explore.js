@@ -34,13 +34,17 @@ function exploreWorker(program) {
   for (const resolve of Explore.waiting.values()) resolve({error: "the session was closed"});
   Explore.waiting.clear();
   Explore.program = program;
-  Explore.worker = new Worker("explore_worker.js");
-  Explore.worker.onmessage = (event) => {
+  const worker = new Worker("explore_worker.js");
+  Explore.worker = worker;
+  // A worker ended for another keeps quiet (its load, cut short, may still report).
+  worker.onmessage = (event) => {
+    if (Explore.worker !== worker) return;
     const resolve = Explore.waiting.get(event.data.id);
     Explore.waiting.delete(event.data.id);
     if (resolve) resolve(event.data);
   };
-  Explore.worker.onerror = (event) => {
+  worker.onerror = (event) => {
+    if (Explore.worker !== worker) return;
     for (const resolve of Explore.waiting.values())
       resolve({error: "the session's worker failed: " + event.message});
     Explore.waiting.clear();
@@ -226,28 +230,13 @@ function exploreAfterState(timeline, own) {
 // Shows an operation's result: its block in the trace, its frames built (in slices) and shown
 // from the first, the answer and the counts.
 async function exploreShow(op, result, generation) {
-  const decoderUtf8 = new TextDecoder("utf-8");
-  const text = decoderUtf8.decode(result.bytes);
+  const text = new TextDecoder("utf-8").decode(result.bytes);
   const lines = text.split("\n");
   const printed = text.endsWith("\n") ? lines.slice(0, -1) : lines;
   const lineBase = exploreTraceBlock(op.line, op.start ? [] : printed, op.answer);
-  const bed = Beds[Explore.program];
-  const timeline = new Frames.Timeline(bed, result.bytes, lines, result.log);
-  await timeline.build(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  const frames = await operationFrames(
+      Explore.program, result, op, Explore.seed, lineBase, printed.length, Explore.totals);
   if (generation !== Explore.generation) return;
-  const afterState = exploreAfterState(timeline, result.states);
-  let model = null;
-  if (afterState && bed && bed.replay && bed.replay.fromState) {
-    model = bed.replay.fromState(afterState, timeline.contextFor(afterState.line));
-  }
-  const firstAnswer = op.answer.split("\n")[0];
-  const after = {
-    model: model,
-    state: afterState,
-    title: (op.start ? "New session, seed " + Explore.seed : "After " + op.line) +
-        (firstAnswer ? " — " + firstAnswer : "")
-  };
-  const frames = new OperationFrames(timeline, after, lineBase, printed.length, Explore.totals);
   Explore.totals = Explore.totals.map((c, k) => c + frames.made[k]);
   Explore.ops.push({
     line: op.line,
@@ -263,6 +252,28 @@ async function exploreShow(op, result, generation) {
   exploreAnswer(op.answer);
   showExploreFrames(frames);
   if (Explore.onChange) Explore.onChange();
+}
+
+// An operation's frames (built in slices): its marks replayed, then the structure the C++
+// reports after it.
+async function operationFrames(program, result, op, seed, lineBase, lineCount, totals) {
+  const text = new TextDecoder("utf-8").decode(result.bytes);
+  const bed = Beds[program];
+  const timeline = new Frames.Timeline(bed, result.bytes, text.split("\n"), result.log);
+  await timeline.build(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  const afterState = exploreAfterState(timeline, result.states);
+  let model = null;
+  if (afterState && bed && bed.replay && bed.replay.fromState) {
+    model = bed.replay.fromState(afterState, timeline.contextFor(afterState.line));
+  }
+  const firstAnswer = op.answer.split("\n")[0];
+  const after = {
+    model: model,
+    state: afterState,
+    title: (op.start ? "New session, seed " + seed : "After " + op.line) +
+        (firstAnswer ? " — " + firstAnswer : "")
+  };
+  return new OperationFrames(timeline, after, lineBase, lineCount, totals);
 }
 
 // Counts by operation name: {operation: [this operation, session so far]} for the frame shown.

@@ -64,25 +64,40 @@ function newExploreSession(lines, seed) {
   return exploreStart($("program").value, s, lines || []);
 }
 
-// Run or Explore: the panels each shows, and the session started on entering Explore.
+// Run, Explore or Compare: the panels each shows; entering Explore or Compare starts a session.
 function setMode(mode) {
   $("mode").value = mode;
   document.body.dataset.mode = mode;
   const exploring = mode === "explore";
-  $("inputs").hidden = exploring;
+  const comparing = mode === "compare";
+  $("inputs").hidden = exploring || comparing;
   $("explore").hidden = !exploring;
+  $("compare").hidden = !comparing;
+  $("compare-view").hidden = !comparing;
   $("counter-since").textContent = exploring ? "this operation" : "this step";
   $("counter-total").textContent = exploring ? "session so far" : "run so far";
   player.pause();
-  if (exploring) {
+  comparePlayer.pause();
+  if (exploring || comparing) {
     // A run still going or being prepared is dropped.
     stopRun("");
     state.runs++;
     state.build++;
+  }
+  if (!comparing) {
+    Compare.generation++;
+    Compare.left.close();
+    Compare.right.close();
+  }
+  if (exploring) {
     exploreControls();
     return newExploreSession();
   }
   Explore.generation++;
+  if (comparing) {
+    compareControls();
+    return compareStart();
+  }
   run();
   return Promise.resolve();
 }
@@ -99,6 +114,7 @@ function initExplore() {
   // Another program chosen while exploring starts a session of it.
   const runProgram = $("program").onchange;
   $("program").onchange = () => {
+    if ($("mode").value === "compare") return undefined;
     if ($("mode").value !== "explore") return runProgram();
     loadSample();
     exploreControls();
@@ -193,6 +209,11 @@ function exploreTestHelpers() {
 }
 
 initExplore();
+initCompare();
 window.testbed.explore = exploreTestHelpers();
+window.testbed.compare = compareTestHelpers();
 window.testbed.setMode = setMode;
-if (new URLSearchParams(location.search).get("mode") === "explore") setMode("explore");
+{
+  const wanted = new URLSearchParams(location.search).get("mode");
+  if (wanted === "explore" || wanted === "compare") setMode(wanted);
+}
