@@ -421,12 +421,16 @@ async function replay(page, errors, verdict) {
                                        made: testbed.explore.made()
                                      }));
   // A fresh session first, so that the replay has to rebuild everything.
+  const sessions = await page.evaluate(() => testbed.explore.sessions());
   await press(page, "New session");
+  await page.waitForFunction((n) => testbed.explore.sessions() > n, {}, sessions);
   await waitIdle(page, 1);
-  await page.$eval("::-p-aria(Session script)", (el, text) => {
+  const area = await page.$("::-p-aria([name=\"Session script\"][role=\"textbox\"])");
+  await area.evaluate((el, text) => {
     el.value = text;
   }, before.script);
   await press(page, "Replay script");
+  await page.waitForFunction((n) => testbed.explore.sessions() > n + 1, {}, sessions);
   const lines = before.script.split("\n").filter((l) => l.trim() !== "").length;
   await waitIdle(page, lines);
   const after = await page.evaluate(() => ({
@@ -445,6 +449,40 @@ async function replay(page, errors, verdict) {
   verdict(
       "Explore: a pasted script replays to the same states and counters", problems,
       lines + " lines");
+
+  // A copied link reopens the session at the step shown.
+  errors.length = 0;
+  const step = await page.evaluate(() => {
+    testbed.explore.showLast();
+    const step = Math.floor(testbed.frameCount() / 2);
+    testbed.showStep(step);
+    return step;
+  });
+  await press(page, "Copy link");
+  const link = await page.$eval("#link", (el) => el.value);
+  const url = page.url();
+  await page.goto("about:blank");
+  await page.goto(link, {waitUntil: "load"});
+  await waitIdle(page, lines);
+  const opened = await page.evaluate(() => ({
+                                       mode: document.querySelector("#mode").value,
+                                       program: document.querySelector("#program").value,
+                                       script: testbed.explore.script(),
+                                       states: testbed.explore.allStates(),
+                                       step: testbed.state.frame
+                                     }));
+  const linked = errors.slice();
+  if (!/#explore=/.test(link)) linked.push("the link holds no session: " + link.slice(0, 80));
+  if (opened.mode !== "explore" || opened.program !== program)
+    linked.push("opened in " + opened.mode + " " + opened.program);
+  if (opened.script !== before.script) linked.push("the script differs");
+  if (JSON.stringify(opened.states) !== JSON.stringify(before.states))
+    linked.push("the states differ");
+  if (opened.step !== step) linked.push("at step " + opened.step + ", not " + step);
+  verdict(
+      "Explore: a copied link reopens the session at its step", linked,
+      link.length + " characters");
+  await page.goto(url.replace(/#.*/, ""), {waitUntil: "load"});
 }
 
 // Explore's layout at three sizes: axe-core, nothing sideways, the picture inside its panel.

@@ -752,6 +752,10 @@ function init() {
 
 // The address of the latest run's inputs at the step shown.
 function linkNow() {
+  if ($("mode").value === "explore" && typeof Explore !== "undefined") {
+    return location.href.replace(/#.*/, "") +
+        Share.encodeExplore({program: Explore.program, script: Explore.script, step: state.frame});
+  }
   const job = state.lastJob;
   if (!job) return "";
   const hash = Share.encode({
@@ -844,7 +848,9 @@ function initShare() {
     if (!link) return;
     history.replaceState(null, "", link.replace(/^[^#]*/, ""));
     if (navigator.clipboard) navigator.clipboard.writeText(link).catch(() => {});
-    $("link-message").textContent = "Link to this run at step " + (state.frame + 1) + " copied.";
+    $("link-message").textContent = "Link to this " +
+        ($("mode").value === "explore" ? "session" : "run") + " at step " + (state.frame + 1) +
+        " copied.";
   };
   $("save-svg").onclick = () => {
     const text = pictureSvg();

@@ -11,6 +11,7 @@ const Explore = {
   waiting: new Map(),  // message id -> resolve
   nextId: 0,
   queue: Promise.resolve(),
+  sessions: 0,    // sessions started
   generation: 0,  // the session's number (a newer session drops what an older one sends)
   seed: 0,
   ops: [],       // {line, answer, refused, states, first, count, made, total}
@@ -77,6 +78,7 @@ function exploreQueue(job) {
 function exploreStart(program, seed, lines) {
   const generation = ++Explore.generation;
   if (program !== Explore.program) exploreWorker(program);
+  Explore.sessions++;
   return exploreQueue(async () => {
     if (generation !== Explore.generation) return;
     Explore.seed = seed >>> 0;

@@ -51,6 +51,12 @@ SessionLog.prototype.take = function(text, base, fresh) {
   return {text: this.sites.concat(before, body).join("\n") + "\n", states: own};
 };
 
+// A new session of the same module: the sites stay known (the module hands each out once in its
+// life), the states go.
+SessionLog.prototype.restart = function() {
+  this.states = new Map();
+};
+
 const ExploreLog = {
   SessionLog: SessionLog
 };

@@ -163,6 +163,7 @@ function exploreTestHelpers() {
   const stateLines = () => Explore.lastStates.map((s) => "state " + s.kind + " " + s.text);
   return {
     ready: () => Explore.busy === 0 && Explore.frames !== null,
+    sessions: () => Explore.sessions,
     state: () => {
       const lines = stateLines();
       return lines.length ? lines[lines.length - 1] : "";
@@ -213,7 +214,37 @@ initCompare();
 window.testbed.explore = exploreTestHelpers();
 window.testbed.compare = compareTestHelpers();
 window.testbed.setMode = setMode;
-{
+// A link to a session: its program, its script replayed, shown at its step.
+function openExploreLink() {
+  const shared = Share.decodeExplore(location.hash);
+  if (!shared) return false;
+  const session = shared.session;
+  if (!session || !ExploreOps.PROGRAMS[session.program]) {
+    $("link-message").textContent = "This link could not be opened (" +
+        (shared.error || "the link names no program of this page") + ").";
+    return false;
+  }
+  $("program").value = session.program;
+  loadSample();
+  $("mode").value = "explore";
+  document.body.dataset.mode = "explore";
+  $("inputs").hidden = true;
+  $("explore").hidden = false;
+  $("counter-since").textContent = "this operation";
+  $("counter-total").textContent = "session so far";
+  stopRun("");
+  state.runs++;
+  state.build++;
+  exploreControls();
+  const parsed = scriptLines(session.script);
+  newExploreSession(parsed.lines, parsed.seed).then(() => {
+    player.pause();
+    showFrame(session.step);
+  });
+  return true;
+}
+
+if (!openExploreLink()) {
   const wanted = new URLSearchParams(location.search).get("mode");
   if (wanted === "explore" || wanted === "compare") setMode(wanted);
 }

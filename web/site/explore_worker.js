@@ -64,7 +64,8 @@ self.onmessage = async (event) => {
     if (message.type === "start") {
       if (!instance) await load(message.program);
       if (program !== message.program) throw new Error("this worker holds " + program);
-      sessionLog = new ExploreLog.SessionLog();
+      if (!sessionLog) sessionLog = new ExploreLog.SessionLog();
+      sessionLog.restart();
       freshCommands = message.fresh || [];
       const result = operation(() => {
         calls.start(message.seed >>> 0);

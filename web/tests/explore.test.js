@@ -121,3 +121,13 @@ test(
       const cleared = Trace.parseLog(session.take("20 state stack\n", 15).text, 0);
       assert.deepStrictEqual(cleared.states.map((s) => s.kind + ":" + s.text), ["stack:"]);
     });
+
+test("a new session of the same module keeps the sites its module handed out before", () => {
+  const session = new ExploreLog.SessionLog();
+  session.take("0 site 0 comparison A.cpp 10 insert\n0 mark 0 =M\n0 state tree =M =B . .\n", 0);
+  session.restart();
+  // The module does not name site 0 again; the new session starts from no structure.
+  const log = Trace.parseLog(session.take("30 mark 0 =Q\n40 state tree =Q =B . .\n", 20).text, 0);
+  assert.strictEqual(log.sites[0].operation, "comparison");
+  assert.deepStrictEqual(log.states.map((s) => s.text), ["=Q =B . ."]);
+});
