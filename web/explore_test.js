@@ -663,12 +663,67 @@ async function compareTests(page, errors, verdict, shotDir) {
     if (!differ) problems.push("the two sides counted the same operations every time");
     problems.push(...errors);
     verdict(
-        "Compare " + c.left + " (" + (c.sorts ? c.sorts[0] : "") + ") and " + c.right + " (" +
-            (c.sorts ? c.sorts[1] : "") + "): " + c.steps.length +
+        "Compare " + c.left + (c.sorts ? " (" + c.sorts[0] + ")" : "") + " and " + c.right +
+            (c.sorts ? " (" + c.sorts[1] + ")" : "") + ": " + c.steps.length +
             " operations, both sides' states, rules, pictures and counters",
         problems);
     await page.screenshot({path: path.join(shotDir, "compare-1600x900-" + c.pair + ".png")});
   }
+}
+
+// Compare's layout at three sizes: axe-core, nothing sideways, each side's picture inside its box.
+async function compareLayout(page, errors, verdict) {
+  const combo = (name) => "::-p-aria([name=\"" + name + "\"][role=\"combobox\"])";
+  for (const [width, height] of [[1600, 900], [1366, 768], [390, 844]]) {
+    await page.setViewport({width: width, height: height});
+    for (const pair of ["trees", "sorts"]) {
+      errors.length = 0;
+      await page.select(combo("Mode"), "compare");
+      await page.select(combo("Pair"), pair);
+      await waitCompare(page, 1);
+      if (pair === "trees") {
+        await typeInto(page, "Key", "MBQACDE");
+        await press(page, "Insert");
+      } else {
+        await typeInto(page, "Size", "40", "spinbutton");
+        await press(page, "Generate");
+      }
+      await waitCompare(page, 2);
+      const outside = await page.evaluate(() => {
+        testbed.compare.showLast();
+        const out = [];
+        for (const id of ["compare-left-picture", "compare-right-picture"]) {
+          const box = document.getElementById(id).getBoundingClientRect();
+          const svg = document.querySelector("#" + id + " svg");
+          if (!svg) {
+            out.push(id + " has no picture");
+            continue;
+          }
+          for (const el of svg.querySelectorAll("text, rect, circle, line, path, polygon")) {
+            const r = el.getBoundingClientRect();
+            if (r.width === 0 && r.height === 0) continue;
+            if (r.left < box.left - 1 || r.top < box.top - 1 || r.right > box.right + 1 ||
+                r.bottom > box.bottom + 1) {
+              out.push(
+                  id + ": " + el.tagName + " " + (el.textContent || "").slice(0, 20) + " outside");
+              break;
+            }
+          }
+        }
+        return out;
+      });
+      const problems = outside.slice();
+      const over = await layout.sideways(page);
+      if (over > 0) problems.push("the page scrolls sideways by " + over + " px");
+      problems.push(...(await layout.axeViolations(page)).map((v) => "axe: " + v));
+      problems.push(...errors);
+      verdict(
+          "Compare " + pair + " at " + width + "×" + height +
+              ": no axe violation, both pictures fit, nothing sideways",
+          problems);
+    }
+  }
+  await page.setViewport({width: 1600, height: 900});
 }
 
 async function exploreTests(page, errors, verdict, part, shotDir) {
@@ -680,6 +735,7 @@ async function exploreTests(page, errors, verdict, part, shotDir) {
   if (part("explore-layout")) await exploreLayout(page, errors, verdict, shotDir);
   if (part("explore-large")) await largeOperations(page, errors, verdict);
   if (part("compare")) await compareTests(page, errors, verdict, shotDir);
+  if (part("compare-layout")) await compareLayout(page, errors, verdict);
 }
 
 module.exports = {
