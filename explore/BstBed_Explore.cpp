@@ -37,9 +37,13 @@ static std::string privateInsertRecord(ExploreStructureType* structure, const st
   record.avgTemp = avgTemp;
   record.lowTemp = lowTemp;
   record.highTemp = highTemp;
-  const bool present = search(structure->tree, record) != nullptr;
+  // insert replaces a record of the same name in place, so the tree grows only by a new name;
+  // counting the nodes tells the two apart without a search of its own in the observation log.
+  int height = 0;
+  const int countBefore = measureExploreTree(structure->tree, &height);
   structure->tree = insert(structure->tree, record);
-  std::string answer = (present ? "Replaced " : "Inserted ") + privateRecordText(record);
+  const bool added = measureExploreTree(structure->tree, &height) > countBefore;
+  std::string answer = (added ? "Inserted " : "Replaced ") + privateRecordText(record);
   noteExploreCut(&answer, name, MAX_STATE_NAME_LENGTH);
   return answer;
 }

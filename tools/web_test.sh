@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Runs the browser tests of the web page (what `make web-test` runs after `make web`): installs the
-# pinned test driver from web/package-lock.json, then drives Debian's Chromium over the site.
+# Runs the browser tests of the web page (what `make web-test` runs after `make web`): first the
+# Explore modules against their console runners (tools/explore_test.sh, in node), then installs the
+# pinned test driver from web/package-lock.json and drives Debian's Chromium over the site.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
+bash "$top/tools/explore_test.sh"
 if [ ! -x "${CHROMIUM:-/usr/bin/chromium}" ]; then
   echo "chromium not found: install Debian's chromium package (apt-get install chromium)" >&2
   exit 1
