@@ -328,10 +328,8 @@ function compareTestHelpers() {
   const side = (s) => ({
     program: s.program,
     answer: s.answer,
-    states: s.states.map((x) => "state " + x.kind + " " + x.text),
-    afterState: s.frames && s.frames.after.state ?
-        "state " + s.frames.after.state.kind + " " + s.frames.after.state.text :
-        "",
+    states: s.states.map((x) => stateLine(x)),
+    afterState: s.frames && s.frames.after.state ? stateLine(s.frames.after.state) : "",
     made: (() => {
       const out = {};
       const last = s.ops.length ? s.ops[s.ops.length - 1].made : exploreZeros();

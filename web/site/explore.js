@@ -24,6 +24,11 @@ const Explore = {
   onChange: null,  // called after every operation (the controls update)
 };
 
+// A state as the C++ wrote its line (without the offset): "state KIND VALUES...".
+function stateLine(s) {
+  return "state " + s.kind + (s.text === "" ? "" : " " + s.text);
+}
+
 function exploreZeros() {
   return new Array(Trace.OPERATIONS.length).fill(0);
 }

@@ -160,7 +160,7 @@ function initExplore() {
 
 // For the browser tests: what the session holds, as the C++ reported it.
 function exploreTestHelpers() {
-  const stateLines = () => Explore.lastStates.map((s) => "state " + s.kind + " " + s.text);
+  const stateLines = () => Explore.lastStates.map((s) => stateLine(s));
   return {
     ready: () => Explore.busy === 0 && Explore.frames !== null,
     sessions: () => Explore.sessions,
@@ -173,7 +173,7 @@ function exploreTestHelpers() {
     allStates: () => {
       const last = {};
       for (const op of Explore.ops)
-        for (const s of op.states) last[s.kind] = "state " + s.kind + " " + s.text;
+        for (const s of op.states) last[s.kind] = stateLine(s);
       return last;
     },
     answer: () => $("explore-answer").textContent,
@@ -195,7 +195,7 @@ function exploreTestHelpers() {
         Explore.ops.map((op) => ({line: op.line, answer: op.answer, refused: op.refused})),
     afterState: () => {
       const s = Explore.frames && Explore.frames.after.state;
-      return s ? "state " + s.kind + " " + s.text : "";
+      return s ? stateLine(s) : "";
     },
     problems: () => (Explore.frames ? Explore.frames.problems.map((p) => p.text) : []),
     showLast: () => {
