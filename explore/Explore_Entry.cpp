@@ -1,5 +1,6 @@
 #include "Explore_Entry.h"
 
+#include <cstdio>
 #include <string>
 
 #include "Explore_Command.h"
@@ -25,6 +26,8 @@ void exploreStart(unsigned int seed) {
 const char* exploreRun(const char* line) {
   static std::string answer;
   answer = exploreCommand(privateSession(), line);
+  // Everything the operation printed reaches the page before its answer does.
+  std::fflush(stdout);
   return answer.c_str();
 }
 

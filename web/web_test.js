@@ -21,6 +21,7 @@ const path = require("path");
 const puppeteer = require("puppeteer-core");
 const checks = require("./picture_checks.js");
 const layout = require("./layout_checks.js");
+const {exploreTests} = require("./explore_test.js");
 const {readPrograms} = require("./tests/programs.js");
 const {writeMissingTables} = require("./tests/site_tables.js");
 
@@ -1196,6 +1197,9 @@ async function main() {
     if (part("stop")) await checkStop(page);
     if (part("share")) await shareLinks(page, url, errors);
     if (part("bins")) await thousandBins(page, errors);
+    await exploreTests(
+        page, errors, verdict, (name) => part(name) && !(short && name === "explore-large"),
+        shotDir);
     if (part("offline")) await worksOffline(page, url, server, errors);
     verdict(
         "the page fetched nothing from outside 127.0.0.1",

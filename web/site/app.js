@@ -371,7 +371,10 @@ function showFrame(index) {
   $("timeline").value = index;
   const frame = timeline.frame(index);
   $("step-label").textContent = "step " + (index + 1).toLocaleString("en") + " of " +
-      count.toLocaleString("en") + (frame.kind === "mark" ? " (inner step)" : " (printed)");
+      count.toLocaleString("en") +
+      (frame.kind === "mark"      ? " (inner step)" :
+           frame.kind === "state" ? " (after the operation)" :
+                                    " (printed)");
   // An inner step is titled by what its bed says of it (positions as the picture numbers them).
   const title = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
   $("step-title").textContent = title;
@@ -749,6 +752,10 @@ function init() {
 
 // The address of the latest run's inputs at the step shown.
 function linkNow() {
+  if ($("mode").value === "explore" && typeof Explore !== "undefined") {
+    return location.href.replace(/#.*/, "") +
+        Share.encodeExplore({program: Explore.program, script: Explore.script, step: state.frame});
+  }
   const job = state.lastJob;
   if (!job) return "";
   const hash = Share.encode({
@@ -841,7 +848,9 @@ function initShare() {
     if (!link) return;
     history.replaceState(null, "", link.replace(/^[^#]*/, ""));
     if (navigator.clipboard) navigator.clipboard.writeText(link).catch(() => {});
-    $("link-message").textContent = "Link to this run at step " + (state.frame + 1) + " copied.";
+    $("link-message").textContent = "Link to this " +
+        ($("mode").value === "explore" ? "session" : "run") + " at step " + (state.frame + 1) +
+        " copied.";
   };
   $("save-svg").onclick = () => {
     const text = pictureSvg();

@@ -74,9 +74,40 @@ function decode(hash) {
   };
 }
 
+// The fragment ("#explore=...") for an Explore session: {program, script, step}.
+function encodeExplore(session) {
+  const json = JSON.stringify({p: session.program, s: session.script, t: session.step});
+  return "#explore=" + toBase64Url(new TextEncoder().encode(json));
+}
+
+// The session a fragment holds: {session} or {error}, or null when it holds none.
+function decodeExplore(hash) {
+  hash = String(hash || "");
+  if (!hash.startsWith("#explore=")) return null;
+  if (hash.length > MAX_LINK)
+    return {error: "the link is too long (" + hash.length + " characters)"};
+  let value;
+  try {
+    const bytes = fromBase64Url(hash.slice(9));
+    value = JSON.parse(new TextDecoder("utf-8", {fatal: true}).decode(bytes));
+  } catch (e) {
+    return {error: "the link is damaged: " + (e.message || "it cannot be read")};
+  }
+  if (!value || typeof value !== "object" || Array.isArray(value))
+    return {error: "the link holds no session"};
+  const problems = [];
+  if (typeof value.p !== "string") problems.push("no program");
+  if (typeof value.s !== "string") problems.push("no script");
+  if (!Number.isInteger(value.t) || value.t < 0) problems.push("no step");
+  if (problems.length) return {error: "the link is damaged: " + problems.join(", ")};
+  return {session: {program: value.p, script: value.s, step: value.t}};
+}
+
 const Share = {
   encode: encode,
   decode: decode,
+  encodeExplore: encodeExplore,
+  decodeExplore: decodeExplore,
   MAX_LINK: MAX_LINK
 };
 if (typeof module !== "undefined")

@@ -46,3 +46,27 @@ test("a damaged, foreign or too long link gives a reason and no run", () => {
     assert.match(got.error, reason);
   }
 });
+
+test("an Explore session comes back from its link exactly; a damaged one gives a reason", () => {
+  const session = {
+    program: "RbTreeBed",
+    script: "seed 7\ninsert <b>M</b>\ngenerate 20 nearly 3\ninsert Ü\n",
+    step: 12
+  };
+  const hash = Share.encodeExplore(session);
+  assert.match(hash, /^#explore=[A-Za-z0-9_-]+$/);
+  assert.deepStrictEqual(Share.decodeExplore(hash), {session: session});
+  assert.strictEqual(Share.decodeExplore(Share.encode(run)), null);
+  assert.strictEqual(Share.decode(hash), null);
+  const json = (value) => "#explore=" + Buffer.from(JSON.stringify(value)).toString("base64url");
+  const cases = [
+    "#explore=%%%", json([1]), json({p: 1, s: "", t: 0}), json({p: "HeapBed", s: 2, t: 0}),
+    json({p: "HeapBed", s: "", t: -1}),
+    "#explore=" +
+        "A".repeat(Share.MAX_LINK)
+  ];
+  for (const hash of cases) {
+    const got = Share.decodeExplore(hash);
+    assert.ok(got && typeof got.error === "string" && !got.session, hash.slice(0, 40));
+  }
+});

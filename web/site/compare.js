@@ -1,0 +1,360 @@
+// Compare: two Explore sessions side by side, each in its own worker, given the same input and
+// stepped together by one player (step i of each, held at its last step when it has fewer). The
+// pairs: the binary search tree against the red-black tree on the same keys, two sorts on the
+// same table, the array list against the linked list on the same list operations.
+"use strict";
+
+// The sorts, by the program that holds them.
+const COMPARE_SORTS = [
+  ["bubble", "SquareSortBed"], ["insertion", "SquareSortBed"], ["selection", "SquareSortBed"],
+  ["merge", "LogSortBed"], ["quick", "LogSortBed"]
+];
+
+// One side: a session of one program in its own worker.
+function CompareSide(name) {
+  this.name = name;  // "Left" or "Right"
+  this.program = "";
+  this.worker = null;
+  this.waiting = new Map();
+  this.nextId = 0;
+  this.seed = 0;
+  this.totals = exploreZeros();
+  this.frames = null;
+  this.answer = "";
+  this.states = [];
+  this.ops = [];
+}
+
+CompareSide.prototype.ask = function(message) {
+  const id = ++this.nextId;
+  return new Promise((resolve) => {
+    this.waiting.set(id, resolve);
+    this.worker.postMessage(Object.assign({id: id}, message));
+  });
+};
+
+CompareSide.prototype.close = function() {
+  if (this.worker) this.worker.terminate();
+  for (const resolve of this.waiting.values()) resolve({error: "the session was closed"});
+  this.waiting.clear();
+  this.worker = null;
+};
+
+CompareSide.prototype.start = async function(program, seed) {
+  this.close();
+  this.program = program;
+  this.seed = seed >>> 0;
+  const worker = new Worker("explore_worker.js");
+  this.worker = worker;
+  worker.onmessage = (event) => {
+    if (this.worker !== worker) return;
+    const resolve = this.waiting.get(event.data.id);
+    this.waiting.delete(event.data.id);
+    if (resolve) resolve(event.data);
+  };
+  worker.onerror = (event) => {
+    if (this.worker !== worker) return;
+    for (const resolve of this.waiting.values())
+      resolve({error: "the session's worker failed: " + event.message});
+    this.waiting.clear();
+  };
+  this.totals = exploreZeros();
+  this.frames = null;
+  this.ops = [];
+  const result = await this.ask({
+    type: "start",
+    program: program,
+    seed: this.seed,
+    fresh: (ExploreOps.PROGRAMS[program] || {}).fresh || []
+  });
+  await this.take({line: "seed " + this.seed, answer: "", start: true}, result);
+};
+
+CompareSide.prototype.run = async function(line) {
+  const result = await this.ask({type: "run", line: line});
+  await this.take({line: line, answer: result.answer || ""}, result);
+};
+
+CompareSide.prototype.take = async function(op, result) {
+  if (result.error) {
+    this.answer = "error: " + result.error;
+    return;
+  }
+  const frames = await operationFrames(this.program, result, op, this.seed, 0, 0, this.totals);
+  this.totals = this.totals.map((c, k) => c + frames.made[k]);
+  this.frames = frames;
+  this.answer = op.answer;
+  this.states = result.states;
+  this.ops.push({line: op.line, answer: op.answer, made: frames.made});
+};
+
+CompareSide.prototype.length = function() {
+  return this.frames ? this.frames.length() : 0;
+};
+
+const Compare = {
+  left: new CompareSide("Left"),
+  right: new CompareSide("Right"),
+  step: 0,
+  queue: Promise.resolve(),
+  busy: 0,
+  generation: 0,
+  note: ""
+};
+
+function compareCount() {
+  return Math.max(Compare.left.length(), Compare.right.length());
+}
+
+// Runs a job after the ones before it, the page marked busy meanwhile.
+function compareQueue(job) {
+  Compare.busy++;
+  document.body.dataset.compare = "busy";
+  const done = Compare.queue.then(job, job);
+  Compare.queue = done.then(() => {}, () => {});
+  return done.finally(() => {
+    if (--Compare.busy === 0) document.body.dataset.compare = "ready";
+  });
+}
+
+// The programs of the pair chosen: [left, right].
+function comparePrograms() {
+  const pair = $("compare-pair").value;
+  if (pair === "trees") return ["BstBed", "RbTreeBed"];
+  if (pair === "lists") return ["ArrayListBed", "LinkedListBed"];
+  const holder = (sort) => (COMPARE_SORTS.find((s) => s[0] === sort) || [null, "LogSortBed"])[1];
+  return [holder($("compare-left-sort").value), holder($("compare-right-sort").value)];
+}
+
+// New sessions of the pair, then each side's lines run.
+function compareStart() {
+  const generation = ++Compare.generation;
+  const [left, right] = comparePrograms();
+  const seed = exploreSeedField();
+  Compare.note = "";
+  return compareQueue(async () => {
+    if (generation !== Compare.generation) return;
+    await Promise.all([Compare.left.start(left, seed), Compare.right.start(right, seed)]);
+    compareShown(generation);
+  });
+}
+
+// One operation on both sides (each its own line), both shown from their first step.
+function compareRun(leftLine, rightLine) {
+  const generation = Compare.generation;
+  return compareQueue(async () => {
+    await Promise.all([Compare.left.run(leftLine), Compare.right.run(rightLine)]);
+    compareShown(generation);
+  });
+}
+
+function compareShown(generation) {
+  if (generation !== Compare.generation) return;
+  comparePlayer.pause();
+  showCompareStep(0);
+  if (!REDUCED_MOTION && compareCount() > 1)
+    comparePlayer.play();
+  else
+    showCompareStep(compareCount() - 1);
+}
+
+function drawSide(side, index) {
+  const prefix = side.name.toLowerCase();
+  const box = $("compare-" + prefix + "-picture");
+  $("compare-" + prefix + "-title").textContent =
+      side.program + (prefix === "left" || prefix === "right" ? "" : "");
+  const answer = $("compare-" + prefix + "-answer");
+  answer.textContent = side.answer;
+  answer.dataset.refused = ExploreOps.refused(side.answer) ? "1" : "";
+  const rows = [];
+  if (!side.frames) {
+    box.replaceChildren();
+    $("compare-" + prefix + "-counters").replaceChildren();
+    return;
+  }
+  const at = Math.max(0, Math.min(side.length() - 1, index));
+  const frame = side.frames.frame(at);
+  const bed = side.frames.bed;
+  let svg = null;
+  if (bed && frame.model)
+    svg = bed.view(frame.model, frame.focus, frame.context);
+  else if (bed && frame.context)
+    svg = bed.view(frame.context, null, frame.context);
+  const title = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
+  $("compare-" + prefix + "-step").textContent = "step " + (at + 1) + " of " + side.length() +
+      (frame.kind === "mark"      ? " (inner step)" :
+           frame.kind === "state" ? " (after)" :
+                                    "") +
+      ": " + title;
+  if (svg) {
+    svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
+    svg.setAttribute("role", "img");
+    svg.setAttribute("aria-label", side.program + ", step " + (at + 1) + ": " + title);
+    box.replaceChildren(svg);
+  } else {
+    box.replaceChildren();
+  }
+  Trace.OPERATIONS.forEach((op, k) => {
+    if (!frame.counts[k] && !frame.sinceStep[k]) return;
+    const row = document.createElement("tr");
+    row.dataset.operation = op;
+    const name = document.createElement("th");
+    name.scope = "row";
+    name.textContent = COUNTER_NAMES[op] || op;
+    const since = document.createElement("td");
+    since.textContent = frame.sinceStep[k];
+    const total = document.createElement("td");
+    total.textContent = frame.counts[k];
+    row.append(name, since, total);
+    rows.push(row);
+  });
+  $("compare-" + prefix + "-counters").replaceChildren(...rows);
+}
+
+function showCompareStep(index) {
+  const count = compareCount();
+  Compare.step = Math.max(0, Math.min(Math.max(0, count - 1), index));
+  $("compare-timeline").max = Math.max(0, count - 1);
+  $("compare-timeline").value = Compare.step;
+  $("compare-step-label").textContent =
+      count ? "step " + (Compare.step + 1) + " of " + count : "no pictures";
+  drawSide(Compare.left, Compare.step);
+  drawSide(Compare.right, Compare.step);
+  $("compare-note").textContent = Compare.note;
+}
+
+const comparePlayer = new Playback.Player({
+  count: compareCount,
+  current: () => Compare.step,
+  show: showCompareStep,
+  speed: () => $("speed").value,
+  changed: (playing) => {
+    $("compare-play").disabled = playing;
+    $("compare-pause").disabled = !playing;
+  }
+});
+
+// The pair's buttons: each runs its line on both sides (a sort, each side's own sort).
+function compareControls() {
+  const pair = $("compare-pair").value;
+  $("compare-sorts").hidden = pair !== "sorts";
+  $("compare-generate").hidden = pair === "lists";
+  const key = () => $("compare-key").value.trim();
+  const both = (command) => () => {
+    const line = key() ? command + " " + key() : command;
+    return compareRun(line, line);
+  };
+  const plain = (command) => () => compareRun(command, command);
+  let buttons = [];
+  if (pair === "trees") {
+    buttons = [
+      // A typed key: the red-black tree's letters, the search tree's record of that name.
+      ["Insert", () => compareRun("insert " + key() + " 0 0 0", "insert " + key())],
+      ["Inorder", plain("inorder")], ["Preorder", plain("preorder")],
+      ["Postorder", plain("postorder")], ["Clear", plain("clear")]
+    ];
+  } else if (pair === "sorts") {
+    buttons = [
+      ["Add", both("add")],
+      ["Sort", () => compareRun($("compare-left-sort").value, $("compare-right-sort").value)],
+      ["Show", plain("show")], ["Clear", plain("clear")]
+    ];
+  } else {
+    buttons = ExploreOps.PROGRAMS.ArrayListBed.operations.map((o) => [o[0], () => {
+                                                                const line = ExploreOps.commandLine(
+                                                                    o, key());
+                                                                return compareRun(line, line);
+                                                              }]);
+  }
+  const box = $("compare-ops");
+  box.replaceChildren();
+  for (const [name, action] of buttons) {
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = name;
+    button.onclick = action;
+    box.append(button);
+  }
+}
+
+function compareGenerate() {
+  const line = ExploreOps.generateLine(
+      $("compare-size").value, $("compare-kind").value, $("compare-input-seed").value);
+  const done = compareRun(line, line);
+  return done.then(() => {
+    if ($("compare-pair").value === "trees") {
+      const letters = (Compare.right.answer.split("\n").find((l) => /^Letters:/.test(l)) || "");
+      Compare.note = "The two programs generate different keys: RbTreeBed letters (" +
+          letters.replace(/^Letters:\s*/, "") + "), BstBed records named K and five digits.";
+      $("compare-note").textContent = Compare.note;
+    }
+  });
+}
+
+function initCompare() {
+  for (const id of ["compare-left-sort", "compare-right-sort"]) {
+    for (const [sort, program] of COMPARE_SORTS) {
+      const option = document.createElement("option");
+      option.value = sort;
+      option.textContent = sort + " (" + program + ")";
+      $(id).append(option);
+    }
+  }
+  $("compare-left-sort").value = "insertion";
+  $("compare-right-sort").value = "quick";
+  for (const [name] of ExploreOps.KINDS) {
+    const option = document.createElement("option");
+    option.value = name;
+    option.textContent = name;
+    $("compare-kind").append(option);
+  }
+  $("compare-pair").onchange = () => {
+    compareControls();
+    compareStart();
+  };
+  $("compare-left-sort").onchange = compareStart;
+  $("compare-right-sort").onchange = compareStart;
+  $("compare-generate-button").onclick = compareGenerate;
+  $("compare-first").onclick = () => showCompareStep(0);
+  $("compare-prev").onclick = () => showCompareStep(Compare.step - 1);
+  $("compare-next").onclick = () => showCompareStep(Compare.step + 1);
+  $("compare-last").onclick = () => showCompareStep(compareCount() - 1);
+  $("compare-play").onclick = () => comparePlayer.play();
+  $("compare-pause").onclick = () => comparePlayer.pause();
+  $("compare-timeline").oninput = () => showCompareStep(Number($("compare-timeline").value));
+}
+
+function compareTestHelpers() {
+  const side = (s) => ({
+    program: s.program,
+    answer: s.answer,
+    states: s.states.map((x) => stateLine(x)),
+    afterState: s.frames && s.frames.after.state ? stateLine(s.frames.after.state) : "",
+    made: (() => {
+      const out = {};
+      const last = s.ops.length ? s.ops[s.ops.length - 1].made : exploreZeros();
+      Trace.OPERATIONS.forEach((name, k) => {
+        if (last[k] || s.totals[k]) out[name] = [last[k], s.totals[k]];
+      });
+      return out;
+    })(),
+    marks: s.frames ? s.frames.marks : 0,
+    problems: s.frames ? s.frames.problems.map((p) => p.text) : [],
+    frames: s.length(),
+    ops: s.ops.length
+  });
+  return {
+    ready: () =>
+        Compare.busy === 0 && Compare.left.frames !== null && Compare.right.frames !== null,
+    left: () => side(Compare.left),
+    right: () => side(Compare.right),
+    count: compareCount,
+    step: () => Compare.step,
+    showStep: showCompareStep,
+    showLast: () => {
+      comparePlayer.pause();
+      showCompareStep(compareCount() - 1);
+    },
+    note: () => Compare.note
+  };
+}
