@@ -441,7 +441,6 @@ async function sharedScripts(page, errors, verdict, only) {
     let count = 1;
     let refusals = 0;
     let buttons = 0;
-    let known = 0;
     for (const [index, line] of SHARED[program].entries()) {
       const entry = asEntry(program, line, index);
       if (entry.button) buttons++;
@@ -451,15 +450,7 @@ async function sharedScripts(page, errors, verdict, only) {
       const refused = /^(Refused:|Not found:|error:)/.test(seen.answer);
       if (seen.refusedMark !== refused) mine.push("the Answer's refusal mark is wrong");
       if (refused) refusals++;
-      // A known fault left open: a blank inserted into the red-black tree is a key its printed
-      // drawing cannot show, so the drawings read back lack it and the inner steps' replay of
-      // that operation goes astray. Its state, picture and rules after the operation are still
-      // checked; the replay's complaints are counted and printed.
-      const blankKey = program === "RbTreeBed" && seen.states.some((x) => / =%20 /.test(x + " "));
-      const astray = (p) => blankKey && /The replayed picture differs/.test(p);
-      known += seen.problems.filter(astray).length;
-      mine.push(...seen.problems.filter((p) => !astray(p)));
-      if (blankKey) errors.splice(0, errors.length, ...errors.filter((e) => !astray(e)));
+      mine.push(...seen.problems);
       mine.push(...pictureProblems(program, seen));
       for (const state of seen.states) mine.push(...Rules.checkState(program, state, seen.answer));
       const command = line.trim().split(/\s+/)[0];
@@ -475,9 +466,7 @@ async function sharedScripts(page, errors, verdict, only) {
         "Explore " + program + ", the shared script: " + SHARED[program].length + " lines (" +
             buttons + " by their buttons, " + refusals +
             " refused), each picture the C++ state, the structure's rules and the counters",
-        problems,
-        ((Date.now() - started) / 1000).toFixed(1) + " s" +
-            (known ? "; known fault: " + known + " replay disagreements after a blank key" : ""));
+        problems, ((Date.now() - started) / 1000).toFixed(1) + " s");
   }
 }
 

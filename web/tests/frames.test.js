@@ -94,6 +94,23 @@ function bareRun(sites, lines) {
   return Trace.parseLog(log.join("\n"));
 }
 
+test("a blank inserted into the red-black tree is read from its colour in the drawing", () => {
+  // The module's own drawing after inserting M, B, R and a blank: the blank's node shows only by
+  // the colour printed under it.
+  const lines = [
+    "Inserting   and resolving", "   - Parent is red", "   - Uncle is red", "        M",
+    "    B       R", "      -   -   -", " - -            ", "----------------", "", "        B",
+    "    B       B", "  R   B   B   B", " B B            ", "================"
+  ];
+  const steps = Beds.RbTreeBed.steps(lines);
+  assert.strictEqual(steps.length, 1);
+  const tree = steps[0].model.tree;
+  assert.deepStrictEqual(
+      [tree.key, tree.left.key, tree.right.key, tree.left.left.key, tree.left.left.color],
+      ["M", "B", "R", " ", "R"]);
+  assert.strictEqual(tree.left.right, null);
+});
+
 test("a red-black leaf goes to the side that leads to the tree the C++ reports next", async () => {
   const sites = [["placement", "insertHelper"]];
   for (const [letter, side] of [["A", "left"], ["Z", "right"]]) {

@@ -8,17 +8,18 @@ const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
 
 // Reads a drawn tree: rows of keys, level by level, where row k has 2^k slots across the
 // drawing's width; "-" is an empty link. colorRows, when given, hold each node's colour at the
-// same place.
+// same place; a colour under a blank is a node whose key is the blank itself.
 function readDrawing(keyRows, colorRows, width) {
   const slots = [];
   keyRows.forEach((row, level) => {
     const count = 1 << level;
     slots.push(new Array(count).fill(null));
-    for (let col = 0; col < row.length; col++) {
-      const ch = row[col];
-      if (ch === " " || ch === "-") continue;
+    const colorRow = colorRows ? colorRows[level] || "" : "";
+    for (let col = 0; col < Math.max(row.length, colorRow.length); col++) {
+      const ch = row[col] || " ";
+      const color = colorRow[col] || "";
+      if (ch === "-" || (ch === " " && color !== "R" && color !== "B")) continue;
       const slot = Math.floor((col * count) / width);
-      const color = colorRows ? (colorRows[level] || "")[col] || "" : "";
       slots[level][slot] = {key: ch, color: color, left: null, right: null};
     }
   });
