@@ -731,6 +731,45 @@ async function compareTests(page, errors, verdict, shotDir) {
         problems);
     await page.screenshot({path: path.join(shotDir, "compare-1600x900-" + c.pair + ".png")});
   }
+  await compareLinkReopens(page, errors, verdict);
+}
+
+// A copied link reopens the comparison shown last (the two sorts): the same sides, the same
+// states and counters on each, at the same step.
+async function compareLinkReopens(page, errors, verdict) {
+  errors.length = 0;
+  const look = () => {
+    const side = (s) => ({program: s.program, states: s.states, made: s.made, ops: s.ops});
+    return {
+      mode: document.querySelector("#mode").value,
+      left: side(testbed.compare.left()),
+      right: side(testbed.compare.right()),
+      step: testbed.compare.step()
+    };
+  };
+  const step = await page.evaluate(() => {
+    testbed.compare.showStep(Math.floor(testbed.compare.count() / 2));
+    return testbed.compare.step();
+  });
+  const before = await page.evaluate(look);
+  await press(page, "Copy link");
+  const link = await page.$eval("#compare-link", (el) => el.value);
+  const url = page.url();
+  await page.goto("about:blank");
+  await page.goto(link, {waitUntil: "load"});
+  await waitCompare(page, before.left.ops);
+  await page.waitForFunction((s) => testbed.compare.step() === s, {timeout: 30000}, step);
+  const after = await page.evaluate(look);
+  const problems = errors.slice();
+  if (!/#compare=/.test(link)) problems.push("the link holds no comparison: " + link.slice(0, 80));
+  if (JSON.stringify(after) !== JSON.stringify(before))
+    problems.push(
+        "reopened as " + JSON.stringify(after).slice(0, 300) + ", not " +
+        JSON.stringify(before).slice(0, 300));
+  verdict(
+      "Compare: a copied link reopens both sessions at their step", problems,
+      link.length + " characters, step " + (step + 1));
+  await page.goto(url.replace(/#.*/, ""), {waitUntil: "load"});
 }
 
 // Compare's layout at three sizes: axe-core, nothing sideways, each side's picture inside its box.

@@ -99,7 +99,8 @@ const Compare = {
   queue: Promise.resolve(),
   busy: 0,
   generation: 0,
-  note: ""
+  note: "",
+  lines: []  // the lines run since the sessions started, [left, right] each (for a link)
 };
 
 function compareCount() {
@@ -134,6 +135,7 @@ function compareStart() {
   Compare.note = "";
   return compareQueue(async () => {
     if (generation !== Compare.generation) return;
+    Compare.lines = [];
     await Promise.all([Compare.left.start(left, seed), Compare.right.start(right, seed)]);
     compareShown(generation);
   });
@@ -143,6 +145,8 @@ function compareStart() {
 function compareRun(leftLine, rightLine) {
   const generation = Compare.generation;
   return compareQueue(async () => {
+    if (generation !== Compare.generation) return;
+    Compare.lines.push([leftLine, rightLine]);
     await Promise.all([Compare.left.run(leftLine), Compare.right.run(rightLine)]);
     compareShown(generation);
   });
@@ -322,6 +326,54 @@ function initCompare() {
   $("compare-play").onclick = () => comparePlayer.play();
   $("compare-pause").onclick = () => comparePlayer.pause();
   $("compare-timeline").oninput = () => showCompareStep(Number($("compare-timeline").value));
+  $("compare-copy-link").onclick = () => {
+    const link = compareLink();
+    $("compare-link").value = link;
+    history.replaceState(null, "", link.replace(/^[^#]*/, ""));
+    if (navigator.clipboard) navigator.clipboard.writeText(link).catch(() => {});
+    $("compare-link-message").textContent =
+        "Link to this comparison at step " + (Compare.step + 1) + " copied.";
+  };
+}
+
+// The address of this comparison: its pair and sorts, the seed, the lines run and the step shown.
+function compareLink() {
+  return location.href.replace(/#.*/, "") + Share.encodeCompare({
+    pair: $("compare-pair").value,
+    sorts: [$("compare-left-sort").value, $("compare-right-sort").value],
+    seed: Compare.left.seed,
+    lines: Compare.lines,
+    step: Compare.step
+  });
+}
+
+// A link to a comparison: its sessions started again, its lines run, shown at its step. A link
+// that cannot be used says why and leaves the page as it opens.
+function openCompareLink() {
+  const shared = Share.decodeCompare(location.hash);
+  if (!shared) return false;
+  const session = shared.compare;
+  const known = (select, value) => Array.from($(select).options).some((o) => o.value === value);
+  let why = shared.error;
+  if (!why &&
+      (!known("compare-pair", session.pair) || !known("compare-left-sort", session.sorts[0]) ||
+       !known("compare-right-sort", session.sorts[1])))
+    why = "the link names a pair or sort this page does not have";
+  if (why) {
+    $("link-message").textContent = "This link could not be opened (" + why + ").";
+    return false;
+  }
+  $("compare-pair").value = session.pair;
+  $("compare-left-sort").value = session.sorts[0];
+  $("compare-right-sort").value = session.sorts[1];
+  $("explore-seed").value = String(session.seed);
+  setMode("compare");
+  for (const [left, right] of session.lines) compareRun(left, right);
+  compareQueue(async () => {
+    comparePlayer.pause();
+    showCompareStep(session.step);
+  });
+  return true;
 }
 
 function compareTestHelpers() {

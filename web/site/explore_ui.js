@@ -244,7 +244,7 @@ function openExploreLink() {
   return true;
 }
 
-if (!openExploreLink()) {
+if (!openExploreLink() && !openCompareLink()) {
   const wanted = new URLSearchParams(location.search).get("mode");
   if (wanted === "explore" || wanted === "compare") setMode(wanted);
 }

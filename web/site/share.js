@@ -25,7 +25,7 @@ function fromBase64Url(text) {
 
 // The fragment ("#run=...") for a run: {program, files: [{path, text}], stdin, args, seed, step}.
 function encode(run) {
-  const json = JSON.stringify({
+  return writeFragment("#run=", {
     p: run.program,
     f: run.files.map((f) => [f.path, f.text]),
     i: run.stdin,
@@ -33,26 +33,44 @@ function encode(run) {
     s: run.seed,
     t: run.step
   });
-  return "#run=" + toBase64Url(new TextEncoder().encode(json));
 }
 
-// The run a fragment holds: {run} or {error} (a plain sentence), or null when it holds none.
-function decode(hash) {
+// The JSON value after prefix in a fragment: {value} or {error} (a plain sentence), or null when
+// the fragment is not of that kind.
+function readFragment(hash, prefix, what) {
   hash = String(hash || "");
-  if (!hash.startsWith("#run=")) return null;
+  if (!hash.startsWith(prefix)) return null;
   if (hash.length > MAX_LINK)
     return {error: "the link is too long (" + hash.length + " characters)"};
   let value;
   try {
-    const bytes = fromBase64Url(hash.slice(5));
+    const bytes = fromBase64Url(hash.slice(prefix.length));
     value = JSON.parse(new TextDecoder("utf-8", {fatal: true}).decode(bytes));
   } catch (e) {
     return {error: "the link is damaged: " + (e.message || "it cannot be read")};
   }
-  const isText = (x) => typeof x === "string";
-  const problems = [];
   if (!value || typeof value !== "object" || Array.isArray(value))
-    return {error: "the link holds no run"};
+    return {error: "the link holds no " + what};
+  return {value: value};
+}
+
+function writeFragment(prefix, value) {
+  return prefix + toBase64Url(new TextEncoder().encode(JSON.stringify(value)));
+}
+
+const isText = (x) => typeof x === "string";
+const isStep = (x) => Number.isInteger(x) && x >= 0;
+
+function damaged(problems) {
+  return {error: "the link is damaged: " + problems.join(", ")};
+}
+
+// The run a fragment holds: {run} or {error} (a plain sentence), or null when it holds none.
+function decode(hash) {
+  const read = readFragment(hash, "#run=", "run");
+  if (!read || read.error) return read;
+  const value = read.value;
+  const problems = [];
   if (!isText(value.p)) problems.push("no program");
   if (!Array.isArray(value.f) ||
       !value.f.every((f) => Array.isArray(f) && f.length === 2 && isText(f[0]) && isText(f[1])))
@@ -60,8 +78,8 @@ function decode(hash) {
   if (!isText(value.i)) problems.push("no typed answers");
   if (!Array.isArray(value.a) || !value.a.every(isText)) problems.push("no arguments");
   if (!isText(value.s)) problems.push("no seed");
-  if (!Number.isInteger(value.t) || value.t < 0) problems.push("no step");
-  if (problems.length) return {error: "the link is damaged: " + problems.join(", ")};
+  if (!isStep(value.t)) problems.push("no step");
+  if (problems.length) return damaged(problems);
   return {
     run: {
       program: value.p,
@@ -76,31 +94,46 @@ function decode(hash) {
 
 // The fragment ("#explore=...") for an Explore session: {program, script, step}.
 function encodeExplore(session) {
-  const json = JSON.stringify({p: session.program, s: session.script, t: session.step});
-  return "#explore=" + toBase64Url(new TextEncoder().encode(json));
+  return writeFragment("#explore=", {p: session.program, s: session.script, t: session.step});
 }
 
 // The session a fragment holds: {session} or {error}, or null when it holds none.
 function decodeExplore(hash) {
-  hash = String(hash || "");
-  if (!hash.startsWith("#explore=")) return null;
-  if (hash.length > MAX_LINK)
-    return {error: "the link is too long (" + hash.length + " characters)"};
-  let value;
-  try {
-    const bytes = fromBase64Url(hash.slice(9));
-    value = JSON.parse(new TextDecoder("utf-8", {fatal: true}).decode(bytes));
-  } catch (e) {
-    return {error: "the link is damaged: " + (e.message || "it cannot be read")};
-  }
-  if (!value || typeof value !== "object" || Array.isArray(value))
-    return {error: "the link holds no session"};
+  const read = readFragment(hash, "#explore=", "session");
+  if (!read || read.error) return read;
+  const value = read.value;
   const problems = [];
-  if (typeof value.p !== "string") problems.push("no program");
-  if (typeof value.s !== "string") problems.push("no script");
-  if (!Number.isInteger(value.t) || value.t < 0) problems.push("no step");
-  if (problems.length) return {error: "the link is damaged: " + problems.join(", ")};
+  if (!isText(value.p)) problems.push("no program");
+  if (!isText(value.s)) problems.push("no script");
+  if (!isStep(value.t)) problems.push("no step");
+  if (problems.length) return damaged(problems);
   return {session: {program: value.p, script: value.s, step: value.t}};
+}
+
+// The fragment ("#compare=...") for a Compare session: {pair, sorts: [left, right], seed, lines:
+// [[left line, right line], ...], step}.
+function encodeCompare(session) {
+  return writeFragment(
+      "#compare=",
+      {p: session.pair, o: session.sorts, s: session.seed, l: session.lines, t: session.step});
+}
+
+// The Compare session a fragment holds: {compare} or {error}, or null when it holds none.
+function decodeCompare(hash) {
+  const read = readFragment(hash, "#compare=", "comparison");
+  if (!read || read.error) return read;
+  const value = read.value;
+  const problems = [];
+  if (!isText(value.p)) problems.push("no pair");
+  if (!Array.isArray(value.o) || value.o.length !== 2 || !value.o.every(isText))
+    problems.push("no sorts");
+  if (!Number.isInteger(value.s) || value.s < 0 || value.s > 4294967295) problems.push("no seed");
+  if (!Array.isArray(value.l) ||
+      !value.l.every((l) => Array.isArray(l) && l.length === 2 && isText(l[0]) && isText(l[1])))
+    problems.push("no operations");
+  if (!isStep(value.t)) problems.push("no step");
+  if (problems.length) return damaged(problems);
+  return {compare: {pair: value.p, sorts: value.o, seed: value.s, lines: value.l, step: value.t}};
 }
 
 const Share = {
@@ -108,6 +141,8 @@ const Share = {
   decode: decode,
   encodeExplore: encodeExplore,
   decodeExplore: decodeExplore,
+  encodeCompare: encodeCompare,
+  decodeCompare: decodeCompare,
   MAX_LINK: MAX_LINK
 };
 if (typeof module !== "undefined")

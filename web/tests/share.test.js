@@ -70,3 +70,38 @@ test("an Explore session comes back from its link exactly; a damaged one gives a
     assert.ok(got && typeof got.error === "string" && !got.session, hash.slice(0, 40));
   }
 });
+
+test("a Compare session comes back from its link exactly; a damaged one gives a reason", () => {
+  const session = {
+    pair: "sorts",
+    sorts: ["insertion", "quick"],
+    seed: 4294967295,
+    lines: [["generate 30 nearly 7", "generate 30 nearly 7"], ["insertion", "quick"]],
+    step: 40
+  };
+  const hash = Share.encodeCompare(session);
+  assert.match(hash, /^#compare=[A-Za-z0-9_-]+$/);
+  assert.deepStrictEqual(Share.decodeCompare(hash), {compare: session});
+  assert.strictEqual(Share.decodeExplore(hash), null);
+  assert.strictEqual(
+      Share.decodeCompare(Share.encodeExplore({program: "X", script: "", step: 0})), null);
+  const json = (value) => "#compare=" + Buffer.from(JSON.stringify(value)).toString("base64url");
+  const sound =
+      {p: "trees", o: ["bubble", "quick"], s: 0, l: [["insert M 0 0 0", "insert M"]], t: 0};
+  const cases = [
+    ["#compare=%%%", /damaged/], [json([1]), /no comparison/],
+    [json(Object.assign({}, sound, {p: 3})), /no pair/],
+    [json(Object.assign({}, sound, {o: ["bubble"]})), /no sorts/],
+    [json(Object.assign({}, sound, {s: 4294967296})), /no seed/],
+    [json(Object.assign({}, sound, {l: [["insert M"]]})), /no operations/],
+    [json(Object.assign({}, sound, {l: [["insert M", {}]]})), /no operations/],
+    [json(Object.assign({}, sound, {t: 1.5})), /no step/],
+    ["#compare=" + "A".repeat(Share.MAX_LINK), /too long/]
+  ];
+  for (const [hash, reason] of cases) {
+    const got = Share.decodeCompare(hash);
+    assert.ok(got && typeof got.error === "string" && !got.compare, hash.slice(0, 40));
+    assert.match(got.error, reason);
+  }
+  assert.deepStrictEqual(Share.decodeCompare(json(sound)).compare.lines, sound.l);
+});
