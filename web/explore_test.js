@@ -549,24 +549,35 @@ async function replay(page, errors, verdict) {
 
 // Explore's layout at three sizes: axe-core, nothing sideways, the picture inside its panel.
 async function exploreLayout(page, errors, verdict, shotDir) {
+  const {SCRIPTS: SHARED, SEED} = require("./explore_scripts.js");
   for (const [width, height] of [[1600, 900], [1366, 768], [390, 844]]) {
     await page.setViewport({width: width, height: height});
-    for (const program of ["RbTreeBed", "SquareSortBed"]) {
+    for (const program of Object.keys(SHARED)) {
       errors.length = 0;
       await enterExplore(page, program);
-      await doEntry(
-          page, program === "RbTreeBed" ? "generate 30 random 7" : "generate 30 nearly 7", 2);
-      await page.evaluate(() => testbed.explore.showLast());
-      const problems = await layout.pictureInside(page);
+      // The session's first operations (a generated input where the program has one, so that the
+      // picture is a full one), then the first, middle and last step of the last operation.
+      const lines = SHARED[program].filter((l) => !/^\s*(help|#|$)/.test(l)).slice(0, 8);
+      const wide = ExploreOps.PROGRAMS[program] && ExploreOps.PROGRAMS[program].generate;
+      if (wide) lines.push("generate 30 random 7");
+      await page.evaluate((seed, lines) => testbed.explore.start(seed, lines), SEED, lines);
+      await waitIdle(page, lines.length + 1);
+      const count = await page.evaluate(() => testbed.frameCount());
+      const problems = [];
+      for (const step of [...new Set([0, Math.floor(count / 2), count - 1])]) {
+        await page.evaluate((step) => testbed.showStep(step), step);
+        problems.push(...(await layout.pictureInside(page)));
+      }
       const over = await layout.sideways(page);
       if (over > 0) problems.push("the page scrolls sideways by " + over + " px");
       problems.push(...(await layout.axeViolations(page)).map((v) => "axe: " + v));
       problems.push(...errors);
       verdict(
           "Explore " + program + " at " + width + "×" + height +
-              ": no axe violation, the picture fits, nothing sideways",
-          problems);
-      if (width === 1600)
+              ": no axe violation, the picture " +
+              "fits at the first, middle and last step, nothing sideways",
+          problems, lines.length + " operations, " + count + " steps in the last");
+      if (width === 1600 && (program === "RbTreeBed" || program === "SquareSortBed"))
         await page.screenshot(
             {path: path.join(shotDir, "explore-" + width + "x" + height + "-" + program + ".png")});
     }

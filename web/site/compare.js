@@ -80,7 +80,8 @@ CompareSide.prototype.take = async function(op, result) {
     this.answer = "error: " + result.error;
     return;
   }
-  const frames = await operationFrames(this.program, result, op, this.seed, 0, 0, this.totals);
+  const frames = await operationFrames(
+      this.program, result, op, this.seed, 0, 0, this.totals, op.start ? null : this.frames);
   this.totals = this.totals.map((c, k) => c + frames.made[k]);
   this.frames = frames;
   this.answer = op.answer;

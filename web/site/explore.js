@@ -242,7 +242,8 @@ async function exploreShow(op, result, generation) {
   const printed = text.endsWith("\n") ? lines.slice(0, -1) : lines;
   const lineBase = exploreTraceBlock(op.line, op.start ? [] : printed, op.answer);
   const frames = await operationFrames(
-      Explore.program, result, op, Explore.seed, lineBase, printed.length, Explore.totals);
+      Explore.program, result, op, Explore.seed, lineBase, printed.length, Explore.totals,
+      op.start ? null : Explore.frames);
   if (generation !== Explore.generation) return;
   Explore.totals = Explore.totals.map((c, k) => c + frames.made[k]);
   Explore.ops.push({
@@ -262,16 +263,20 @@ async function exploreShow(op, result, generation) {
 }
 
 // An operation's frames (built in slices): its marks replayed, then the structure the C++
-// reports after it.
-async function operationFrames(program, result, op, seed, lineBase, lineCount, totals) {
+// reports after it; a line that reports none (one that does not read) leaves the structure as the
+// operation before it left it (previous: that operation's frames).
+async function operationFrames(program, result, op, seed, lineBase, lineCount, totals, previous) {
   const text = new TextDecoder("utf-8").decode(result.bytes);
   const bed = Beds[program];
   const timeline = new Frames.Timeline(bed, result.bytes, text.split("\n"), result.log);
   await timeline.build(() => new Promise((resolve) => setTimeout(resolve, 0)));
-  const afterState = exploreAfterState(timeline, result.states);
+  let afterState = exploreAfterState(timeline, result.states);
   let model = null;
   if (afterState && bed && bed.replay && bed.replay.fromState) {
     model = bed.replay.fromState(afterState, timeline.contextFor(afterState.line));
+  } else if (!afterState && previous) {
+    afterState = previous.after.state;
+    model = previous.after.model;
   }
   const firstAnswer = op.answer.split("\n")[0];
   const after = {
