@@ -788,7 +788,7 @@ async function compareLayout(page, errors, verdict) {
   const combo = (name) => "::-p-aria([name=\"" + name + "\"][role=\"combobox\"])";
   for (const [width, height] of [[1600, 900], [1366, 768], [390, 844]]) {
     await page.setViewport({width: width, height: height});
-    for (const pair of ["trees", "sorts"]) {
+    for (const pair of ["trees", "sorts", "lists"]) {
       errors.length = 0;
       await page.select(combo("Mode"), "compare");
       await page.select(combo("Pair"), pair);
@@ -796,6 +796,9 @@ async function compareLayout(page, errors, verdict) {
       if (pair === "trees") {
         await typeInto(page, "Key", "MBQACDE");
         await press(page, "Insert");
+      } else if (pair === "lists") {
+        await typeInto(page, "Key", "\"New York\" 20201249 0.042 D");
+        await press(page, "Push");
       } else {
         await typeInto(page, "Size", "40", "spinbutton");
         await press(page, "Generate");
