@@ -558,14 +558,18 @@ function announce(text) {
   }, 300);
 }
 
+// A frame drawn by its bed: its model with the step's marks, else the structure around it (null
+// when there is nothing to draw).
+function frameSvg(bed, frame) {
+  if (bed && frame.model) return bed.view(frame.model, frame.focus, frame.context);
+  if (bed && frame.context) return bed.view(frame.context, null, frame.context);
+  return null;
+}
+
 // The picture of a frame, an image described by its step.
 function drawPicture(bed, frame, description) {
   const box = $("picture");
-  let svg = null;
-  if (bed && frame.model)
-    svg = bed.view(frame.model, frame.focus, frame.context);
-  else if (bed && frame.context)
-    svg = bed.view(frame.context, null, frame.context);
+  const svg = frameSvg(bed, frame);
   if (!svg) {
     box.replaceChildren();
     return;
@@ -640,9 +644,15 @@ function showCounters(frame) {
     return;
   }
   const made = new Set(timeline.log.sites.filter((s) => s).map((s) => s.operation));
+  body.replaceChildren(...counterRows(frame, (op) => made.has(op)));
+}
+
+// The Counters table's rows for a frame: one for each operation shown(op, index) keeps, its count
+// since the last step (or over this operation) and its total.
+function counterRows(frame, shown) {
   const rows = [];
   Trace.OPERATIONS.forEach((op, i) => {
-    if (!made.has(op)) return;
+    if (!shown(op, i)) return;
     const row = document.createElement("tr");
     row.dataset.operation = op;
     const name = document.createElement("th");
@@ -657,7 +667,7 @@ function showCounters(frame) {
     row.append(name, since, total);
     rows.push(row);
   });
-  body.replaceChildren(...rows);
+  return rows;
 }
 
 const player = new Playback.Player({

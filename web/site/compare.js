@@ -166,12 +166,10 @@ function compareShown(generation) {
 function drawSide(side, index) {
   const prefix = side.name.toLowerCase();
   const box = $("compare-" + prefix + "-picture");
-  $("compare-" + prefix + "-title").textContent =
-      side.program + (prefix === "left" || prefix === "right" ? "" : "");
+  $("compare-" + prefix + "-title").textContent = side.program;
   const answer = $("compare-" + prefix + "-answer");
   answer.textContent = side.answer;
   answer.dataset.refused = ExploreOps.refused(side.answer) ? "1" : "";
-  const rows = [];
   if (!side.frames) {
     box.replaceChildren();
     $("compare-" + prefix + "-counters").replaceChildren();
@@ -179,12 +177,7 @@ function drawSide(side, index) {
   }
   const at = Math.max(0, Math.min(side.length() - 1, index));
   const frame = side.frames.frame(at);
-  const bed = side.frames.bed;
-  let svg = null;
-  if (bed && frame.model)
-    svg = bed.view(frame.model, frame.focus, frame.context);
-  else if (bed && frame.context)
-    svg = bed.view(frame.context, null, frame.context);
+  const svg = frameSvg(side.frames.bed, frame);
   const title = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
   $("compare-" + prefix + "-step").textContent = "step " + (at + 1) + " of " + side.length() +
       (frame.kind === "mark"      ? " (inner step)" :
@@ -199,21 +192,8 @@ function drawSide(side, index) {
   } else {
     box.replaceChildren();
   }
-  Trace.OPERATIONS.forEach((op, k) => {
-    if (!frame.counts[k] && !frame.sinceStep[k]) return;
-    const row = document.createElement("tr");
-    row.dataset.operation = op;
-    const name = document.createElement("th");
-    name.scope = "row";
-    name.textContent = COUNTER_NAMES[op] || op;
-    const since = document.createElement("td");
-    since.textContent = frame.sinceStep[k];
-    const total = document.createElement("td");
-    total.textContent = frame.counts[k];
-    row.append(name, since, total);
-    rows.push(row);
-  });
-  $("compare-" + prefix + "-counters").replaceChildren(...rows);
+  $("compare-" + prefix + "-counters")
+      .replaceChildren(...counterRows(frame, (op, k) => frame.counts[k] || frame.sinceStep[k]));
 }
 
 function showCompareStep(index) {
