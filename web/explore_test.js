@@ -552,14 +552,18 @@ async function exploreLayout(page, errors, verdict, shotDir) {
   const {SCRIPTS: SHARED, SEED} = require("./explore_scripts.js");
   for (const [width, height] of [[1600, 900], [1366, 768], [390, 844]]) {
     await page.setViewport({width: width, height: height});
-    for (const program of Object.keys(SHARED)) {
+    // Every program after its session's first operations, and a hash table of 1,000 bins that
+    // the C++ builds and fills.
+    const sessions = Object.keys(SHARED).map((program) => [program, null]);
+    sessions.push(["HashBed", ["bins 1000", "generate 600 random 7"]]);
+    for (const [program, own] of sessions) {
       errors.length = 0;
       await enterExplore(page, program);
       // The session's first operations (a generated input where the program has one, so that the
       // picture is a full one), then the first, middle and last step of the last operation.
-      const lines = SHARED[program].filter((l) => !/^\s*(help|#|$)/.test(l)).slice(0, 8);
+      const lines = own || SHARED[program].filter((l) => !/^\s*(help|#|$)/.test(l)).slice(0, 8);
       const wide = ExploreOps.PROGRAMS[program] && ExploreOps.PROGRAMS[program].generate;
-      if (wide) lines.push("generate 30 random 7");
+      if (wide && !own) lines.push("generate 30 random 7");
       await page.evaluate((seed, lines) => testbed.explore.start(seed, lines), SEED, lines);
       await waitIdle(page, lines.length + 1);
       const count = await page.evaluate(() => testbed.frameCount());
@@ -573,11 +577,11 @@ async function exploreLayout(page, errors, verdict, shotDir) {
       problems.push(...(await layout.axeViolations(page)).map((v) => "axe: " + v));
       problems.push(...errors);
       verdict(
-          "Explore " + program + " at " + width + "×" + height +
-              ": no axe violation, the picture " +
-              "fits at the first, middle and last step, nothing sideways",
+          "Explore " + program + (own ? " (" + own.join(", ") + ")" : "") + " at " + width + "×" +
+              height + ": no axe violation, the picture fits at the first, middle and last step, " +
+              "nothing sideways",
           problems, lines.length + " operations, " + count + " steps in the last");
-      if (width === 1600 && (program === "RbTreeBed" || program === "SquareSortBed"))
+      if (width === 1600 && !own && (program === "RbTreeBed" || program === "SquareSortBed"))
         await page.screenshot(
             {path: path.join(shotDir, "explore-" + width + "x" + height + "-" + program + ".png")});
     }
@@ -805,23 +809,27 @@ async function compareLayout(page, errors, verdict) {
       }
       await waitCompare(page, 2);
       const outside = await page.evaluate(() => {
-        testbed.compare.showLast();
+        const count = testbed.compare.count();
         const out = [];
-        for (const id of ["compare-left-picture", "compare-right-picture"]) {
-          const box = document.getElementById(id).getBoundingClientRect();
-          const svg = document.querySelector("#" + id + " svg");
-          if (!svg) {
-            out.push(id + " has no picture");
-            continue;
-          }
-          for (const el of svg.querySelectorAll("text, rect, circle, line, path, polygon")) {
-            const r = el.getBoundingClientRect();
-            if (r.width === 0 && r.height === 0) continue;
-            if (r.left < box.left - 1 || r.top < box.top - 1 || r.right > box.right + 1 ||
-                r.bottom > box.bottom + 1) {
-              out.push(
-                  id + ": " + el.tagName + " " + (el.textContent || "").slice(0, 20) + " outside");
-              break;
+        for (const step of new Set([0, Math.floor(count / 2), count - 1])) {
+          testbed.compare.showStep(step);
+          for (const id of ["compare-left-picture", "compare-right-picture"]) {
+            const box = document.getElementById(id).getBoundingClientRect();
+            const svg = document.querySelector("#" + id + " svg");
+            if (!svg) {
+              out.push(id + " has no picture");
+              continue;
+            }
+            for (const el of svg.querySelectorAll("text, rect, circle, line, path, polygon")) {
+              const r = el.getBoundingClientRect();
+              if (r.width === 0 && r.height === 0) continue;
+              if (r.left < box.left - 1 || r.top < box.top - 1 || r.right > box.right + 1 ||
+                  r.bottom > box.bottom + 1) {
+                out.push(
+                    "step " + (step + 1) + ", " + id + ": " + el.tagName + " " +
+                    (el.textContent || "").slice(0, 20) + " outside");
+                break;
+              }
             }
           }
         }
@@ -834,7 +842,8 @@ async function compareLayout(page, errors, verdict) {
       problems.push(...errors);
       verdict(
           "Compare " + pair + " at " + width + "×" + height +
-              ": no axe violation, both pictures fit, nothing sideways",
+              ": no axe violation, both pictures fit at the first, middle and last step, nothing " +
+              "sideways",
           problems);
     }
   }
