@@ -963,6 +963,8 @@ async function shareLinks(page, url, errors) {
     const area = testbed.addFile("inData.csv", []).querySelector("textarea");
     area.value = names.map((n) => n + ",1,2,3").join("\n") + "\n";
     area.dispatchEvent(new Event("input"));
+    // A file whose exact bytes are no text's: CR LF, a lone CR, a byte that is not UTF-8.
+    testbed.addFile("notes.txt", [0x61, 0x0d, 0x0a, 0xc5, 0x0d, 0x62, 0x0a]);
   }, markup);
   await runInPage(page, 60);
   const seen = () => page.evaluate(
@@ -976,7 +978,11 @@ async function shareLinks(page, url, errors) {
         title: document.getElementById("step-title").textContent,
         imgs: document.querySelectorAll("img").length,
         texts: Array.from(document.querySelectorAll("#picture text")).map((t) => t.textContent),
-        message: document.getElementById("link-message").textContent
+        message: document.getElementById("link-message").textContent,
+        files: Array.from(document.querySelectorAll("#files .file")).map((box) => {
+          const file = box.getFile();
+          return file.path + ": " + Array.from(file.bytes).join(",");
+        })
       }));
   // The step where the marked-up name is drawn.
   await page.evaluate((markup) => {
@@ -1019,6 +1025,10 @@ async function shareLinks(page, url, errors) {
   };
   const after = await open(link);
   if (after.trace !== before.trace) problems.push("the link's run printed another trace");
+  if (JSON.stringify(after.files) !== JSON.stringify(before.files))
+    problems.push(
+        "the link's files are not the run's, byte for byte: " +
+        JSON.stringify(after.files).slice(0, 200));
   if (after.frame !== before.frame || after.label !== before.label)
     problems.push("the link opens at " + after.label + ", not " + before.label);
   if (!after.texts.some((t) => t.includes(markup.slice(0, 8))))

@@ -770,7 +770,12 @@ function linkNow() {
   if (!job) return "";
   const hash = Share.encode({
     program: job.program,
-    files: job.files.map((f) => ({path: f.path, text: decoder.decode(f.bytes)})),
+    files: job.files.map((f) => {
+      // A file whose bytes a text would not give back exactly travels as its bytes.
+      const text = decoder.decode(f.bytes);
+      return sameBytes(encoder.encode(text), f.bytes) ? {path: f.path, text: text} :
+                                                        {path: f.path, bytes: f.bytes};
+    }),
     stdin: decoder.decode(job.stdin),
     args: job.args,
     seed: job.env.TESTBED_SEED || "",
@@ -795,7 +800,7 @@ function openLink() {
   $("program").value = r.program;
   loadSample();
   $("files").replaceChildren();
-  for (const f of r.files) addFileEditor(f.path, encoder.encode(f.text));
+  for (const f of r.files) addFileEditor(f.path, f.bytes || encoder.encode(f.text));
   $("stdin").value = r.stdin;
   $("args").value = r.args.join("\n");
   $("verbose").checked = r.args.includes("-v");

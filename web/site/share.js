@@ -23,11 +23,13 @@ function fromBase64Url(text) {
   return bytes;
 }
 
-// The fragment ("#run=...") for a run: {program, files: [{path, text}], stdin, args, seed, step}.
+// The fragment ("#run=...") for a run: {program, files, stdin, args, seed, step}. A file is {path,
+// text}, or {path, bytes} for one whose exact bytes are not a text's (CR LF line ends, bytes that
+// are not UTF-8): those travel as base64url, so the link opens the run on the same bytes.
 function encode(run) {
   return writeFragment("#run=", {
     p: run.program,
-    f: run.files.map((f) => [f.path, f.text]),
+    f: run.files.map((f) => (f.bytes ? [f.path, "", toBase64Url(f.bytes)] : [f.path, f.text])),
     i: run.stdin,
     a: run.args,
     s: run.seed,
@@ -72,18 +74,25 @@ function decode(hash) {
   const value = read.value;
   const problems = [];
   if (!isText(value.p)) problems.push("no program");
-  if (!Array.isArray(value.f) ||
-      !value.f.every((f) => Array.isArray(f) && f.length === 2 && isText(f[0]) && isText(f[1])))
-    problems.push("no list of files");
+  const isFile = (f) => Array.isArray(f) && (f.length === 2 || f.length === 3) && f.every(isText);
+  if (!Array.isArray(value.f) || !value.f.every(isFile)) problems.push("no list of files");
   if (!isText(value.i)) problems.push("no typed answers");
   if (!Array.isArray(value.a) || !value.a.every(isText)) problems.push("no arguments");
   if (!isText(value.s)) problems.push("no seed");
   if (!isStep(value.t)) problems.push("no step");
   if (problems.length) return damaged(problems);
+  let files;
+  try {
+    files = value.f.map(
+        (f) =>
+            (f.length === 3 ? {path: f[0], bytes: fromBase64Url(f[2])} : {path: f[0], text: f[1]}));
+  } catch (e) {
+    return damaged(["a file's bytes cannot be read"]);
+  }
   return {
     run: {
       program: value.p,
-      files: value.f.map((f) => ({path: f[0], text: f[1]})),
+      files: files,
       stdin: value.i,
       args: value.a,
       seed: value.s,

@@ -24,6 +24,22 @@ test("a run comes back from its link exactly", () => {
   assert.strictEqual(Share.decode("#other"), null);
 });
 
+test("a file whose bytes are not a text's comes back byte for byte", () => {
+  // CR LF line ends, a lone CR and bytes that are not UTF-8 (a Latin-1 name, a stray continuation).
+  const bytes = Uint8Array.from(
+      [0x4f, 0x68, 0x69, 0x6f, 0x2c, 0x31, 0x0d, 0x0a, 0xc5, 0x6c, 0x0d, 0x80, 0x0a]);
+  const withBytes =
+      Object.assign({}, run, {files: [run.files[0], {path: "inData2.csv", bytes: bytes}]});
+  const back = Share.decode(Share.encode(withBytes)).run;
+  assert.deepStrictEqual(back.files[0], run.files[0]);
+  assert.strictEqual(back.files[1].path, "inData2.csv");
+  assert.deepStrictEqual(Array.from(back.files[1].bytes), Array.from(bytes));
+  const json = (value) => "#run=" + Buffer.from(JSON.stringify(value)).toString("base64url");
+  const got = Share.decode(json({p: "HashBed", f: [["a", "", "%%"]], i: "", a: [], s: "", t: 0}));
+  assert.ok(got.error && !got.run);
+  assert.match(got.error, /bytes/);
+});
+
 test("a damaged, foreign or too long link gives a reason and no run", () => {
   const good = Share.encode(run);
   const json = (value) => "#run=" + Buffer.from(JSON.stringify(value)).toString("base64url");
