@@ -6,7 +6,8 @@
 # Both first check what they need and install what is missing (tools/install_deps.sh).
 # Options: JOBS=2 (parallel build and test jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full
 # build output, every test listed), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=...
-# (make install), PROGRAM=... BIN=... [RANDOM=N SEED=S JUNIT=FILE RESULTS_JSON=FILE] (make check).
+# (make install), PROGRAM=... BIN=... [RANDOM=N SEED=S JUNIT=FILE RESULTS_JSON=FILE] (make check),
+# PROGRAM=... SUBMISSIONS=DIR [RANDOM=N OUT=DIR] (make check-class).
 JOBS ?= 2
 FUZZ_SECONDS ?= 60
 FUZZ_PLATEAU ?= 0
@@ -62,16 +63,32 @@ test-normal: build
 test-asan: build-asan
 	@$(ASAN_ENV) $(RUN_TESTS) build-asan $(JOBS)
 
-# Another build of one program against its golden cases (CASES="a b" for some of them only):
+# Another build of one program against its golden cases (CASES="a b" for some of them only),
+# every run of it sandboxed (grader/README.md):
 #   make check PROGRAM=BstBed BIN=/path/to/BstBed
 # then, with RANDOM=N, against N generated cases run through the suite's own build too (built
 # first); SEED=S picks the cases, JUNIT=FILE and RESULTS_JSON=FILE write the reports, FAILURES=DIR
-# is where failing cases are kept (tools/check_program.sh tells the rest).
+# is where failing cases are kept, JOBS=N runs N cases at once (default: every core), TRUSTED=1
+# runs a trusted build where no sandbox can be had, LIMITS="--memory-limit 256M ..." sets limits
+# (tools/check_program.sh tells the rest).
+CHECK_JOBS = $(if $(filter command line,$(origin JOBS)),$(JOBS),$(shell nproc 2>/dev/null || echo 2))
 CHECK_OPTIONS = $(if $(RANDOM),--random $(RANDOM)) $(if $(SEED),--seed $(SEED)) \
 	$(if $(JUNIT),--junit "$(JUNIT)") $(if $(RESULTS_JSON),--results-json "$(RESULTS_JSON)") \
-	$(if $(FAILURES),--failures "$(FAILURES)")
-check: $(if $(RANDOM),programs)
+	$(if $(FAILURES),--failures "$(FAILURES)") --jobs $(CHECK_JOBS) $(if $(TRUSTED),--trusted) \
+	$(LIMITS)
+check: programs
+	@$(DEPS) check
 	@bash tools/check_program.sh $(CHECK_OPTIONS) "$(PROGRAM)" "$(BIN)" $(CASES)
+
+# Every build in a folder graded as make check grades one (one subfolder or file each): a
+# progress line, one results JSON per build and a CSV summary in OUT (default
+# check-class/PROGRAM/).
+#   make check-class PROGRAM=BstBed SUBMISSIONS=DIR [RANDOM=N SEED=S OUT=DIR JOBS=N]
+.PHONY: check-class
+check-class: programs
+	@$(DEPS) check
+	@python3 grader/check_class.py $(if $(RANDOM),--random $(RANDOM)) $(if $(SEED),--seed $(SEED)) \
+		$(if $(OUT),--out "$(OUT)") --jobs $(CHECK_JOBS) $(LIMITS) "$(PROGRAM)" "$(SUBMISSIONS)"
 
 # Every fuzz target for FUZZ_SECONDS seconds each, from its corpus in fuzz/corpus/; with
 # FUZZ_PLATEAU=N a target stops once its coverage has not grown for N seconds. New finds wait in

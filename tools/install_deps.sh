@@ -3,13 +3,14 @@
 # Ubuntu (through sudo when not run as root); elsewhere it names what is missing and stops.
 # Silent when nothing is missing.
 #
-#   install_deps.sh [GROUP...]     (no group: programs tests fuzz)
+#   install_deps.sh [GROUP...]     (no group: programs tests fuzz check)
 #
 #   programs   CMake 3.22+, a C++17 compiler, make, bash: all that make run needs
 #   tests      + GoogleTest, Google Benchmark, clang with its sanitizer runtime, valgrind,
-#              clang-format: make test, make memcheck, make bench, make format-check
+#              clang-format, bubblewrap: make test, make memcheck, make bench, make format-check
 #   fuzz       + clang with libFuzzer: make fuzz
 #   web        + Emscripten, Chromium, Node.js and npm: the browser build and its tests
+#   check      + bubblewrap, Python 3 and a C compiler: make check's sandbox for submitted builds
 #
 # A group is a shell function below: one line per need, naming the Debian package that brings it.
 # Exits 0 when everything is there (after installing), 1 otherwise.
@@ -105,6 +106,7 @@ group_tests() {
   need_command clang-format clang-format
   need_command valgrind valgrind
   need_command python3 python3
+  need_command bwrap bubblewrap
   need_clang_link "clang's AddressSanitizer runtime" "-fsanitize=address,undefined" \
     'int main() { return 0; }'
 }
@@ -113,6 +115,13 @@ group_fuzz() {
   group_programs
   need_clang_link "clang's libFuzzer" "-fsanitize=fuzzer,address,undefined" \
     'extern "C" int LLVMFuzzerTestOneInput(const unsigned char *, unsigned long) { return 0; }'
+}
+
+group_check() {
+  group_programs
+  need_command bwrap bubblewrap
+  need_command python3 python3
+  need_command cc gcc
 }
 
 group_web() {
@@ -129,13 +138,13 @@ check_groups() {
   missing_packages=""
   for group in "$@"; do
     case $group in
-      programs | tests | fuzz | web) "group_$group" ;;
-      *) echo "install_deps.sh: unknown group '$group' (programs, tests, fuzz, web)" >&2; exit 2 ;;
+      programs | tests | fuzz | web | check) "group_$group" ;;
+      *) echo "install_deps.sh: unknown group '$group' (programs, tests, fuzz, web, check)" >&2; exit 2 ;;
     esac
   done
 }
 
-[ $# -gt 0 ] || set -- programs tests fuzz
+[ $# -gt 0 ] || set -- programs tests fuzz check
 check_groups "$@"
 [ -n "$missing_labels" ] || exit 0
 

@@ -12,35 +12,14 @@
 . "$(dirname "$0")/check_builds_setup.sh"
 cases=${2:-200}
 
-# The I/O library, compiled once for the three builds.
-mkdir -p "$scratch/io"
-for source in "$top"/io_utility/*.cpp; do
-  ${CXX:-c++} -std=c++17 -O1 -c "$source" -o "$scratch/io/$(basename "$source" .cpp).o" ||
-    fail "io_utility/$(basename "$source") did not compile"
-done
-
-# wrong_build PROGRAM FOLDER SED_FILE SED_SCRIPT: PROGRAM compiled from a copy of its folder, with
-# SED_SCRIPT applied to SED_FILE; the patch must change the file.
-wrong_build() {
-  local program=$1 folder=$2 file=$3 script=$4 copy="$scratch/src_$1"
-  mkdir -p "$copy"
-  cp -R "$top/$folder" "$copy/"
-  sed -i "$script" "$copy/$folder/$file"
-  if cmp -s "$top/$folder/$file" "$copy/$folder/$file"; then
-    fail "the patch of $folder/$file changed nothing"
-    return 1
-  fi
-  ${CXX:-c++} -std=c++17 -O1 -I"$top/io_utility" -I"$top/observe" -I"$copy/$folder" \
-    "$copy/$folder"/*.cpp \
-    "$scratch"/io/*.o -o "$scratch/$program" || { fail "$program did not compile"; return 1; }
-}
-
-# check_caught PROGRAM: the wrong build fails some generated cases, and the first one is shrunk
-# to at most 4 lines of data and typed input.
+# check_caught PROGRAM GOLDEN: the wrong build fails some generated cases, and the first one is
+# shrunk to at most 4 lines of data and typed input. GOLDEN, one golden case of the program, is
+# the only one run before the generated cases.
 check_caught() {
-  local program=$1 log="$scratch/$1.log"
-  python3 "$top/tools/check_random.py" "$program" "$scratch/$program" --reference "$bin/$program" \
-    --random "$cases" --seed 1 --max-failures 1 --failures "$scratch/failures" >"$log" 2>&1
+  local program=$1 golden=$2 log="$scratch/$1.log"
+  bash "$top/tools/check_program.sh" --reference "$bin/$program" --random "$cases" --seed 1 \
+    --max-failures 1 --failures "$scratch/failures" "$program" "$scratch/$program" "$golden" \
+    >"$log" 2>&1
   local status=$?
   if [ "$status" -ne 1 ] || ! grep -q '^FAIL  case ' "$log"; then
     fail "$program: the wrong build was not caught in $cases cases (status $status)"
@@ -63,18 +42,18 @@ check_caught() {
     fail "$program: the kept case fails the suite's own build"
 }
 
-wrong_build BstBed bst_bed BST_Utility.cpp \
+patched_build "$scratch/BstBed" bst_bed bst_bed/BST_Utility.cpp \
   's/node->rightChildPtr = successor->rightChildPtr;/successor = node->leftChildPtr; node->leftChildPtr = successor->leftChildPtr;/' &&
-  check_caught BstBed
-wrong_build SquareSortBed square_sort_bed StateUtilities.cpp \
+  check_caught BstBed sample_file
+patched_build "$scratch/SquareSortBed" square_sort_bed square_sort_bed/StateUtilities.cpp \
   's/for (int pass = 0; pass < size - 1; pass++)/for (int pass = 0; pass < size - 1 - (size % 2 == 0); pass++)/' &&
   {
     bash "$top/tools/check_program.sh" SquareSortBed "$scratch/SquareSortBed" >"$scratch/golden.log" 2>&1 ||
       { fail "the wrong bubble sort fails a golden case, so it shows nothing the golden cases miss"; tail -n 5 "$scratch/golden.log"; }
-    check_caught SquareSortBed
+    check_caught SquareSortBed sample_50_states
   }
-wrong_build HeapBed heap_bed HeapUtility.cpp \
+patched_build "$scratch/HeapBed" heap_bed heap_bed/HeapUtility.cpp \
   's/child >= 0;$/child >= 0 \&\& 2 * child + 1 < heap->size;/; s/if (child < 0) {/if (child < 0 || 2 * child + 1 >= heap->size) {/' &&
-  check_caught HeapBed
+  check_caught HeapBed plain_sample
 
 finish "all three wrong builds caught"

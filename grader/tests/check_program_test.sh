@@ -5,6 +5,7 @@
 #
 #   check_program_test.sh CHECK_SCRIPT BSTBED
 set -u
+. "$(dirname "$0")/embedded_build.sh"
 check=$1
 real=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 scratch=$(mktemp -d)
@@ -33,13 +34,9 @@ bash "$check" BstBed "$real" >"$scratch/log" 2>&1 || fail "the real BstBed did n
 expect_lines "$cases passed, 0 failed"
 [ "$(grep -c '^PASS  ' "$scratch/log")" -eq "$cases" ] || fail "not one PASS line per case"
 
-# A build whose fifth line of output ends in a tab.
-cat >"$scratch/TabBstBed" <<WRAPPER
-#!/usr/bin/env bash
-"$real" "\$@" | awk 'NR == 5 { \$0 = \$0 "\t" } { print }'
-exit \${PIPESTATUS[0]}
-WRAPPER
-chmod +x "$scratch/TabBstBed"
+# A build whose fifth line of output ends in a tab (the real build carried inside: the sandbox
+# shows a run only its own folder).
+embedded_build "$scratch/TabBstBed" "$real" "awk 'NR == 5 { \$0 = \$0 \"\\t\" } { print }'"
 if bash "$check" BstBed "$scratch/TabBstBed" sample_file records_100000 >"$scratch/log" 2>&1; then
   fail "a build with a stray tab passed"
 fi
@@ -50,12 +47,7 @@ expect_lines "FAIL  sample_file" "      standard output differs" \
   "        actual:   Begin Loading Data From File^I$"
 
 # A build whose output lacks its last line break.
-cat >"$scratch/ShortBstBed" <<WRAPPER
-#!/usr/bin/env bash
-"$real" "\$@" | awk '{ if (NR > 1) printf "\n"; printf "%s", \$0 }'
-exit \${PIPESTATUS[0]}
-WRAPPER
-chmod +x "$scratch/ShortBstBed"
+embedded_build "$scratch/ShortBstBed" "$real" "awk '{ if (NR > 1) printf \"\\n\"; printf \"%s\", \$0 }'"
 if bash "$check" BstBed "$scratch/ShortBstBed" sample_file >"$scratch/log" 2>&1; then
   fail "a build without the last line break passed"
 fi
@@ -68,6 +60,16 @@ bash "$check" BstBed "$scratch/missing" >"$scratch/log" 2>&1
 [ $? -eq 2 ] || fail "a missing executable was not refused"
 bash "$check" BstBed "$real" no_such_case >"$scratch/log" 2>&1
 [ $? -eq 2 ] || fail "an unknown case was not refused"
+
+# Without a sandbox (a bubblewrap that is not there) a build is not run, unless it is trusted.
+TESTBED_BWRAP=/no/such/bwrap bash "$check" BstBed "$real" sample_file >"$scratch/log" 2>&1
+[ $? -eq 2 ] || fail "a build ran without a sandbox"
+grep -q "no sandbox for the submitted build: bubblewrap (bwrap) is not installed" "$scratch/log" ||
+  fail "no word on why there is no sandbox"
+! grep -q '^PASS\|^FAIL' "$scratch/log" || fail "cases ran without a sandbox"
+TESTBED_BWRAP=/no/such/bwrap bash "$check" --trusted BstBed "$real" sample_file \
+  stdout_to_full_disk >"$scratch/log" 2>&1 || fail "a trusted build did not pass without a sandbox"
+expect_lines "2 passed, 0 failed"
 
 [ "$failures" -eq 0 ] && echo "check_program.sh: all checks passed"
 [ "$failures" -eq 0 ]

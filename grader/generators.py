@@ -2,16 +2,19 @@
 
 A case is what one run of a program needs: the files of its working folder, its typed input, its
 arguments and its environment. Data files are kept as lists of lines (each with its own line
-break, the last one possibly without), so that the shrinker in check_random.py can drop and
+break, the last one possibly without), so that the shrinker (shrink.py) can drop and
 simplify them line by line and field by field.
 
 Each program's generator picks a family first (the name that reports group the cases under),
 then fills the case in: realistic records most of the time, with names of varied lengths and
 bytes, duplicate and missing keys, empty files, more records than the tables hold, CRLF line
 ends, missing final line breaks, numbers in every form the file reader accepts, out-of-range
-values, odd typed answers and file names.
+values, odd typed answers and file names. Some of the numbers that a program prints with a fixed
+number of decimals fall exactly on a rounding tie at that precision, and some one ulp beside one,
+so that a build rounding halves the wrong way (not to even, as printf does) shows it.
 """
 
+import math
 import random
 
 # Every US state, the names the programs' scripts look up or remove among them.
@@ -69,13 +72,72 @@ def _name(rng, known, keys, separator):
     return name.replace(separator, "")
 
 
+# Where the printed floating-point fields round: (decimals, scale), the value read from the file
+# times scale being printed with that many decimals. An exact binary tie there is an odd multiple
+# of 2^-(decimals + 1) (.125, .375, .625, .875 at 2 decimals); printf and the I/O library's
+# fixed-point printing (io_utility/IO_Shared_Utility.cpp) round it to even.
+#   growth       SquareSortBed and LogSortBed print growth * 100.0 with 2 decimals (their tables
+#                through printDoubleJustified, SquareSortBed's found records with "%5.2f%%")
+#   list growth  the list beds print no growth in their runs; their displayData would print the
+#                growth itself with "%f" (6 decimals), and so would the verbose upload ("%7.6f")
+#   temperatures BstBed and HashBed print each as read with "%5.2f" / "%0.2f"
+#   GPA          HeapBed prints it as read with "%.4f"
+GROWTH_TIES = ((2, 100.0),)
+LIST_GROWTH_TIES = ((2, 100.0), (6, 1.0))
+TEMPERATURE_TIES = ((2, 1.0),)
+GPA_TIES = ((4, 1.0),)
+# How often such a field gets a value on a tie or beside one (half of these on the tie itself).
+TIE_CHANCE = 0.12
+
+
+def _scaled_source(target, scale):
+    """The double nearest target / scale whose product with scale is target exactly, in IEEE
+    doubles as the C++ code multiplies; None when no double within a few ulps gives it."""
+    guess = target / scale
+    candidates = [guess]
+    below = above = guess
+    for _ in range(4):
+        below, above = math.nextafter(below, -math.inf), math.nextafter(above, math.inf)
+        candidates += [below, above]
+    for value in candidates:
+        if value * scale == target:
+            return value
+    return None
+
+
+def _near_tie(rng, low, high, decimals, scale):
+    """The text of a value in low..high whose product with scale lies exactly on a rounding tie
+    at `decimals` decimals (half the time), or one ulp above or below one; None if none found."""
+    unit = 2.0 ** -(decimals + 1)
+    odd = [n for n in range(math.ceil(low * scale / unit), math.floor(high * scale / unit) + 1)
+           if n % 2]
+    side = rng.choice([0, 0, 1, -1])  # on the tie, one ulp above it, one ulp below it
+    for _ in range(8):
+        tie = rng.choice(odd) * unit
+        value = _scaled_source(tie if side == 0 else math.nextafter(tie, side * math.inf), scale)
+        if value is None:
+            continue
+        forms = [repr(value), f"{value:.17g}", f"{value:.16e}"]
+        if side == 0 and scale == 1.0:
+            forms.append(f"{value:.{decimals + 3}f}")  # the tie with trailing zeros, exact
+        text = rng.choice(forms)
+        return text if float(text) == value else repr(value)
+    return None
+
+
 def _integer(rng, low, high, odd):
     return rng.choice(ODD_INTEGERS) if rng.random() < odd else str(rng.randint(low, high))
 
 
-def _double(rng, low, high, odd):
+def _double(rng, low, high, odd, ties=()):
+    """A double in low..high in one of several forms; sometimes odd, sometimes on or beside a
+    rounding tie of one of `ties` (see GROWTH_TIES)."""
     if rng.random() < odd:
         return rng.choice(ODD_DOUBLES)
+    if ties and rng.random() < TIE_CHANCE:
+        text = _near_tie(rng, low, high, *rng.choice(ties))
+        if text is not None:
+            return text
     value = rng.uniform(low, high)
     if high - low < 1:  # a small fraction such as a growth rate: its digits matter
         return rng.choice([f"{value:.3f}", f"{value:.4f}", f"{value:.6f}", f"{value:.2e}"])
@@ -107,11 +169,11 @@ class Style:
 
 
 def _count(rng, family, typical, capacity):
-    """How many records: a few, none, or more than the program's table holds."""
+    """How many records: a few, none, or more than the program's table holds (capacity)."""
     if family == "edge":
         return rng.choice([0, 0, 1, 2])
     if family == "large":
-        return rng.randint(capacity, capacity + 15)
+        return rng.randint(capacity + 1, capacity + 15)
     return rng.randint(1, typical)
 
 
@@ -121,7 +183,7 @@ def _family(rng, large=True):
 
 
 def _data_file(rng, case, path, lines):
-    """Puts the data file in place; an edge case may leave it out or make it a folder."""
+    """Puts the data file in place; an edge case may leave it out, make it a folder or empty."""
     if case["family"] == "edge":
         roll = rng.random()
         if roll < 0.15:
@@ -129,10 +191,12 @@ def _data_file(rng, case, path, lines):
         if roll < 0.25:
             case["files"][path] = None
             return
+        if roll < 0.35:
+            lines = []  # not a byte
     case["files"][path] = lines
 
 
-def _state_table(rng, case, path, capacity, keys):
+def _state_table(rng, case, path, capacity, keys, ties=GROWTH_TIES):
     """A state file: header, then name,population,growth,majority."""
     family = case["family"]
     style = Style(rng, family)
@@ -140,7 +204,7 @@ def _state_table(rng, case, path, capacity, keys):
     for _ in range(_count(rng, family, 25, capacity)):
         name = _name(rng, STATES, keys, ",")
         population = _integer(rng, 0, 40000000, style.odd)
-        growth = _double(rng, -0.05, 0.12, style.odd)
+        growth = _double(rng, -0.05, 0.12, style.odd, ties)
         majority = rng.choice("RDRDI") if rng.random() > style.odd else rng.choice(["", "rd", "7"])
         texts.append(f"{name},{population},{growth},{majority}")
     _data_file(rng, case, path, style.lines(rng, texts))
@@ -153,8 +217,9 @@ def _temperatures(rng, case, path, header, capacity, keys):
     texts = ["State,AvgTemp,LowTemp,HighTemp"] if header else []
     for _ in range(_count(rng, family, 30, capacity)):
         name = _name(rng, STATES, keys, ",")
-        temps = [_double(rng, 20, 75, style.odd), _double(rng, -70, 40, style.odd),
-                 _double(rng, 80, 130, style.odd)]
+        temps = [_double(rng, 20, 75, style.odd, TEMPERATURE_TIES),
+                 _double(rng, -70, 40, style.odd, TEMPERATURE_TIES),
+                 _double(rng, 80, 130, style.odd, TEMPERATURE_TIES)]
         texts.append(",".join([name] + temps))
     _data_file(rng, case, path, style.lines(rng, texts))
 
@@ -188,12 +253,13 @@ def cipher_bed(rng, case):
     folder, or a download that cannot be written."""
     family = case["family"]
     roll = rng.random()
-    if family == "large":
-        text = _text(rng, 100, 160, "".join(map(chr, range(32, 127))))
+    printable = "".join(map(chr, range(32, 127)))
+    if family == "large":  # longer than the 128 characters a typed line holds
+        text = _text(rng, 129, 200, printable)
     elif family == "edge":
         text = rng.choice(["", " ", "A", "Hi", "\t", "  x  "])
     else:
-        text = _text(rng, 1, 60, "".join(map(chr, range(32, 127))))
+        text = _text(rng, 1, 60 if rng.random() < 0.9 else 128, printable)
     download = rng.choice(["cipher.txt", "m.txt", "out file.txt"])
     if roll < 0.6:
         upload = download
@@ -220,29 +286,33 @@ def cipher_bed(rng, case):
 
 
 def square_sort_bed(rng, case):
-    """A state file whose name is typed; North Dakota is looked up, Wyoming removed."""
+    """A state file whose name is typed; North Dakota is looked up, Wyoming removed. The tables
+    hold 50 records (MAX_NUM_STATES)."""
     _state_table(rng, case, "data.csv", 50, ["North Dakota", "Wyoming"])
     case["stdin"] = _typed_file_name(rng, case, "data.csv", "data.csv")
 
 
 def log_sort_bed(rng, case):
-    """A state file whose name is typed."""
+    """A state file whose name is typed. The table starts at 10 records and doubles when full, so
+    a large file (over 40) makes it grow three times or more."""
     _state_table(rng, case, "data.csv", 40, [])
     case["stdin"] = _typed_file_name(rng, case, "data.csv", "data.csv")
 
 
 def list_bed(rng, case):
-    """StateData.csv for the list beds, which read it by that name."""
-    _state_table(rng, case, "StateData.csv", 40, [])
+    """StateData.csv for the list beds, which read it by that name. The array list starts at 10
+    records and doubles, the linked list has no bound; a large file (over 40) reaches every index
+    their scripts take (up to 34)."""
+    _state_table(rng, case, "StateData.csv", 40, [], LIST_GROWTH_TIES)
 
 
 def room_fit_bed(rng, case):
     """Rooms and courses; few enough that the backtracking search stays quick."""
     family = case["family"]
     style = Style(rng, family)
-    if family == "large":  # more than the lists hold, everything fits: the search goes straight
-        rooms = [(f"Hall {n}", str(n), "90") for n in range(rng.randint(25, 30))]
-        courses = [(f"C {n}", str(rng.randint(1, 90))) for n in range(rng.randint(25, 30))]
+    if family == "large":  # more than the lists hold (25 each), everything fits: no backtracking
+        rooms = [(f"Hall {n}", str(n), "90") for n in range(rng.randint(26, 30))]
+        courses = [(f"C {n}", str(rng.randint(1, 90))) for n in range(rng.randint(26, 30))]
     else:
         count = _count(rng, family, 5, 5)
         rooms = [(rng.choice(BUILDINGS) if rng.random() > 0.1 else _text(rng, 1, 80),
@@ -259,7 +329,8 @@ def room_fit_bed(rng, case):
 
 
 def bst_bed(rng, case):
-    """StateTempData.csv; the script removes North Carolina, Alabama and Wyoming."""
+    """StateTempData.csv; the script removes North Carolina, Alabama and Wyoming. The tree has no
+    bound; a large file (over 60) repeats state names."""
     _temperatures(rng, case, "StateTempData.csv", True, 60,
                   ["North Carolina", "Alabama", "Wyoming"])
 
@@ -271,7 +342,8 @@ def rb_tree_bed(rng, case):
 
 
 def heap_bed(rng, case):
-    """Students (no header) in a file named on the command line, with or without -v."""
+    """Students (no header) in a file named on the command line, with or without -v. The heap
+    holds 50 (HEAP_CAPACITY)."""
     family = case["family"]
     style = Style(rng, family)
     texts = []
@@ -279,7 +351,7 @@ def heap_bed(rng, case):
         name = _name(rng, STUDENTS, [], ";")
         texts.append(";".join([name, _integer(rng, 1, 9999, style.odd),
                                rng.choice("FMX") if rng.random() > style.odd else "",
-                               _double(rng, 0, 4, style.odd)]))
+                               _double(rng, 0, 4, style.odd, GPA_TIES)]))
     name = _file_name(rng, "StudentData.txt")
     _data_file(rng, case, "StudentData.txt" if name in NOT_A_DATA_FILE else name,
                style.lines(rng, texts))
@@ -293,7 +365,8 @@ def heap_bed(rng, case):
 
 
 def hash_bed(rng, case):
-    """inData.csv (no header); the script finds three states and removes six."""
+    """inData.csv (no header); the script finds three states and removes six. The table has 67
+    bins (NUM_BINS)."""
     _temperatures(rng, case, "inData.csv", False, 67,
                   ["Arizona", "Iowa", "Minnesota", "Texas", "New Mexico", "Washington",
                    "Maryland", "Florida", "Quebec"])

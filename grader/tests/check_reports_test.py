@@ -6,6 +6,7 @@ as an autograder loads it, for a build that passes everything and for one that f
   check_reports_test.py CHECK_SCRIPT BIN_DIR       BIN_DIR holds the suite's builds (build/bin)
 """
 
+import base64
 import json
 import os
 import subprocess
@@ -70,6 +71,19 @@ def check_results(path, failed_in_junit):
     for test in tests:
         expect(isinstance(test["name"], str) and isinstance(test["output"], str), "name, output")
         expect(0 <= test["score"] <= test["max_score"], f"score out of range in {test['name']}")
+    for test in tests:
+        # A golden case is worth 1; a family of generated cases one point per case, so its score
+        # is the whole number of its cases that passed.
+        kind, name = test["name"].split(": ", 1)[0].split()[-1], test["name"].split(": ", 1)[1]
+        most = 1 if kind == "golden" else int(name.split("(")[1].split()[0])
+        expect(test["max_score"] == most, f"{test['name']}: max_score {test['max_score']}, "
+                                          f"expected {most}")
+        expect(test["score"] == int(test["score"]), f"{test['name']}: score {test['score']} is "
+                                                    "not a whole number of cases")
+    expect(sum(t["max_score"] for t in tests if " generated: " in t["name"]) == RANDOM,
+           "the generated families' max_score do not add up to the cases run")
+    expect(abs(results["max_score"] - sum(t["max_score"] for t in tests)) < 1e-6,
+           "max_score is not the sum")
     expect(abs(results["score"] - sum(t["score"] for t in tests)) < 1e-6, "total is not the sum")
     expect(len({t["name"] for t in tests}) == len(tests), "test names repeat")
     below = {t["name"].split(": ", 1)[1] for t in tests if t["score"] < t["max_score"]}
@@ -99,15 +113,23 @@ def run(name, executable, failing):
 run("the suite's BstBed", os.path.join(bins, "BstBed"), False)
 with tempfile.TemporaryDirectory() as scratch:
     # A build that is wrong when TESTBED_SEED is odd or its data file is missing: one golden case
-    # (missing_file) and some generated cases fail, so families score between 0 and 1.
+    # (missing_file) and some generated cases fail, so families score between 0 and their number
+    # of cases. It carries the real build inside (as grader/tests/embedded_build.sh does): the
+    # sandbox shows a run only its own folder, so a path to build/bin would find nothing.
     wrong = os.path.join(scratch, "OddBstBed")
+    with open(os.path.join(bins, "BstBed"), "rb") as real:
+        packed = base64.encodebytes(real.read()).decode("ascii")
     with open(wrong, "w") as script:
         script.write(f"""#!/usr/bin/env bash
+build=$(mktemp /tmp/build.XXXXXX)
+base64 -d >"$build" <<'BUILD'
+{packed}BUILD
+chmod +x "$build"
 if [ $(( ${{TESTBED_SEED:-0}} % 2 )) -eq 1 ] || [ ! -e StateTempData.csv ]; then
-  "{bins}/BstBed" "$@" | awk 'NR == 5 {{ $0 = $0 "\\t" }} {{ print }}'
+  "$build" "$@" | awk 'NR == 5 {{ $0 = $0 "\\t" }} {{ print }}'
   exit ${{PIPESTATUS[0]}}
 fi
-exec "{bins}/BstBed" "$@"
+exec "$build" "$@"
 """)
     os.chmod(wrong, 0o755)
     scores = run("a build wrong on odd seeds", wrong, True)

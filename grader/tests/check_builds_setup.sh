@@ -8,6 +8,10 @@
 #   fail MESSAGE...   prints "FAILED: MESSAGE" (and the last lines of $scratch/log, when there is
 #                     one), counting the failure
 #   finish TEXT       exits 1 after a count of the failures, if any; prints TEXT otherwise
+#   patched_build OUT FOLDER FILE SED_SCRIPT
+#                     the program of FOLDER compiled into OUT from copies of FOLDER and
+#                     io_utility/, SED_SCRIPT applied to FILE (a path in the tree, such as
+#                     bst_bed/BST_Utility.cpp, in one of the two); the patch must change the file
 set -u
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 bin=$(cd "$1" && pwd)
@@ -26,4 +30,18 @@ finish() {
     exit 1
   fi
   echo "$1"
+}
+
+patched_build() {
+  local out=$1 folder=$2 file=$3 script=$4 copy
+  copy=$(mktemp -d "$scratch/source.XXXXXX")
+  cp -R "$top/$folder" "$top/io_utility" "$copy/"
+  sed -i "$script" "$copy/$file"
+  if cmp -s "$top/$file" "$copy/$file"; then
+    fail "the patch of $file changed nothing"
+    return 1
+  fi
+  ${CXX:-c++} -std=c++17 -O1 -I"$copy/io_utility" -I"$top/observe" -I"$copy/$folder" \
+    "$copy/$folder"/*.cpp "$copy"/io_utility/*.cpp -o "$out" ||
+    { fail "$out did not compile"; return 1; }
 }

@@ -1,0 +1,112 @@
+#!/usr/bin/env python3
+"""Grades every build in a folder as make check grades one: one entry per submission, either an
+executable file or a folder holding the build (a file named after the program, or its only
+executable file). The reference's results are made once and kept (build/grader-cache), so the
+suite's own build runs once per case for the whole class.
+
+  check_class.py [OPTIONS] PROGRAM SUBMISSIONS          (make check-class)
+
+Writes, in OUT (default check-class/PROGRAM/): SUBMISSION.json (the autograder results file),
+SUBMISSION.log (what make check printed) and summary.csv (submission, score, golden passed,
+generated passed, the first failure's one-line reason). Prints one progress line per build.
+"""
+
+import argparse
+import csv
+import json
+import os
+import subprocess
+import sys
+import time
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import reports  # noqa: E402
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def find_build(entry, program):
+    """The executable of one submission, or None: the entry itself, a file named after the
+    program inside it, or the only executable file inside it."""
+    if os.path.isfile(entry):
+        return entry if os.access(entry, os.X_OK) else None
+    found = []
+    for root, _, names in os.walk(entry):
+        for name in sorted(names):
+            path = os.path.join(root, name)
+            if os.path.isfile(path) and os.access(path, os.X_OK):
+                if name == program:
+                    return path
+                found.append(path)
+    return found[0] if len(found) == 1 else None
+
+
+def grade(options, name, build, extra):
+    """Runs make check's grader on one build; answers its summary (or why it has none)."""
+    results = os.path.join(options.out, f"{name}.json")
+    summary = os.path.join(options.out, f"{name}.summary.json")
+    log = os.path.join(options.out, f"{name}.log")
+    command = [sys.executable, os.path.join(HERE, "check.py"), "--random", str(options.random),
+               "--seed", str(options.seed), "--jobs", str(options.jobs),
+               "--shrink", str(options.shrink),
+               "--results-json", results, "--summary", summary,
+               "--failures", os.path.join(options.out, "failures", name)] + extra + \
+              [options.program, build]
+    with open(log, "wb") as out:
+        done = subprocess.run(command, stdout=out, stderr=subprocess.STDOUT)
+    try:
+        with open(summary, encoding="utf-8") as kept:
+            found = json.load(kept)
+        os.remove(summary)
+        return found
+    except (OSError, ValueError):
+        with open(log, "rb") as out:
+            said = reports.visible(out.read()).strip().split("\n")[-1:]
+        return {"score": 0.0, "max_score": 0.0, "golden_passed": 0, "golden_total": 0,
+                "generated_passed": 0, "generated_total": 0,
+                "first_failure": f"not graded (status {done.returncode}): " + " ".join(said)}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("program")
+    parser.add_argument("submissions")
+    parser.add_argument("--random", type=int, default=200)
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--out", help="where the results go (default check-class/PROGRAM)")
+    parser.add_argument("--shrink", type=int, default=0,
+                        help="failing cases to shrink for each build (default 0: none)")
+    options, extra = parser.parse_known_args()
+    options.out = options.out or os.path.join("check-class", options.program)
+    if not os.path.isdir(options.submissions):
+        parser.error(f"{options.submissions} is not a folder")
+    os.makedirs(options.out, exist_ok=True)
+    entries = sorted(os.listdir(options.submissions))
+    rows, started = [], time.monotonic()
+    for number, name in enumerate(entries, 1):
+        build = find_build(os.path.join(options.submissions, name), options.program)
+        shown = reports.visible_text(name)
+        if build is None:
+            summary = {"score": 0.0, "max_score": 0.0, "golden_passed": 0, "golden_total": 0,
+                       "generated_passed": 0, "generated_total": 0,
+                       "first_failure": "no executable build found"}
+        else:
+            summary = grade(options, name, os.path.abspath(build), extra)
+        share = summary["score"] / summary["max_score"] if summary["max_score"] else 0.0
+        rows.append([shown, f"{share:.4f}", f"{summary['golden_passed']}/{summary['golden_total']}",
+                     f"{summary['generated_passed']}/{summary['generated_total']}",
+                     summary["first_failure"]])
+        print(f"[{number}/{len(entries)}] {shown}: {share:.1%} "
+              f"({time.monotonic() - started:.0f} s)", flush=True)
+    reports.write_csv(os.path.join(options.out, "summary.csv"),
+                      [["submission", "score", "golden passed", "generated passed",
+                        "first failure"]] + rows)
+    print(f"{len(entries)} builds graded in {time.monotonic() - started:.0f} s: "
+          f"{os.path.join(options.out, 'summary.csv')}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
