@@ -17,8 +17,6 @@ import concurrent.futures
 import json
 import os
 import shutil
-import signal
-import subprocess
 import sys
 import tempfile
 import time
@@ -27,6 +25,7 @@ sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cache  # noqa: E402
 import cases  # noqa: E402
+import compare  # noqa: E402
 import generators  # noqa: E402
 import reports  # noqa: E402
 import sandbox  # noqa: E402
@@ -101,118 +100,6 @@ def make_runner(options, limits):
         print(f"check_program.sh: no sandbox ({reason}); the build is trusted, so it runs "
               "without one", file=sys.stderr)
         return sandbox.PlainRunner(limits)
-
-
-# --- What a run did wrong -----------------------------------------------------------------------
-
-def trouble(result, limits):
-    """The run's own trouble, by name: each limit hit, or the signal that ended it."""
-    if result.get("error"):
-        return [("sandbox", "the sandbox failed: " + reports.visible_text(result["error"]))]
-    found = [(f"limit {kind}", sandbox.limit_message(kind, limits)) for kind in result["limits"]]
-    status = result["status"]
-    if not found and status is not None and status < 0:
-        try:
-            name = signal.Signals(-status).name
-        except ValueError:
-            name = "unknown"
-        found.append(("crash", f"ended by signal {-status} ({name})"))
-    return found
-
-
-def compare_runs(reference, actual, limits):
-    """How the run differs from the reference's: a list of (kind, text)."""
-    problems = [("reference", "the reference build itself: " + text)
-                for _, text in trouble(reference, limits)]
-    own = trouble(actual, limits)
-    problems += own
-    if not own and actual["status"] != reference["status"]:
-        problems.append(("status", f"exit status {actual['status']}, "
-                                   f"expected {reference['status']}"))
-    if actual["stdout"] != reference["stdout"]:
-        problems.append(("stdout", "standard output differs"))
-    if actual["status"] is None:
-        return problems  # killed before it could report its folder: nothing more to compare
-    for path in sorted(set(reference["files"]) | set(actual["files"])):
-        want, got = reference["files"].get(path, ...), actual["files"].get(path, ...)
-        shown = reports.visible_text(path)
-        if want is ...:
-            problems.append((f"file {path}", f"the run left a file {shown} the reference does not"))
-        elif got is ...:
-            problems.append((f"file {path}", f"the run left no file {shown}"))
-        elif want != got:
-            problems.append((f"file {path}", f"file {shown} differs"))
-    return problems
-
-
-def difference_lines(kind, reference, actual):
-    """The first differing line under a problem of standard output or of a file."""
-    if kind == "stdout":
-        return reports.first_difference(reference["stdout"], actual["stdout"])
-    if kind.startswith("file "):
-        want, got = reference["files"].get(kind[5:]), actual["files"].get(kind[5:])
-        if isinstance(want, bytes) and isinstance(got, bytes):
-            return reports.first_difference(want, got)
-    return []
-
-
-def stderr_lines(result, count=3):
-    lines = reports.visible(result["stderr"]).split("\n")
-    return ["      standard error: " + line for line in lines[:count] if line]
-
-
-# --- Golden cases -------------------------------------------------------------------------------
-
-def run_check_script(case, result, scratch):
-    """The case's check.sh (the suite's own script, run here, outside the sandbox) over the run's
-    output and files, in a private copy; answers its status and what it printed."""
-    folder = tempfile.mkdtemp(dir=scratch)
-    try:
-        work = os.path.join(folder, "work")
-        cases.place_files(result["files"], work)
-        with open(os.path.join(folder, "stdout"), "wb") as out:
-            out.write(result["stdout"])
-        with open(os.path.join(folder, "check.sh"), "wb") as out:
-            out.write(case["check_script"])
-        done = subprocess.run(["bash", os.path.join(folder, "check.sh"),
-                               os.path.join(folder, "stdout")], cwd=work, capture_output=True,
-                              timeout=300)
-        return done.returncode, done.stdout + done.stderr
-    finally:
-        shutil.rmtree(folder, ignore_errors=True)
-
-
-def golden_report(case, result, limits, scratch):
-    """The lines shown for a golden case (empty when it passed) and the first reason."""
-    lines = [text for _, text in trouble(result, limits)]
-    if not lines and result["status"] != case["expected_status"]:
-        lines.append(f"exit status {result['status']}, expected {case['expected_status']}")
-    if case["expected_stdout"] is not None and result["stdout"] != case["expected_stdout"]:
-        lines.append("standard output differs")
-        lines += [line.strip("\n") for line in
-                  reports.first_difference(case["expected_stdout"], result["stdout"])]
-    if case["check_script"] is not None and not lines:
-        status, said = run_check_script(case, result, scratch)
-        if status != 0:
-            lines.append("check.sh rejected the standard output")
-            lines += ["| " + line for line in reports.visible(said).split("\n")[:6] if line]
-    if case["expected_stderr"] is not None and result["stderr"] != case["expected_stderr"]:
-        lines.append("standard error differs")
-        lines += reports.first_difference(case["expected_stderr"], result["stderr"])
-    for path, data in sorted(case["expected_files"].items()):
-        if result["status"] is None:
-            break  # killed before it could report its folder
-        got = result["files"].get(path)
-        if not isinstance(got, bytes):
-            lines.append(f"the run left no file {reports.visible_text(path)}")
-        elif got != data:
-            lines.append(f"file {reports.visible_text(path)} differs")
-            lines += reports.first_difference(data, got)
-    if not lines:
-        return [], ""
-    reason = lines[0]
-    shown = ["      " + line.lstrip() if not line.startswith("      ") else line for line in lines]
-    return shown + stderr_lines(result), reason
 
 
 # --- Running many cases -------------------------------------------------------------------------
@@ -342,7 +229,7 @@ def describe(case, problems, reference, actual, whole=True):
                                                   for k, v in case["env"].items()))
     for kind, text in problems:
         lines.append("      " + text)
-        lines += difference_lines(kind, reference, actual)
+        lines += compare.difference_lines(kind, reference, actual)
     return lines
 
 
@@ -380,7 +267,7 @@ def shrink_failure(grading, case, problems):
 
     def fails(candidate):
         reference, actual = grading.both(candidate)
-        now = compare_runs(reference, actual, grading.limits)
+        now = compare.compare_runs(reference, actual, grading.limits)
         if signature(now) != wanted:
             return False
         found[cases.serialize(candidate)] = (now, reference, actual)
@@ -432,7 +319,7 @@ def run_generated(grading, tests):
     def work(index):
         began = time.monotonic()
         reference, actual = grading.both(generated[index])
-        return compare_runs(reference, actual, grading.limits), reference, actual, \
+        return compare.compare_runs(reference, actual, grading.limits), reference, actual, \
             time.monotonic() - began
 
     def take(index, outcome):
@@ -534,7 +421,7 @@ def run_golden(grading, golden, tests):
     def work(case):
         began = time.monotonic()
         result = grading.run(options.executable, case)
-        return result, golden_report(case, result, grading.limits, grading.scratch), \
+        return result, compare.golden_report(case, result, grading.limits, grading.scratch), \
             time.monotonic() - began
 
     def take(case, outcome):

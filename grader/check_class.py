@@ -24,6 +24,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import reports  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+# make check's options that check_class.py hands on to each grading as they are.
+FORWARDED = ["--cache", "--time-limit", "--memory-limit", "--process-limit", "--cpu-limit",
+             "--file-size-limit", "--folder-limit", "--output-cap", "--max-timeouts"]
 
 
 def find_build(entry, program):
@@ -78,7 +81,15 @@ def main():
     parser.add_argument("--out", help="where the results go (default check-class/PROGRAM)")
     parser.add_argument("--shrink", type=int, default=0,
                         help="failing cases to shrink for each build (default 0: none)")
-    options, extra = parser.parse_known_args()
+    for name in FORWARDED:
+        parser.add_argument(name, help="as make check's (tools/check_program.sh)")
+    parser.add_argument("--trusted", action="store_true", help="as make check's")
+    options = parser.parse_args()
+    extra = ["--trusted"] if options.trusted else []
+    for name in FORWARDED:
+        value = getattr(options, name[2:].replace("-", "_"))
+        if value is not None:
+            extra += [name, value]
     options.out = options.out or os.path.join("check-class", options.program)
     if not os.path.isdir(options.submissions):
         parser.error(f"{options.submissions} is not a folder")

@@ -206,11 +206,11 @@ class Sandbox:
         stdin_fd = _memory_file(stdin)
         fds.append(stdin_fd)
         started = time.monotonic()
-        extra = {"user": SANDBOX_USER, "group": SANDBOX_USER, "extra_groups": []} \
-            if self.as_root else {}
+        if self.as_root:
+            command = [self.stage, "--run-as", str(SANDBOX_USER)] + command
         process = subprocess.Popen(command, stdin=stdin_fd, stdout=subprocess.PIPE,
                                    stderr=subprocess.PIPE, pass_fds=tuple(fds),
-                                   start_new_session=True, **extra)
+                                   start_new_session=True)
         for fd in fds:
             os.close(fd)
         fds.clear()

@@ -6,6 +6,7 @@
  *
  *   stage --report-fd FD --memory BYTES --processes N --cpu SECONDS --file-size BYTES
  *         --time-limit MILLISECONDS --stdout pipe|full|closed-pipe -- PROGRAM [ARG...]
+ *   stage --run-as UID COMMAND [ARG...]       (outside the sandbox: see runAs)
  *
  * The report, line by line ("key value"), then the entries:
  *   status exited N | status signaled N | status not-started
@@ -25,6 +26,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <ftw.h>
+#include <grp.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -242,7 +244,28 @@ static int writeEntry(const char* path, const struct stat* info, int type, struc
   return 0;
 }
 
+/* "stage --run-as UID COMMAND [ARG...]": the grader, run as root, starts bubblewrap through this
+ * as the unprivileged user UID (and its group of the same number, no other groups), so that the
+ * sandbox is that user outside too. A process of its own, not a fork of the grader: the fork of a
+ * large process to change its user costs more than the run itself. */
+static int runAs(int argc, char** argv) {
+  long long user = 0;
+  if (argc < 4 || !parseNumber(argv[2], &user)) {
+    fprintf(stderr, "stage: --run-as UID COMMAND [ARG...]\n");
+    return 125;
+  }
+  const uid_t id = (uid_t)user;
+  if (setgroups(0, NULL) != 0 || setresgid(id, id, id) != 0 || setresuid(id, id, id) != 0) {
+    perror("stage: cannot become the sandbox's user");
+    return 125;
+  }
+  execvp(argv[3], argv + 3);
+  perror("stage: cannot start the sandbox");
+  return 127;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 1 && strcmp(argv[1], "--run-as") == 0) return runAs(argc, argv);
   struct Options options;
   memset(&options, 0, sizeof options);
   if (!parseOptions(argc, argv, &options)) {
