@@ -72,6 +72,8 @@ def parse_options(argv):
     parser.add_argument("--file-size-limit", type=size, default=16 << 20, help="bytes a file")
     parser.add_argument("--folder-limit", type=size, default=64 << 20, help="bytes in the folder")
     parser.add_argument("--output-cap", type=size, default=64 << 20, help="bytes of output")
+    parser.add_argument("--folder-entries", type=int, default=10000,
+                        help="files and folders in the case folder")
     parser.add_argument("--summary", help=argparse.SUPPRESS)  # check_class.py's one-line summary
     options = parser.parse_args(argv)
     if options.program not in generators.GENERATORS:
@@ -472,7 +474,7 @@ def main(argv=None):
     limits = sandbox.Limits(time=options.time_limit, memory=options.memory_limit,
                             processes=options.process_limit, cpu=options.cpu_limit,
                             file_size=options.file_size_limit, folder=options.folder_limit,
-                            output=options.output_cap)
+                            output=options.output_cap, entries=options.folder_entries)
     started = time.monotonic()
     cases.SETUP_CACHE = os.path.join(options.cache, "golden-inputs")
     golden = golden_cases(options)   # read whole before any submitted build runs
@@ -534,7 +536,8 @@ def write_summary(path, tests):
 
 def limits_key(limits):
     """The limits that can change what a run prints, for the reference cache's key."""
-    return f"{limits.memory}/{limits.processes}/{limits.file_size}/{limits.folder}/{limits.output}"
+    return (f"{limits.memory}/{limits.processes}/{limits.file_size}/{limits.folder}/"
+            f"{limits.output}/{limits.entries}")
 
 
 if __name__ == "__main__":

@@ -26,7 +26,8 @@ import reports  # noqa: E402
 HERE = os.path.dirname(os.path.abspath(__file__))
 # make check's options that check_class.py hands on to each grading as they are.
 FORWARDED = ["--cache", "--time-limit", "--memory-limit", "--process-limit", "--cpu-limit",
-             "--file-size-limit", "--folder-limit", "--output-cap", "--max-timeouts"]
+             "--file-size-limit", "--folder-limit", "--output-cap", "--folder-entries",
+             "--max-timeouts"]
 
 
 def find_build(entry, program):

@@ -30,7 +30,7 @@ class Limits:
     """What one run may use; every field has its default and a make check option."""
 
     def __init__(self, time=10.0, memory=512 << 20, processes=16, cpu=None,
-                 file_size=16 << 20, folder=64 << 20, output=64 << 20):
+                 file_size=16 << 20, folder=64 << 20, output=64 << 20, entries=10000):
         self.time = float(time)            # seconds of wall-clock time
         self.memory = int(memory)          # bytes of memory in use, all processes together
         self.processes = int(processes)    # processes at once, the program's own included
@@ -38,6 +38,7 @@ class Limits:
         self.file_size = int(file_size)    # bytes of each file written
         self.folder = int(folder)          # bytes the case folder holds (and /tmp, apart)
         self.output = int(output)          # bytes of standard output
+        self.entries = int(entries)        # files and folders in the case folder (and /tmp)
 
 
 def megabytes(count):
@@ -58,6 +59,7 @@ def limit_message(kind, limits):
         "processes": f"process limit {limits.processes} reached",
         "file-size": f"file size limit {megabytes(limits.file_size)} exceeded",
         "folder": f"folder limit {megabytes(limits.folder)} full",
+        "files": f"folder limit {limits.entries} files and folders reached: killed",
         "output": f"output limit {megabytes(limits.output)} exceeded: killed",
     }[kind]
 
@@ -153,7 +155,7 @@ class Sandbox:
                 "--processes", str(limits.processes),
                 "--cpu", str(max(limits.cpu, int(time_limit)) if time_limit > limits.time
                              else limits.cpu),
-                "--file-size", str(limits.file_size),
+                "--file-size", str(limits.file_size), "--entries", str(limits.entries),
                 "--time-limit", str(int(time_limit * 1000)), "--stdout", stdout_mode,
                 "--", "/run/program"] + list(args)
             return self._supervise(command, fds, report_read, stdin, time_limit)
@@ -286,7 +288,7 @@ def _read_report(data):
     """The stage's report as a result dict (status None when there was none)."""
     result = {"status": None, "limits": [], "files": {}, "error": None,
               "peak_memory": 0, "peak_processes": 0, "cpu_ms": 0}
-    head, marker, body = data.partition(b"entries\n")
+    head, marker, body = data.partition(b"\nentries\n")
     for line in head.decode("latin-1").splitlines():
         key, _, value = line.partition(" ")
         if key == "status":

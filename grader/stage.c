@@ -5,12 +5,14 @@
  * limits it hit, and every entry of the case folder with its bytes.
  *
  *   stage --report-fd FD --memory BYTES --processes N --cpu SECONDS --file-size BYTES
- *         --time-limit MILLISECONDS --stdout pipe|full|closed-pipe -- PROGRAM [ARG...]
+ *         --time-limit MILLISECONDS --entries N --stdout pipe|full|closed-pipe
+ *         -- PROGRAM [ARG...]
  *   stage --run-as UID COMMAND [ARG...]       (outside the sandbox: see runAs)
  *
  * The report, line by line ("key value"), then the entries:
  *   status exited N | status signaled N | status not-started
- *   limit memory | limit time | limit processes | limit folder      (one line per limit hit)
+ *   limit memory | limit time | limit processes | limit folder | limit files
+ *                                                                  (one line per limit hit)
  *   peak-memory BYTES, peak-processes N, cpu-ms N
  *   entries
  *   D <path length>\n<path>                        a folder
@@ -49,6 +51,7 @@ struct Options {
   long long cpu;       /* CPU seconds each process may use */
   long long fileSize;  /* bytes of each file written */
   long long timeLimit; /* milliseconds of wall-clock time */
+  long long entries;   /* files and folders the case folder, and /tmp, may hold each */
   const char* stdoutMode;
   char** program;
 };
@@ -59,6 +62,7 @@ struct Watch {
   int memoryHit;
   int processesHit;
   int timeHit;
+  int entriesHit;
 };
 
 static FILE* report;
@@ -96,6 +100,8 @@ static int parseOptions(int argc, char** argv, struct Options* options) {
       options->fileSize = number;
     else if (strcmp(name, "--time-limit") == 0)
       options->timeLimit = number;
+    else if (strcmp(name, "--entries") == 0)
+      options->entries = number;
     else
       return 0;
   }
@@ -151,6 +157,13 @@ static long long processMemory(const char* pid) {
   return (resident - shared) * sysconf(_SC_PAGESIZE);
 }
 
+/* Files and folders in the file system of path (its tmpfs), the folder itself not counted. */
+static long long folderEntries(const char* path) {
+  struct statvfs folder;
+  if (statvfs(path, &folder) != 0) return 0;
+  return (long long)(folder.f_files - folder.f_ffree) - 1;
+}
+
 /* Counts the namespace's processes (all but this one) and their memory; records the peaks. */
 static void watchNamespace(const struct Options* options, struct Watch* watch) {
   DIR* proc = opendir("/proc");
@@ -173,6 +186,11 @@ static void watchNamespace(const struct Options* options, struct Watch* watch) {
   if (processes >= options->processes && options->processes > 1) watch->processesHit = 1;
   if (memory > options->memory) {
     watch->memoryHit = 1;
+    kill(-1, SIGKILL);
+  }
+  /* Empty files cost no bytes of the folder's size but memory of the kernel's: they are counted. */
+  if (folderEntries(CASE_FOLDER) > options->entries || folderEntries("/tmp") > options->entries) {
+    watch->entriesHit = 1;
     kill(-1, SIGKILL);
   }
 }
@@ -306,6 +324,7 @@ int main(int argc, char** argv) {
   if (watch.memoryHit) fprintf(report, "limit memory\n");
   if (watch.timeHit) fprintf(report, "limit time\n");
   if (watch.processesHit) fprintf(report, "limit processes\n");
+  if (watch.entriesHit) fprintf(report, "limit files\n");
   struct statvfs folder;
   if (statvfs(CASE_FOLDER, &folder) == 0 && folder.f_bavail == 0) fprintf(report, "limit folder\n");
   fprintf(report, "peak-memory %lld\npeak-processes %lld\ncpu-ms %lld\nentries\n", watch.peakMemory,

@@ -22,7 +22,8 @@
 #   --cpu-limit S        CPU seconds of each process (default: the time limit)
 #   --file-size-limit M  bytes of each file written (default 16M)
 #   --folder-limit M     bytes the case folder holds, and /tmp (default 64M)
-#   --output-cap M       bytes of standard output (default 16M)
+#   --output-cap M       bytes of standard output (default 64M)
+#   --folder-entries N   files and folders in the case folder, and in /tmp (default 10000)
 #   --cache DIR          where the reference's results are kept (default build/grader-cache)
 #   --trusted            the build is trusted: on a machine without a sandbox, run it anyway
 #   --junit FILE         JUnit XML: one test per golden case and one per family of generated cases

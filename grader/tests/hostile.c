@@ -123,6 +123,18 @@ static void manyFiles(void) {
   printf("wrote them\n");
 }
 
+/* Makes empty files, which take no bytes of the folder's size, up to 50,000. */
+static void emptyFiles(void) {
+  for (int number = 0; number < 50000; number++) {
+    char name[64];
+    snprintf(name, sizeof name, "empty%05d", number);
+    FILE* file = fopen(name, "wb");
+    if (file == NULL) break;
+    fclose(file);
+  }
+  printf("made them\n");
+}
+
 /* Prints without end (bounded at 1 GB). */
 static void endlessOutput(void) {
   static char line[4096];
@@ -202,6 +214,9 @@ int main(void) {
       break;
     case 12:
       controlBytes();
+      break;
+    case 13:
+      emptyFiles();
       break;
     default:
       break;

@@ -35,6 +35,7 @@ REFERENCE = os.path.join(SCRATCH, "reference", "BstBed")
 REPORTS = os.path.join(SCRATCH, "reports")
 EXPECTED = os.path.join(TOP, "bst_bed", "tests", "golden", "sample_file", "expected_stdout")
 LIMITS = ["--time-limit", "2", "--memory-limit", "64M", "--folder-limit", "8M",
+          "--folder-entries", "2000",
           "--output-cap", "1M", "--process-limit", "16", "--jobs", "2"]
 problems = []
 
@@ -162,6 +163,7 @@ HOSTILE = [
     (10, "forks 200 processes", "      process limit 16 reached"),
     (11, "ignores SIGTERM", "      time limit 2 s: killed"),
     (12, "prints control bytes", "      exit status 3, expected 0"),
+    (13, "makes 50,000 empty files", "      folder limit 2000 files and folders reached: killed"),
 ]
 
 os.makedirs(CANARY)
