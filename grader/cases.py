@@ -77,11 +77,14 @@ def _input_files(case_dir):
             return pickle.load(source)
     files = _run_setup(inputs, setup)
     if kept:
-        os.makedirs(SETUP_CACHE, exist_ok=True)
-        partial = f"{kept}.{os.getpid()}"
-        with open(partial, "wb") as out:
-            pickle.dump(files, out)
-        os.replace(partial, kept)
+        try:
+            os.makedirs(SETUP_CACHE, exist_ok=True)
+            partial = f"{kept}.{os.getpid()}"
+            with open(partial, "wb") as out:
+                pickle.dump(files, out)
+            os.replace(partial, kept)
+        except OSError:
+            pass  # a folder this user cannot write: the files are made again next time
     return files
 
 

@@ -307,7 +307,7 @@ def failure_report(grading, index, case, results, shrink_it):
 
 
 def run_generated(grading, tests):
-    """The generated cases: failures printed as they come, in order; one test per family."""
+    """The generated cases, then each failing one reported, in case order; a test per family."""
     options = grading.options
     indexes = [options.only] if options.only is not None else list(range(options.random))
     if not indexes:
@@ -486,8 +486,14 @@ def main(argv=None):
               "file (make check builds it; make programs does too)", file=sys.stderr)
         return 2
     if have_reference:
-        grading.reference_cache = cache.ReferenceCache(
-            options.cache, options.program, cases.file_hash(options.reference), limits_key(limits))
+        try:
+            grading.reference_cache = cache.ReferenceCache(
+                options.cache, options.program, cases.file_hash(options.reference),
+                limits_key(limits))
+        except OSError as error:
+            print(f"check_program.sh: no room for the reference's results ({error}); "
+                  "--cache DIR names another folder", file=sys.stderr)
+            return 2
     try:
         others, printed, same_title = probe(grading)
         if others:

@@ -75,11 +75,14 @@ def stage_binary(cache):
     path = os.path.join(cache, f"stage-{digest}")
     if os.access(path, os.X_OK):
         return path
-    os.makedirs(cache, exist_ok=True)
     compiler = os.environ.get("CC") or shutil.which("cc") or shutil.which("gcc") or "clang"
     partial = path + f".{os.getpid()}"
-    done = subprocess.run([compiler, "-O2", "-std=c11", "-Wall", "-Wextra", "-o", partial,
-                           STAGE_SOURCE], capture_output=True, text=True)
+    try:
+        os.makedirs(cache, exist_ok=True)
+        done = subprocess.run([compiler, "-O2", "-std=c11", "-Wall", "-Wextra", "-o", partial,
+                               STAGE_SOURCE], capture_output=True, text=True)
+    except OSError as error:
+        raise SandboxError(f"the sandbox's first process cannot be built in {cache}: {error}")
     if done.returncode != 0:
         raise SandboxError(f"the sandbox's first process did not compile:\n{done.stderr}")
     os.replace(partial, path)
