@@ -5,9 +5,10 @@ case adds what it expects. Also the saving of a failing case as a golden-case fo
 hash that shows the golden cases and the reference build unchanged after a grading.
 """
 
+import base64
 import hashlib
+import json
 import os
-import pickle
 import shutil
 import subprocess
 import tempfile
@@ -71,17 +72,20 @@ def _input_files(case_dir):
     setup = os.path.join(case_dir, "setup.sh")
     if not os.path.isfile(setup):
         return folder_files(inputs) if os.path.isdir(inputs) else {}
-    kept = SETUP_CACHE and os.path.join(SETUP_CACHE, tree_hash(case_dir)[:32] + ".pickle")
+    kept = SETUP_CACHE and os.path.join(SETUP_CACHE, tree_hash(case_dir)[:32] + ".json")
     if kept and os.path.isfile(kept):
-        with open(kept, "rb") as source:
-            return pickle.load(source)
+        with open(kept, encoding="ascii") as source:
+            return {path: None if data is None else [base64.b64decode(data)]
+                    for path, data in json.load(source).items()}
     files = _run_setup(inputs, setup)
     if kept:
         try:
             os.makedirs(SETUP_CACHE, exist_ok=True)
             partial = f"{kept}.{os.getpid()}"
-            with open(partial, "wb") as out:
-                pickle.dump(files, out)
+            with open(partial, "w", encoding="ascii") as out:
+                json.dump({path: None if lines is None else
+                           base64.b64encode(b"".join(lines)).decode("ascii")
+                           for path, lines in files.items()}, out)
             os.replace(partial, kept)
         except OSError:
             pass  # a folder this user cannot write: the files are made again next time
