@@ -260,22 +260,33 @@ def signature(problems):
 
 
 def shrink_failure(grading, case, problems):
-    """The smallest case that fails in the same way, the tries it took, and its results. A case
-    that timed out is not shrunk: every try would cost the time limit."""
+    """The smallest case that fails in the same way, the tries it took, and its results."""
+
+    def outcome(candidate):
+        reference, actual = grading.both(candidate)
+        return compare.compare_runs(reference, actual, grading.limits), reference, actual
+
+    return shrink_same_way(case, problems, outcome)
+
+
+def shrink_same_way(case, problems, outcome, budget_runs=600, budget_seconds=120):
+    """The smallest case whose outcome (problems, and whatever else outcome(case) answers) has
+    the same kinds of problem as problems: a smaller case that fails another way is not kept.
+    Answers it, the tries it took, and its outcome (None when nothing was tried). A case that hit
+    a limit is not shrunk: every try would cost the limit."""
     wanted = signature(problems)
     if any(kind.startswith("limit ") for kind in wanted):
         return case, 0, None
     found = {}
 
     def fails(candidate):
-        reference, actual = grading.both(candidate)
-        now = compare.compare_runs(reference, actual, grading.limits)
-        if signature(now) != wanted:
+        now = outcome(candidate)
+        if signature(now[0]) != wanted:
             return False
-        found[cases.serialize(candidate)] = (now, reference, actual)
+        found[cases.serialize(candidate)] = now
         return True
 
-    smallest, tries = shrink.shrink(case, fails, 600, 120)
+    smallest, tries = shrink.shrink(case, fails, budget_runs, budget_seconds)
     return smallest, tries, found.get(cases.serialize(smallest))
 
 

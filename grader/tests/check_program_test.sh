@@ -53,6 +53,20 @@ if bash "$check" BstBed "$scratch/ShortBstBed" sample_file >"$scratch/log" 2>&1;
 fi
 expect_lines "FAIL  sample_file" "        expected: End Program$" "        actual:   End Program"
 
+# A build that prints exactly what the suite's prints but exits with another status fails, on the
+# golden and on the generated cases, naming both statuses.
+embedded_build "$scratch/StatusBstBed" "$real"
+sed -i 's/^exit \${PIPESTATUS\[0\]}$/exit 3/' "$scratch/StatusBstBed"
+grep -qx 'exit 3' "$scratch/StatusBstBed" || fail "the status build was not made"
+if bash "$check" --random 3 --seed 2 --shrink 0 --failures "$scratch/kept" BstBed \
+  "$scratch/StatusBstBed" sample_file >"$scratch/log" 2>&1; then
+  fail "a build with another exit status passed"
+fi
+expect_lines "FAIL  sample_file" "      exit status 3, expected 0" "0 passed, 3 failed"
+[ "$(grep -c '^FAIL  case [0-9]* ([a-z]*): exit status 3, expected 0$' "$scratch/log")" -eq 3 ] ||
+  fail "not three generated cases failing on the exit status alone"
+! grep -q 'standard output differs' "$scratch/log" || fail "the same output was said to differ"
+
 # Mistakes in the call are refused with the usage.
 bash "$check" NoSuchBed "$real" >"$scratch/log" 2>&1
 [ $? -eq 2 ] || fail "an unknown program was not refused"
