@@ -259,6 +259,11 @@ def signature(problems):
     return sorted(kind for kind, _ in problems)
 
 
+def hit_limit(problems):
+    """Whether the run hit one of its limits (time, memory, ...)."""
+    return any(kind.startswith("limit ") for kind, _ in problems)
+
+
 def shrink_failure(grading, case, problems):
     """The smallest case that fails in the same way, the tries it took, and its results."""
 
@@ -275,7 +280,7 @@ def shrink_same_way(case, problems, outcome, budget_runs=600, budget_seconds=120
     Answers it, the tries it took, and its outcome (None when nothing was tried). A case that hit
     a limit is not shrunk: every try would cost the limit."""
     wanted = signature(problems)
-    if any(kind.startswith("limit ") for kind in wanted):
+    if hit_limit(problems):
         return case, 0, None
     found = {}
 
@@ -295,17 +300,14 @@ def failure_report(grading, index, case, results, shrink_it):
     options = grading.options
     problems, reference, actual = results
     report = [f"FAIL  case {index} ({case['family']}): " + "; ".join(t for _, t in problems)]
+    shrink_it = shrink_it and not hit_limit(problems)  # each try would cost the limit
     if shrink_it:
         before = shrink.record_count(case)
         smaller, tries, found = shrink_failure(grading, case, problems)
         if found:
             case, (problems, reference, actual) = smaller, found
-            report.append(f"      shrunk in {tries} runs from {before} lines to "
-                          f"{shrink.record_count(case)}:")
-        else:
-            shrink_it = tries > 0 or not any(k.startswith("limit ") for k, _ in problems)
-            if shrink_it:
-                report.append(f"      shrunk in {tries} runs from {before} lines to {before}:")
+        report.append(f"      shrunk in {tries} runs from {before} lines to "
+                      f"{shrink.record_count(case)}:")
     report += describe(case, problems, reference, actual, shrink_it)
     folder = os.path.join(options.failures, options.program, f"seed_{options.seed}_case_{index}")
     cases.save_case(case, reference, folder)

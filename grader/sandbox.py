@@ -19,6 +19,8 @@ import subprocess
 import tempfile
 import time
 
+import cases
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 STAGE_SOURCE = os.path.join(HERE, "stage.c")
 SANDBOX_USER = 65534
@@ -281,7 +283,7 @@ def _kill(process):
 def _classify_signal(result):
     """The limits that a signal of the program itself names: SIGXCPU, SIGXFSZ."""
     status = result["status"]
-    if status == -signal.SIGXCPU or (status == -signal.SIGKILL and "cpu" in result["limits"]):
+    if status == -signal.SIGXCPU:
         result["limits"].append("cpu")
     if status == -signal.SIGXFSZ:
         result["limits"].append("file-size")
@@ -348,15 +350,7 @@ class PlainRunner:
         folder = tempfile.mkdtemp(prefix="grader-plain.")
         try:
             work = os.path.join(folder, "work")
-            os.makedirs(work)
-            for path, lines in case["files"].items():
-                target = os.path.join(work, path)
-                if lines is None:
-                    os.makedirs(target, exist_ok=True)
-                    continue
-                os.makedirs(os.path.dirname(target), exist_ok=True)
-                with open(target, "wb") as out:
-                    out.write(b"".join(lines))
+            cases.place_files(case["files"], work)
             return self._run(executable, case, work, stdout_mode)
         finally:
             shutil.rmtree(folder, ignore_errors=True)

@@ -1,5 +1,5 @@
 # Sourced by the tests that run the generated cases on the suite's builds (generated_cases_test.sh,
-# wrong_builds_test.sh), both called as NAME BIN_DIR [CASES]. Sets:
+# wrong_builds_test.sh, rounding_builds_test.sh), each called as NAME BIN_DIR [CASES]. Sets:
 #   top       the repository
 #   bin       BIN_DIR, as an absolute path
 #   scratch   a folder of their own, removed when the test ends
@@ -8,6 +8,9 @@
 #   fail MESSAGE...   prints "FAILED: MESSAGE" (and the last lines of $scratch/log, when there is
 #                     one), counting the failure
 #   finish TEXT       exits 1 after a count of the failures, if any; prints TEXT otherwise
+#   caught LOG ARGUMENT...
+#                     tools/check_program.sh --random $cases --seed 1 ARGUMENT... into LOG; answers
+#                     0 when some generated case failed, else counts a failure and answers 1
 #   patched_build OUT FOLDER FILE SED_SCRIPT
 #                     the program of FOLDER compiled into OUT from copies of FOLDER and
 #                     io_utility/, SED_SCRIPT applied to FILE (a path in the tree, such as
@@ -44,4 +47,16 @@ patched_build() {
   ${CXX:-c++} -std=c++17 -O1 -I"$copy/io_utility" -I"$top/observe" -I"$copy/$folder" \
     "$copy/$folder"/*.cpp "$copy"/io_utility/*.cpp -o "$out" ||
     { fail "$out did not compile"; return 1; }
+}
+
+caught() {
+  local log=$1
+  shift
+  bash "$top/tools/check_program.sh" --random "$cases" --seed 1 "$@" >"$log" 2>&1
+  local status=$?
+  if [ "$status" -ne 1 ] || ! grep -q '^FAIL  case ' "$log"; then
+    fail "$* was not caught in $cases generated cases (status $status)"
+    tail -n 20 "$log"
+    return 1
+  fi
 }

@@ -29,15 +29,8 @@ check_rounding_build() {
     fail "$name: the wrong rounding fails a golden case, so it shows nothing the golden cases miss"
     grep '^FAIL  ' "$golden" | head -n 5
   fi
-  bash "$top/tools/check_program.sh" --random "$cases" --seed 1 --shrink 1 \
-    --reference "$bin/$program" --failures "$scratch/kept_$name" "$program" "$scratch/$name" \
-    >"$log" 2>&1
-  local status=$?
-  if [ "$status" -eq 0 ] || ! grep -q '^FAIL  case ' "$log"; then
-    fail "$name: the wrong rounding was not caught in $cases generated cases (status $status)"
-    tail -n 5 "$log"
-    return
-  fi
+  caught "$log" --shrink 1 --reference "$bin/$program" --failures "$scratch/kept_$name" \
+    "$program" "$scratch/$name" || return
   echo "--- $name: caught in $cases generated cases: $(tail -n 1 "$log"); the first failure:"
   awk '/^FAIL  case /{n++} n==1' "$log" | sed -n '1,/^ *actual:/p' | head -n 16
 }

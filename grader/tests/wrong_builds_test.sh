@@ -17,15 +17,8 @@ cases=${2:-200}
 # the only one run before the generated cases.
 check_caught() {
   local program=$1 golden=$2 log="$scratch/$1.log"
-  bash "$top/tools/check_program.sh" --reference "$bin/$program" --random "$cases" --seed 1 \
-    --max-failures 1 --failures "$scratch/failures" "$program" "$scratch/$program" "$golden" \
-    >"$log" 2>&1
-  local status=$?
-  if [ "$status" -ne 1 ] || ! grep -q '^FAIL  case ' "$log"; then
-    fail "$program: the wrong build was not caught in $cases cases (status $status)"
-    tail -n 20 "$log"
-    return
-  fi
+  caught "$log" --reference "$bin/$program" --max-failures 1 --failures "$scratch/failures" \
+    "$program" "$scratch/$program" "$golden" || return
   local lines
   lines=$(sed -n 's/^      shrunk in [0-9]* runs from [0-9]* lines to \([0-9]*\):$/\1/p' "$log" | head -n 1)
   if [ -z "$lines" ] || [ "$lines" -gt 4 ]; then
