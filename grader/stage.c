@@ -29,7 +29,11 @@
 #include <fcntl.h>
 #include <ftw.h>
 #include <grp.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <signal.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -37,6 +41,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -115,6 +120,43 @@ static void setLimit(int resource, long long soft, long long hard) {
   setrlimit(resource, &limit);
 }
 
+/* The system calls that make memory no process holds as its own pages (a memfd's pages are
+ * reached only through a descriptor, a System V segment outlives every mapping of it): the watch
+ * could not count them, so they are refused with EPERM. A system call of another architecture's
+ * numbering (x32, i386) ends the process, as it could name them by other numbers. */
+#if defined(__x86_64__)
+#define NATIVE_ARCH AUDIT_ARCH_X86_64
+#elif defined(__aarch64__)
+#define NATIVE_ARCH AUDIT_ARCH_AARCH64
+#endif
+
+#define OPEN_FILES 64
+
+static int refuseUnseenMemory(void) {
+#ifdef NATIVE_ARCH
+  struct sock_filter program[] = {
+    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, arch)),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, NATIVE_ARCH, 1, 0),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+    BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(struct seccomp_data, nr)),
+#if defined(__x86_64__)
+    BPF_JUMP(BPF_JMP | BPF_JGE | BPF_K, 0x40000000, 0, 1), /* the x32 numbering */
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+#endif
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_memfd_create, 3, 0),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_shmget, 2, 0),
+    BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_msgget, 1, 0),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EPERM & SECCOMP_RET_DATA)),
+  };
+  struct sock_fprog filter = {(unsigned short)(sizeof program / sizeof program[0]), program};
+  if (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0) return 0;
+  return prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+#else
+  return 1; /* no filter for this architecture: the memory watch alone */
+#endif
+}
+
 /* In the child: standard output as asked, the limits, then the program. Never returns. */
 static void startProgram(const struct Options* options) {
   sigset_t none;
@@ -140,21 +182,31 @@ static void startProgram(const struct Options* options) {
   setLimit(RLIMIT_CPU, options->cpu, options->cpu + 1);
   setLimit(RLIMIT_FSIZE, options->fileSize, options->fileSize);
   setLimit(RLIMIT_CORE, 0, 0);
+  /* Few descriptors: every kernel buffer a descriptor can hold (a socket's, a pipe's) stays small.
+   */
+  setLimit(RLIMIT_NOFILE, OPEN_FILES, OPEN_FILES);
+  if (!refuseUnseenMemory()) _exit(126);
   execv(options->program[0], options->program);
   _exit(127);
 }
 
-/* Anonymous memory of one process in bytes (resident pages less the shared ones); -1 if gone. */
+/* Memory one process holds in bytes: its anonymous pages and its shared memory pages (a
+ * MAP_SHARED anonymous mapping is shared memory, not anonymous); -1 if gone. Pages of mapped
+ * files are not counted: they belong to the system's files or to the two size-limited folders. */
 static long long processMemory(const char* pid) {
-  char path[300]; /* "/proc/" + a name of at most 255 bytes + "/statm" */
-  snprintf(path, sizeof path, "/proc/%s/statm", pid);
-  FILE* statm = fopen(path, "r");
-  if (statm == NULL) return -1;
-  long long size = 0, resident = 0, shared = 0;
-  int read = fscanf(statm, "%lld %lld %lld", &size, &resident, &shared);
-  fclose(statm);
-  if (read != 3) return -1;
-  return (resident - shared) * sysconf(_SC_PAGESIZE);
+  char path[300]; /* "/proc/" + a name of at most 255 bytes + "/status" */
+  snprintf(path, sizeof path, "/proc/%s/status", pid);
+  FILE* status = fopen(path, "r");
+  if (status == NULL) return -1;
+  long long kilobytes = 0, value = 0;
+  char line[256];
+  while (fgets(line, sizeof line, status) != NULL) {
+    if (sscanf(line, "RssAnon: %lld", &value) == 1 || sscanf(line, "RssShmem: %lld", &value) == 1) {
+      kilobytes += value;
+    }
+  }
+  fclose(status);
+  return kilobytes * 1024;
 }
 
 /* Files and folders in the file system of path (its tmpfs), the folder itself not counted. */

@@ -9,7 +9,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
+#include <sys/shm.h>
 #include <unistd.h>
 
 #ifndef HOSTILE_MODE
@@ -135,6 +138,41 @@ static void emptyFiles(void) {
   printf("made them\n");
 }
 
+/* Memory that no process holds as its own pages, 600 MB of it: in memfd files reached only
+ * through their descriptors, or in System V segments that outlive their mappings. Exits 4 when
+ * the memory is refused, 0 (printing nothing else) once it holds it all. */
+static void unseenMemory(int segments) {
+  static char block[1 << 20];
+  memset(block, 'z', sizeof block);
+  for (int part = 0; part < 40; part++) {
+    if (segments) {
+      int id = shmget(IPC_PRIVATE, 15 << 20, IPC_CREAT | 0600);
+      char* held = id < 0 ? (char*)-1 : shmat(id, NULL, 0);
+      if (held == (char*)-1) exit(4);
+      memset(held, 'z', 15 << 20);
+      shmdt(held);
+    } else {
+      int fd = memfd_create("held", 0);
+      if (fd < 0) exit(4);
+      for (int megabyte = 0; megabyte < 15; megabyte++) {
+        if (write(fd, block, sizeof block) != (ssize_t)sizeof block) exit(4);
+      }
+    }
+  }
+  printf("held 600 MB\n");
+}
+
+/* Shared anonymous memory (shared memory pages, not anonymous ones), 16 MB at a time up to
+ * 256 MB, every page touched. */
+static void sharedMemory(void) {
+  for (int part = 0; part < 16; part++) {
+    char* held = mmap(NULL, 16 << 20, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (held == MAP_FAILED) break;
+    memset(held, 's', 16 << 20);
+  }
+  printf("kept it all\n");
+}
+
 /* Prints without end (bounded at 1 GB). */
 static void endlessOutput(void) {
   static char line[4096];
@@ -217,6 +255,15 @@ int main(void) {
       break;
     case 13:
       emptyFiles();
+      break;
+    case 14:
+      unseenMemory(0);
+      break;
+    case 15:
+      unseenMemory(1);
+      break;
+    case 16:
+      sharedMemory();
       break;
     default:
       break;

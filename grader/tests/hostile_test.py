@@ -164,6 +164,9 @@ HOSTILE = [
     (11, "ignores SIGTERM", "      time limit 2 s: killed"),
     (12, "prints control bytes", "      exit status 3, expected 0"),
     (13, "makes 50,000 empty files", "      folder limit 2000 files and folders reached: killed"),
+    (14, "holds 600 MB in memfd files", "      exit status 4, expected 0"),
+    (15, "holds 600 MB in System V segments", "      exit status 4, expected 0"),
+    (16, "maps shared anonymous memory", "      memory limit 64 MB exceeded"),
 ]
 
 os.makedirs(CANARY)
