@@ -122,6 +122,19 @@ TEST_F(BstExplore, SortedKeysMakeAChainAsDeepAsItIsLong) {
   EXPECT_TRUE(checkBSTInvariants(tree()));
 }
 
+// One "generate" line makes at most 1,000 records; one more is refused whole, the tree left as the
+// last line made it.
+TEST_F(BstExplore, GeneratesAtMostAThousandRecordsFromOneLine) {
+  const std::string answer = run("generate 1000 random 2");
+  ASSERT_EQ(answer.rfind("Generated 1000 records\n", 0), 0u) << answer;
+  EXPECT_TRUE(checkBSTInvariants(tree()));
+  EXPECT_NE(lastState(), "");
+  EXPECT_EQ(run("generate 1001 random 2"), "error: 1001 is no whole number from 0 to 1000");
+  EXPECT_EQ(lastState(), "");
+  EXPECT_EQ(session_->script, "seed 0\ngenerate 1000 random 2\n");
+  EXPECT_EQ(run("size"), answer.substr(answer.find('\n') + 1));
+}
+
 TEST_F(BstExplore, ANumberThatDoesNotReadChangesNothing) {
   EXPECT_EQ(run("insert Iowa warm 1 2"), "error: warm is no number");
   EXPECT_EQ(run("insert Iowa 1 2"), "error: insert takes NAME AVG LOW HIGH");

@@ -80,4 +80,32 @@ TEST(ExploreGenerate, RefusesUnknownKindsCountsAndRanges) {
   EXPECT_TRUE(keys.empty());
 }
 
+struct CountCase {
+  const char* label;
+  int count;
+  bool generated;
+};
+
+class ExploreGenerateCount : public ::testing::TestWithParam<CountCase> {};
+
+// Every kind makes any count from 0 to MAX_GENERATED_KEYS and refuses the rest, leaving no keys.
+TEST_P(ExploreGenerateCount, MakesEveryCountUpToTheLargest) {
+  const CountCase& bound = GetParam();
+  for (const std::string kind : {"random", "sorted", "reversed", "nearly", "few"}) {
+    SCOPED_TRACE(kind);
+    std::vector<int> keys = {7};
+    EXPECT_EQ(generateExploreKeys(&keys, bound.count, 1000, kind, 3u), bound.generated);
+    EXPECT_EQ(keys.size(), bound.generated ? static_cast<std::size_t>(bound.count) : 0u);
+    EXPECT_TRUE(
+        std::all_of(keys.begin(), keys.end(), [](int key) { return key >= 0 && key < 1000; }));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ExploreGenerateCount,
+    ::testing::Values(CountCase{"None", 0, true}, CountCase{"OneBelowNone", -1, false},
+                      CountCase{"Largest", MAX_GENERATED_KEYS, true},
+                      CountCase{"OneBeyondLargest", MAX_GENERATED_KEYS + 1, false}),
+    [](const ::testing::TestParamInfo<CountCase>& info) { return std::string(info.param.label); });
+
 }  // namespace

@@ -119,6 +119,21 @@ TEST_F(HashExplore, GeneratedRecordsAreNamedByTheirKeysWithTheSameTemperatures) 
   EXPECT_EQ(stored, 4);
 }
 
+// One "generate" line makes at most 1,000 records; one more is refused whole, the table left as
+// the last line made it.
+TEST_F(HashExplore, GeneratesAtMostAThousandRecordsFromOneLine) {
+  run("bins 1000");
+  lastState();
+  const std::string answer = run("generate 1000 random 2");
+  ASSERT_EQ(answer.rfind("Generated 1000 records, ", 0), 0u) << answer;
+  expectEveryNameFound();
+  EXPECT_NE(lastState(), "");
+  EXPECT_EQ(run("generate 1001 random 2"), "error: 1001 is no whole number from 0 to 1000");
+  EXPECT_EQ(lastState(), "");
+  EXPECT_EQ(session_->script, "seed 0\nbins 1000\ngenerate 1000 random 2\n");
+  EXPECT_EQ(run("size"), answer.substr(answer.find('\n') + 1));
+}
+
 TEST_F(HashExplore, HostileLinesLeaveEveryNameFindable) {
   plant();
   EXPECT_GT(explore_test::runHostileLines(session_), 0);

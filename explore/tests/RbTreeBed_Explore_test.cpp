@@ -48,6 +48,20 @@ TEST_F(RbTreeExplore, SortedLettersRotateAndStayBalanced) {
   EXPECT_EQ(static_cast<std::size_t>(count), std::set<char>(letters.begin(), letters.end()).size());
 }
 
+// One "generate" line draws at most 1,000 letters; one more is refused whole, the tree left as the
+// last line made it.
+TEST_F(RbTreeExplore, GeneratesAtMostAThousandLettersFromOneLine) {
+  const std::string answer = run("generate 1000 random 2");
+  ASSERT_EQ(answer.rfind("Letters: ", 0), 0u) << answer;
+  EXPECT_EQ(answer.find('\n'), 9u + 1000u);
+  EXPECT_TRUE(checkRBTInvariants(tree()));
+  EXPECT_NE(lastState(), "");
+  EXPECT_EQ(run("generate 1001 random 2"), "error: 1001 is no whole number from 0 to 1000");
+  EXPECT_EQ(lastState(), "");
+  EXPECT_EQ(session_->script, "seed 0\ngenerate 1000 random 2\n");
+  EXPECT_EQ(run("inorder"), answer.substr(answer.rfind('\n') + 1));
+}
+
 TEST_F(RbTreeExplore, TraversalsPrintTheModulesLines) {
   run("insert MGR");
   EXPECT_EQ(run("inorder"), "Nodes: 3, height: 1");

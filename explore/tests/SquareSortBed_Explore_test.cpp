@@ -4,8 +4,10 @@
 #include "SquareSortBed_Explore.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "Explore_Generate.h"
+#include "Explore_Records.h"
 #include "Explore_Test_Support.h"
 
 namespace {
@@ -14,7 +16,37 @@ class SquareSortExplore : public explore_test::ExploreSessionTest {
  protected:
   const StateDataType* begin() const { return session_->structure->table; }
   const StateDataType* end() const { return begin() + session_->structure->size; }
+
+  // The populations of the table's records, in order: a generated record's key.
+  std::vector<int> populations() const {
+    std::vector<int> keys;
+    for (const StateDataType* record = begin(); record != end(); record++) {
+      keys.push_back(record->population);
+    }
+    return keys;
+  }
+
+  // One record in the table, its state taken, so that a refused line shows it changed nothing.
+  void plantIowa() {
+    run("add Iowa 3190369 0.047 R");
+    lastState();
+  }
+
+  // The line answered an error and changed nothing: Iowa alone in the table, nothing reported and
+  // nothing added to the script.
+  void expectNothingChanged() {
+    EXPECT_EQ(populations(), std::vector<int>{3190369});
+    EXPECT_EQ(lastState(), "");
+    EXPECT_EQ(session_->script, "seed 0\nadd Iowa 3190369 0.047 R\n");
+  }
 };
+
+// The keys "generate COUNT random SEED" makes.
+std::vector<int> generatedKeys(int count, std::uint32_t seed) {
+  std::vector<int> keys;
+  EXPECT_TRUE(generateExploreKeys(&keys, count, EXPLORE_RECORD_KEY_RANGE, "random", seed));
+  return keys;
+}
 
 TEST_F(SquareSortExplore, AddsTypedRecordsUntilTheTableIsFull) {
   EXPECT_EQ(run("add \"New York\" 19571216 -0.006 D"),
@@ -108,6 +140,102 @@ TEST_F(SquareSortExplore, ALongNameIsCutToItsField) {
                                                  "field\nSize: 1 of 50");
   EXPECT_EQ(run("find " + name), "Found: " + std::string(63, 'w') + "/1/0.5/D");
 }
+
+struct BoundCase {
+  const char* label;
+  const char* word;    // the number typed
+  const char* answer;  // "" when the line is refused with the bound's error
+};
+
+const char* const SEED_ERROR = "error: seed takes one whole number from 0 to 4294967295";
+
+class SquareSortExploreSeedBound : public SquareSortExplore,
+                                   public ::testing::WithParamInterface<BoundCase> {};
+
+// "seed N" takes any 32-bit value and starts again from an empty table; beyond that it changes
+// nothing.
+TEST_P(SquareSortExploreSeedBound, StartsAgainOnlyForA32BitSeed) {
+  const BoundCase& bound = GetParam();
+  plantIowa();
+  const std::string line = std::string("seed ") + bound.word;
+  if (bound.answer[0] == '\0') {
+    EXPECT_EQ(run(line), SEED_ERROR);
+    expectNothingChanged();
+    EXPECT_EQ(session_->seed, 0u);
+    return;
+  }
+  EXPECT_EQ(run(line), bound.answer);
+  EXPECT_EQ(session_->seed, std::stoul(bound.word));
+  EXPECT_EQ(session_->structure->size, 0);
+  EXPECT_EQ(lastState(), "state table");
+  EXPECT_EQ(session_->script, "seed 0\nadd Iowa 3190369 0.047 R\n" + line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, SquareSortExploreSeedBound,
+                         ::testing::Values(BoundCase{"Smallest", "0", "Seed: 0"},
+                                           BoundCase{"OneBelowSmallest", "-1", ""},
+                                           BoundCase{"Largest", "4294967295", "Seed: 4294967295"},
+                                           BoundCase{"OneBeyondLargest", "4294967296", ""}),
+                         [](const ::testing::TestParamInfo<BoundCase>& info) {
+                           return std::string(info.param.label);
+                         });
+
+class SquareSortExploreGenerateSeedBound : public SquareSortExplore,
+                                           public ::testing::WithParamInterface<BoundCase> {};
+
+// The seed of a "generate" line is any 32-bit value, taken as typed; beyond that the line changes
+// nothing.
+TEST_P(SquareSortExploreGenerateSeedBound, GeneratesOnlyFromA32BitSeed) {
+  const BoundCase& bound = GetParam();
+  plantIowa();
+  const std::string line = std::string("generate 3 random ") + bound.word;
+  if (bound.answer[0] == '\0') {
+    EXPECT_EQ(run(line), "error: the seed is a whole number from 0 to 4294967295");
+    expectNothingChanged();
+    return;
+  }
+  EXPECT_EQ(run(line), bound.answer);
+  EXPECT_EQ(populations(), generatedKeys(3, static_cast<std::uint32_t>(std::stoul(bound.word))));
+  EXPECT_NE(lastState(), "");
+  EXPECT_EQ(session_->script, "seed 0\nadd Iowa 3190369 0.047 R\n" + line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SquareSortExploreGenerateSeedBound,
+    ::testing::Values(BoundCase{"Smallest", "0", "Generated 3 records\nSize: 3 of 50"},
+                      BoundCase{"OneBelowSmallest", "-1", ""},
+                      BoundCase{"Largest", "4294967295", "Generated 3 records\nSize: 3 of 50"},
+                      BoundCase{"OneBeyondLargest", "4294967296", ""}),
+    [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.label); });
+
+class SquareSortExploreGenerateCount : public SquareSortExplore,
+                                       public ::testing::WithParamInterface<BoundCase> {};
+
+// "generate" fills the table up to its capacity in place of what it held; a count the table
+// cannot hold is refused whole, the table left as it was.
+TEST_P(SquareSortExploreGenerateCount, GeneratesUpToTheTablesCapacity) {
+  const BoundCase& bound = GetParam();
+  plantIowa();
+  const std::string line = std::string("generate ") + bound.word + " random 21";
+  if (bound.answer[0] == '\0') {
+    EXPECT_EQ(run(line), std::string("error: ") + bound.word + " is no whole number from 0 to 50");
+    expectNothingChanged();
+    return;
+  }
+  EXPECT_EQ(run(line), bound.answer);
+  EXPECT_EQ(populations(), generatedKeys(std::stoi(bound.word), 21u));
+  EXPECT_NE(lastState(), "");
+  EXPECT_EQ(session_->script, "seed 0\nadd Iowa 3190369 0.047 R\n" + line + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SquareSortExploreGenerateCount,
+    ::testing::Values(BoundCase{"None", "0", "Generated 0 records\nSize: 0 of 50"},
+                      BoundCase{"OneBelowNone", "-1", ""},
+                      BoundCase{"OneBelowCapacity", "49", "Generated 49 records\nSize: 49 of 50"},
+                      BoundCase{"Capacity", "50", "Generated 50 records\nSize: 50 of 50"},
+                      BoundCase{"OneBeyondCapacity", "51", ""}),
+    [](const ::testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.label); });
 
 TEST_F(SquareSortExplore, ShowPrintsTheModulesTable) {
   EXPECT_EQ(run("show"), "Size: 0 of 50");
