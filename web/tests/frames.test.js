@@ -172,3 +172,130 @@ test(
       assert.strictEqual(bad.problems.length, 1);
       assert.match(bad.problems[0].text, /position 0 holds b/);
     });
+
+// Tables printed one after another with marks between them: the marks of segments[i] come after
+// table i (all its text printed) and before table i + 1, each a comparison at one of two lines or
+// a swap of the first two records, in an order that looks random; each table shows the records as
+// the swaps before it leave them. Returns the run and each mark's operation.
+function tablesRun(segments) {
+  const sites = [
+    "0 site 1 comparison square_sort_bed/StateUtilities.cpp 224 runBubbleSortByName",
+    "0 site 2 swap square_sort_bed/StateUtilities.cpp 141 swapElements",
+    "0 site 3 comparison square_sort_bed/StateUtilities.cpp 230 runBubbleSortByName"
+  ];
+  let names = ["b", "a", "c"];
+  let text = table("Original", names).join("\n") + "\n";
+  const log = sites.slice();
+  const operations = [];
+  let seed = 7;
+  segments.forEach((size, i) => {
+    for (let n = 0; n < size; n++) {
+      seed = (seed * 1103515245 + 12345) % 2147483648;
+      const site = 1 + (Math.floor(seed / 65536) % 3);
+      log.push(Buffer.byteLength(text) + " mark " + site + " 0 1");
+      operations.push(site === 2 ? "swap" : "comparison");
+      if (site === 2) names = [names[1], names[0], names[2]];
+    }
+    text += table("pass " + (i + 1), names).join("\n") + "\n";
+  });
+  const bytes = Buffer.from(text);
+  return {
+    bytes: bytes,
+    lines: text.split("\n"),
+    log: Trace.parseLog(log.join("\n")),
+    operations: operations
+  };
+}
+
+test(
+    "the counters at every frame of a run past two checkpoints are the marks before it",
+    async () => {
+      // Printed steps right after 2,047, 2,048, 4,095, 4,096 and 4,097 marks, and past the second
+      // checkpoint by far.
+      const C = Frames.CHECKPOINT_EVERY;
+      const segments = [1000, C - 1001, 1, C - 1, 1, 1, 1700];
+      const r = tablesRun(segments);
+      const timeline = await new Frames.Timeline(Beds.SquareSortBed, r.bytes, r.lines, r.log)
+                           .build(() => Promise.resolve());
+      assert.deepStrictEqual(timeline.problems, []);
+      assert.strictEqual(timeline.checkpoints.length, 3);
+      // Each frame's counts and counts since the last printed step, counted here mark by mark in
+      // the order the frames come: a table, its segment's marks, the next table.
+      const comparison = Trace.OPERATIONS.indexOf("comparison");
+      const swap = Trace.OPERATIONS.indexOf("swap");
+      const expected = [];
+      const total = {comparison: 0, swap: 0};
+      let atStep = Object.assign({}, total);
+      const push = (kind) => expected.push({
+        kind: kind,
+        counts: [total.comparison, total.swap],
+        since: [total.comparison - atStep.comparison, total.swap - atStep.swap]
+      });
+      let m = 0;
+      segments.forEach((size, i) => {
+        push("printed");
+        atStep = Object.assign({}, total);
+        for (let n = 0; n < size; n++, m++) {
+          total[r.operations[m]]++;
+          push("mark");
+        }
+      });
+      push("printed");
+      assert.strictEqual(timeline.length(), expected.length);
+      assert.ok(total.comparison > C && total.swap > C / 2, JSON.stringify(total));
+      for (let f = 0; f < expected.length; f++) {
+        const frame = timeline.frame(f);
+        const got = {
+          kind: frame.kind,
+          counts: [frame.counts[comparison], frame.counts[swap]],
+          since: [frame.sinceStep[comparison], frame.sinceStep[swap]]
+        };
+        assert.deepStrictEqual(got, expected[f], "frame " + f);
+        assert.strictEqual(frame.counts.reduce((a, b) => a + b), got.counts[0] + got.counts[1]);
+      }
+    });
+
+test(
+    "a mark at the exact end of a step's printed text lands in that step, not the next",
+    async () => {
+      // Three tables; comparisons one byte before the end of the first table's last line, at its
+      // end (where its line end is about to be printed), and at the start of the next table's first
+      // line; then one at the very end of the trace, past the last table's text.
+      const names = ["a", "b", "c"];
+      const first = table("Original", names).join("\n") + "\n";
+      const second = table("pass 1", names).join("\n") + "\n";
+      const third = table("pass 2", names).join("\n") + "\n";
+      const bytes = Buffer.from(first + second + third);
+      const end = Buffer.byteLength(first) - 1;  // the first table's last line end
+      const offsets = [end - 1, end, end + 1, bytes.length];
+      const log =
+          ["0 site 1 comparison square_sort_bed/StateUtilities.cpp 224 runBubbleSortByName"];
+      for (const offset of offsets) log.push(offset + " mark 1 0 1");
+      const lines = bytes.toString().split("\n");
+      const timeline =
+          await new Frames
+              .Timeline(Beds.SquareSortBed, bytes, lines, Trace.parseLog(log.join("\n")))
+              .build(null);
+      assert.deepStrictEqual(timeline.problems, []);
+      const steps = timeline.steps;
+      assert.strictEqual(steps.length, 3);
+      assert.match(lines[steps[0].last], /^\|  3\|c /);  // the first table's last row
+      // The first table's printed frame comes once its last line's text is out: after the mark
+      // before that, before the mark at its end.
+      assert.deepStrictEqual(Array.from(timeline.order), [0, -1, 1, 2, -2, -3, 3]);
+      const comparison = Trace.OPERATIONS.indexOf("comparison");
+      const cases = [
+        {mark: 0, step: 0, line: steps[0].last, since: 1},
+        {mark: 1, step: 0, line: steps[0].last, since: 1},
+        {mark: 2, step: 1, line: steps[1].first, since: 2},
+        {mark: 3, step: 2, line: steps[2].last, since: 1},
+      ];
+      for (const c of cases) {
+        const frame = timeline.frame(Array.from(timeline.order).indexOf(c.mark));
+        assert.deepStrictEqual(
+            [frame.line, frame.first, frame.last, frame.sinceStep[comparison]],
+            [c.line, steps[c.step].first, steps[c.step].last, c.since], "mark " + c.mark);
+      }
+      // The second table's counts since the first: the marks at the first's end and after it.
+      assert.strictEqual(timeline.frame(4).sinceStep[comparison], 2);
+    });
