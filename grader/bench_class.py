@@ -103,7 +103,7 @@ def main():
         cost = sandbox_cost(bins)
         runs = builds * (random + len(os.listdir(cases.golden_folder("BstBed"))))
         print(f"\n{builds} builds ({right} scored 100 %), RANDOM={random}: {wall:.1f} s wall "
-              f"on {os.cpu_count()} cores with a warm cache; {runs} runs of the submitted "
+              f"on {sandbox.cores()} cores with a warm cache; {runs} runs of the submitted "
               f"builds, {wall / runs * 1000:.1f} ms each")
         print(f"sample run of BstBed, median of 100 alternated: sandboxed "
               f"{cost['sandboxed'] * 1000:.1f} ms, plain {cost['plain'] * 1000:.1f} ms: the "

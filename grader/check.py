@@ -58,7 +58,7 @@ def parse_options(argv):
     parser.add_argument("--max-failures", type=int, help="stop after this many failing cases")
     parser.add_argument("--junit", help="write JUnit XML here")
     parser.add_argument("--results-json", help="write the autograder results JSON here")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="cases at once")
+    parser.add_argument("--jobs", type=int, default=sandbox.cores(), help="cases at once")
     parser.add_argument("--max-timeouts", type=int, default=3,
                         help="after this many time-outs in a row the rest fail at once")
     parser.add_argument("--cache", default=os.path.join(TOP, "build", "grader-cache"),

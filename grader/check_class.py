@@ -22,6 +22,7 @@ import time
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import reports  # noqa: E402
+import sandbox  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 # make check's options that check_class.py hands on to each grading as they are.
@@ -78,7 +79,7 @@ def main():
     parser.add_argument("submissions")
     parser.add_argument("--random", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--jobs", type=int, default=sandbox.cores())
     parser.add_argument("--out", help="where the results go (default check-class/PROGRAM)")
     parser.add_argument("--shrink", type=int, default=0,
                         help="failing cases to shrink for each build (default 0: none)")

@@ -66,6 +66,15 @@ def limit_message(kind, limits):
     }[kind]
 
 
+def cores():
+    """The cores this process may run on (a taskset or a container may give it fewer than the
+    machine has): the default number of cases at once."""
+    try:
+        return len(os.sched_getaffinity(0)) or 1
+    except (AttributeError, OSError):
+        return os.cpu_count() or 1
+
+
 class SandboxError(Exception):
     """The machine cannot give a sandbox; the text says why."""
 
