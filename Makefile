@@ -1,9 +1,11 @@
 # A thin layer over plain CMake commands (no presets needed, CMake 3.22 or newer).
 #
 #   make run       the ten programs alone (a C++17 compiler and CMake), then each on the sample data
-#   make test      everything else too, and every test: the normal build, then the sanitizer build
+#   make test      everything else too, and every test in the normal build: the quick verdict
+#   make test-asan the same tests again in the sanitizer build (clang++, ASan + UBSan)
+#   make web-test  the page's node tests, then the browser build and its tests in Chromium
 #
-# Both first check what they need and install what is missing (tools/install_deps.sh).
+# Each first checks what it needs and installs what is missing (tools/install_deps.sh).
 # Options: JOBS=2 (parallel build and test jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full
 # build output, every test listed), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=...
 # (make install), PROGRAM=... BIN=... [RANDOM=N SEED=S JUNIT=FILE RESULTS_JSON=FILE] (make check),
@@ -55,7 +57,9 @@ build-fuzz:
 	@$(DEPS) fuzz
 	@CXX=clang++ $(BUILD) build-fuzz -j $(JOBS) -- -DTESTBED_FUZZ=ON -DTESTBED_TESTS=OFF $(OPTIONS)
 
-test: test-normal test-asan
+# The quick verdict: the normal build and every test in it. The sanitizer build (test-asan) and
+# the browser tests (web-test) are targets of their own, which .ci/run runs after this one.
+test: test-normal
 
 test-normal: build
 	@$(RUN_TESTS) build $(JOBS)
