@@ -5,8 +5,9 @@ arguments and its environment. Data files are kept as lists of lines (each with 
 break, the last one possibly without), so that the shrinker (shrink.py) can drop and
 simplify them line by line and field by field.
 
-Each program's generator picks a family first (the name that reports group the cases under),
-then fills the case in: realistic records most of the time, with names of varied lengths and
+Each program's own part lives in its folder, FOLDER/tests/case_generator.py (found through
+tools/programs.tsv); this module picks the case's family first (the name that reports group the
+cases under) and holds what the parts share. A part fills the case in: realistic records most of the time, with names of varied lengths and
 bytes, duplicate and missing keys, empty files, more records than the tables hold, CRLF line
 ends, missing final line breaks, numbers in every form the file reader accepts, out-of-range
 values, odd typed answers and file names. Some of the numbers that a program prints with a fixed
@@ -14,8 +15,14 @@ number of decimals fall exactly on a rounding tie at that precision, and some on
 so that a build rounding halves the wrong way (not to even, as printf does) shows it.
 """
 
+import importlib.util
 import math
+import os
 import random
+
+import cases
+
+TOP = cases.TOP
 
 # Every US state, the names the programs' scripts look up or remove among them.
 STATES = [
@@ -45,7 +52,7 @@ ODD_DOUBLES = [".5", "5.", "-0.0", "1e2", "1E-3", "+2.5e+1", "inf", "-INFINITY",
                "0x1p3", "0X1.8P1", "1e400", "-1e400", "1e-400", "abc", "", "  7.25", "3,5"]
 
 
-def _text(rng, low, high, alphabet=None):
+def random_text(rng, low, high, alphabet=None):
     """A text of low..high characters: letters, digits, blanks, punctuation, some high bytes."""
     alphabet = alphabet or "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .'-"
     chars = [rng.choice(alphabet) for _ in range(rng.randint(low, high))]
@@ -54,7 +61,7 @@ def _text(rng, low, high, alphabet=None):
     return "".join(chars)
 
 
-def _name(rng, known, keys, separator):
+def record_name(rng, known, keys, separator):
     """A record name: a key the script uses, a known one, its other case, or a made-up text."""
     roll = rng.random()
     if roll < 0.3 and keys:
@@ -64,9 +71,9 @@ def _name(rng, known, keys, separator):
     elif roll < 0.8:
         name = rng.choice(known).lower()
     elif roll < 0.95:
-        name = _text(rng, 1, 20)
+        name = random_text(rng, 1, 20)
     else:
-        name = _text(rng, 30, 140)  # past the name fields and past the file reader's 127
+        name = random_text(rng, 30, 140)  # past the name fields and past the file reader's 127
     if rng.random() < 0.05:
         name = " " * rng.randint(1, 3) + name + " " * rng.randint(0, 2)
     return name.replace(separator, "")
@@ -125,11 +132,11 @@ def _near_tie(rng, low, high, decimals, scale):
     return None
 
 
-def _integer(rng, low, high, odd):
+def integer_field(rng, low, high, odd):
     return rng.choice(ODD_INTEGERS) if rng.random() < odd else str(rng.randint(low, high))
 
 
-def _double(rng, low, high, odd, ties=()):
+def double_field(rng, low, high, odd, ties=()):
     """A double in low..high in one of several forms; sometimes odd, sometimes on or beside a
     rounding tie of one of `ties` (see GROWTH_TIES)."""
     if rng.random() < odd:
@@ -168,7 +175,7 @@ class Style:
         return [line.encode("latin-1") for line in lines]
 
 
-def _count(rng, family, typical, capacity):
+def how_many(rng, family, typical, capacity):
     """How many records: a few, none, or more than the program's table holds (capacity)."""
     if family == "edge":
         return rng.choice([0, 0, 1, 2])
@@ -182,7 +189,7 @@ def _family(rng, large=True):
     return rng.choice(families)
 
 
-def _data_file(rng, case, path, lines):
+def data_file(rng, case, path, lines):
     """Puts the data file in place; an edge case may leave it out, make it a folder or empty."""
     if case["family"] == "edge":
         roll = rng.random()
@@ -196,35 +203,35 @@ def _data_file(rng, case, path, lines):
     case["files"][path] = lines
 
 
-def _state_table(rng, case, path, capacity, keys, ties=GROWTH_TIES):
+def state_table(rng, case, path, capacity, keys, ties=GROWTH_TIES):
     """A state file: header, then name,population,growth,majority."""
     family = case["family"]
     style = Style(rng, family)
     texts = ["State,Population,Growth,Majority"] if rng.random() > 0.05 else []
-    for _ in range(_count(rng, family, 25, capacity)):
-        name = _name(rng, STATES, keys, ",")
-        population = _integer(rng, 0, 40000000, style.odd)
-        growth = _double(rng, -0.05, 0.12, style.odd, ties)
+    for _ in range(how_many(rng, family, 25, capacity)):
+        name = record_name(rng, STATES, keys, ",")
+        population = integer_field(rng, 0, 40000000, style.odd)
+        growth = double_field(rng, -0.05, 0.12, style.odd, ties)
         majority = rng.choice("RDRDI") if rng.random() > style.odd else rng.choice(["", "rd", "7"])
         texts.append(f"{name},{population},{growth},{majority}")
-    _data_file(rng, case, path, style.lines(rng, texts))
+    data_file(rng, case, path, style.lines(rng, texts))
 
 
-def _temperatures(rng, case, path, header, capacity, keys):
+def temperatures(rng, case, path, header, capacity, keys):
     """A state temperature file: name,average,low,high, with or without a header."""
     family = case["family"]
     style = Style(rng, family)
     texts = ["State,AvgTemp,LowTemp,HighTemp"] if header else []
-    for _ in range(_count(rng, family, 30, capacity)):
-        name = _name(rng, STATES, keys, ",")
-        temps = [_double(rng, 20, 75, style.odd, TEMPERATURE_TIES),
-                 _double(rng, -70, 40, style.odd, TEMPERATURE_TIES),
-                 _double(rng, 80, 130, style.odd, TEMPERATURE_TIES)]
+    for _ in range(how_many(rng, family, 30, capacity)):
+        name = record_name(rng, STATES, keys, ",")
+        temps = [double_field(rng, 20, 75, style.odd, TEMPERATURE_TIES),
+                 double_field(rng, -70, 40, style.odd, TEMPERATURE_TIES),
+                 double_field(rng, 80, 130, style.odd, TEMPERATURE_TIES)]
         texts.append(",".join([name] + temps))
-    _data_file(rng, case, path, style.lines(rng, texts))
+    data_file(rng, case, path, style.lines(rng, texts))
 
 
-def _file_name(rng, usual):
+def file_name(rng, usual):
     """A typed or given file name: the usual one, or one with blanks, long, missing or odd."""
     roll = rng.random()
     if roll < 0.75:
@@ -236,9 +243,9 @@ def _file_name(rng, usual):
     return rng.choice(NOT_A_DATA_FILE)
 
 
-def _typed_file_name(rng, case, data, usual):
+def typed_file_name(rng, case, data, usual):
     """Typed answer naming the data file: its name, sometimes after blank lines, sometimes none."""
-    name = _file_name(rng, usual)
+    name = file_name(rng, usual)
     if case["family"] == "edge" and rng.random() < 0.2:
         return []  # no typed input at all
     if name not in NOT_A_DATA_FILE and data in case["files"]:
@@ -247,145 +254,32 @@ def _typed_file_name(rng, case, data, usual):
     return lead + [name.encode("latin-1") + b"\n"]
 
 
-def cipher_bed(rng, case):
-    """A text to hide, then the download and upload names: the same file most often, else a
-    hand-written matrix (odd sides, short of cells, values out of range), a missing file or a
-    folder, or a download that cannot be written."""
-    family = case["family"]
-    roll = rng.random()
-    printable = "".join(map(chr, range(32, 127)))
-    if family == "large":  # longer than the 128 characters a typed line holds
-        text = _text(rng, 129, 200, printable)
-    elif family == "edge":
-        text = rng.choice(["", " ", "A", "Hi", "\t", "  x  "])
-    else:
-        text = _text(rng, 1, 60 if rng.random() < 0.9 else 128, printable)
-    download = rng.choice(["cipher.txt", "m.txt", "out file.txt"])
-    if roll < 0.6:
-        upload = download
-    elif roll < 0.75:
-        upload = "hand.txt"
-        side = rng.choice([0, 1, 2, 3, 4, -1, 5])
-        cells = [rng.choice([32, 65, 72, 105, 127, 97, 300, -5]) for _ in range(max(side, 0) ** 2)]
-        numbers = [str(side)] + [rng.choice([str(cell), f"{cell:03d}"]) for cell in cells]
-        if rng.random() < 0.3:
-            numbers = numbers[: rng.randint(1, len(numbers))]
-        style = Style(rng, family)
-        case["files"][upload] = style.lines(rng, [" ".join(numbers[i:i + 4])
-                                                   for i in range(0, len(numbers), 4)])
-    elif roll < 0.85:
-        upload = rng.choice(["missing.txt", "."])
-    else:
-        download = rng.choice(["no_folder/out.txt", "/dev/full", "d" * 130])
-        upload = rng.choice(["cipher.txt", "m.txt"])
-        case["files"][upload] = [b"2\n", b"065 127\n", b"105 072\n"]
-    answers = [text, download, upload]
-    if family == "edge" and rng.random() < 0.5:
-        answers = answers[: rng.randint(0, 2)]
-    case["stdin"] = [a.encode("latin-1") + b"\n" for a in answers]
+def load_part(folder):
+    """The generator module of a program's folder: FOLDER/tests/case_generator.py, whose
+    generate(rng, case) fills a case in (and whose LARGE and FAMILY, where it sets them, say that
+    its cases have no large family, and the one family they all have)."""
+    path = os.path.join(TOP, folder, "tests", "case_generator.py")
+    spec = importlib.util.spec_from_file_location(f"case_generator_{folder}", path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
 
 
-def square_sort_bed(rng, case):
-    """A state file whose name is typed; North Dakota is looked up, Wyoming removed. The tables
-    hold 50 records (MAX_NUM_STATES)."""
-    _state_table(rng, case, "data.csv", 50, ["North Dakota", "Wyoming"])
-    case["stdin"] = _typed_file_name(rng, case, "data.csv", "data.csv")
+def _load_parts():
+    """Each program of tools/programs.tsv whose folder has a generator module, and the module."""
+    return {name: load_part(program["folder"]) for name, program in cases.read_programs().items()
+            if os.path.isfile(os.path.join(TOP, program["folder"], "tests", "case_generator.py"))}
 
 
-def log_sort_bed(rng, case):
-    """A state file whose name is typed. The table starts at 10 records and doubles when full, so
-    a large file (over 40) makes it grow three times or more."""
-    _state_table(rng, case, "data.csv", 40, [])
-    case["stdin"] = _typed_file_name(rng, case, "data.csv", "data.csv")
-
-
-def list_bed(rng, case):
-    """StateData.csv for the list beds, which read it by that name. The array list starts at 10
-    records and doubles, the linked list has no bound; a large file (over 40) reaches every index
-    their scripts take (up to 34)."""
-    _state_table(rng, case, "StateData.csv", 40, [], LIST_GROWTH_TIES)
-
-
-def room_fit_bed(rng, case):
-    """Rooms and courses; few enough that the backtracking search stays quick."""
-    family = case["family"]
-    style = Style(rng, family)
-    if family == "large":  # more than the lists hold (25 each), everything fits: no backtracking
-        rooms = [(f"Hall {n}", str(n), "90") for n in range(rng.randint(26, 30))]
-        courses = [(f"C {n}", str(rng.randint(1, 90))) for n in range(rng.randint(26, 30))]
-    else:
-        count = _count(rng, family, 5, 5)
-        rooms = [(rng.choice(BUILDINGS) if rng.random() > 0.1 else _text(rng, 1, 80),
-                  _integer(rng, 1, 400, style.odd), _integer(rng, 5, 60, style.odd))
-                 for _ in range(count)]
-        courses = [(rng.choice(COURSES) if rng.random() > 0.1 else _text(rng, 1, 30),
-                    _integer(rng, 5, 60, style.odd)) for _ in range(rng.randint(0, 6))]
-    texts = ["Building Name, Room Number, Room Capacity"] + [",".join(r) for r in rooms]
-    texts += ["End Room Data", "Course Name, Course Size"] + [",".join(c) for c in courses]
-    texts += ["End Class Data"]
-    if family == "malformed" and rng.random() < 0.2:
-        texts = [t for t in texts if not t.startswith("End ")]  # no end markers
-    _data_file(rng, case, "InputFiles/in_6.txt", style.lines(rng, texts))
-
-
-def bst_bed(rng, case):
-    """StateTempData.csv; the script removes North Carolina, Alabama and Wyoming. The tree has no
-    bound; a large file (over 60) repeats state names."""
-    _temperatures(rng, case, "StateTempData.csv", True, 60,
-                  ["North Carolina", "Alabama", "Wyoming"])
-
-
-def rb_tree_bed(rng, case):
-    """Takes no input: arguments and typed text that it must ignore."""
-    case["args"] = [_text(rng, 1, 8) for _ in range(rng.randint(0, 2))]
-    case["stdin"] = [_text(rng, 0, 20).encode("latin-1") + b"\n" for _ in range(rng.randint(0, 2))]
-
-
-def heap_bed(rng, case):
-    """Students (no header) in a file named on the command line, with or without -v. The heap
-    holds 50 (HEAP_CAPACITY)."""
-    family = case["family"]
-    style = Style(rng, family)
-    texts = []
-    for _ in range(_count(rng, family, 20, 50)):
-        name = _name(rng, STUDENTS, [], ";")
-        texts.append(";".join([name, _integer(rng, 1, 9999, style.odd),
-                               rng.choice("FMX") if rng.random() > style.odd else "",
-                               _double(rng, 0, 4, style.odd, GPA_TIES)]))
-    name = _file_name(rng, "StudentData.txt")
-    _data_file(rng, case, "StudentData.txt" if name in NOT_A_DATA_FILE else name,
-               style.lines(rng, texts))
-    roll = rng.random()
-    if roll < 0.45:
-        case["args"] = [name]
-    elif roll < 0.85:
-        case["args"] = [name, "-v"]
-    else:
-        case["args"] = rng.choice([[], [name, "-V"], [name, "x", "-v"], [name, "-v", "x"]])
-
-
-def hash_bed(rng, case):
-    """inData.csv (no header); the script finds three states and removes six. The table has 67
-    bins (NUM_BINS)."""
-    _temperatures(rng, case, "inData.csv", False, 67,
-                  ["Arizona", "Iowa", "Minnesota", "Texas", "New Mexico", "Washington",
-                   "Maryland", "Florida", "Quebec"])
-
-
-GENERATORS = {
-    "CipherBed": cipher_bed, "SquareSortBed": square_sort_bed, "LogSortBed": log_sort_bed,
-    "RoomFitBed": room_fit_bed, "ArrayListBed": list_bed, "LinkedListBed": list_bed,
-    "BstBed": bst_bed, "RbTreeBed": rb_tree_bed, "HeapBed": heap_bed, "HashBed": hash_bed,
-}
+GENERATORS = _load_parts()
 
 
 def generate(program, seed, index):
     """The case of index `index` of the run with `seed`: the same on every machine and run."""
+    part = GENERATORS[program]
     rng = random.Random(f"{program}/{seed}/{index}")
-    large = program not in ("RbTreeBed",)
-    case = {"family": _family(rng, large), "files": {}, "stdin": [], "args": [],
-            "env": {"TESTBED_SEED": str(rng.randint(0, 4294967295))}}
-    if program == "RbTreeBed":
-        case["family"] = "ignored input"
-    GENERATORS[program](rng, case)
+    case = {"family": _family(rng, getattr(part, "LARGE", True)), "files": {}, "stdin": [],
+            "args": [], "env": {"TESTBED_SEED": str(rng.randint(0, 4294967295))}}
+    case["family"] = getattr(part, "FAMILY", case["family"])
+    part.generate(rng, case)
     return case
