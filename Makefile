@@ -8,7 +8,8 @@
 # Each first checks what it needs and installs what is missing (tools/install_deps.sh).
 # Options: JOBS=2 (parallel build and test jobs), WERROR=ON (warnings as errors), VERBOSE=1 (full
 # build output, every test listed), CMAKE_ARGS="-D..." (more configure arguments), PREFIX=...
-# (make install), PROGRAM=... BIN=... [RANDOM=N SEED=S JUNIT=FILE RESULTS_JSON=FILE] (make check),
+# (make install), PROGRAM=... BIN=...|MODULE=... [RANDOM=N SEED=S JUNIT=FILE RESULTS_JSON=FILE]
+# (make check),
 # PROGRAM=... SUBMISSIONS=DIR [RANDOM=N OUT=DIR] (make check-class).
 JOBS ?= 2
 FUZZ_SECONDS ?= 60
@@ -70,6 +71,9 @@ test-asan: build-asan
 # Another build of one program against its golden cases (CASES="a b" for some of them only),
 # every run of it sandboxed (grader/README.md):
 #   make check PROGRAM=BstBed BIN=/path/to/BstBed
+# or the program compiled again, in the sandbox, with one or more of its modules replaced by
+# files of the same name (the driver and the I/O library stay the suite's):
+#   make check PROGRAM=BstBed MODULE=path/to/BST_Utility.cpp
 # then, with RANDOM=N, against N generated cases run through the suite's own build too (built
 # first); SEED=S picks the cases, JUNIT=FILE and RESULTS_JSON=FILE write the reports, FAILURES=DIR
 # is where failing cases are kept, JOBS=N runs N cases at once (default: every core), TRUSTED=1
@@ -82,7 +86,8 @@ CHECK_OPTIONS = $(if $(RANDOM),--random $(RANDOM)) $(if $(SEED),--seed $(SEED)) 
 	$(LIMITS)
 check: programs
 	@$(DEPS) check
-	@bash tools/check_program.sh $(CHECK_OPTIONS) "$(PROGRAM)" "$(BIN)" $(CASES)
+	@bash tools/check_program.sh $(CHECK_OPTIONS) $(foreach module,$(MODULE),--module "$(module)") \
+		"$(PROGRAM)" $(if $(MODULE),,"$(BIN)") $(CASES)
 
 # Every build in a folder graded as make check grades one (one subfolder or file each): a
 # progress line, one results JSON per build and a CSV summary in OUT (default

@@ -27,6 +27,7 @@ import cache  # noqa: E402
 import cases  # noqa: E402
 import compare  # noqa: E402
 import generators  # noqa: E402
+import module_build  # noqa: E402
 import reports  # noqa: E402
 import sandbox  # noqa: E402
 import shrink  # noqa: E402
@@ -46,8 +47,11 @@ def size(text):
 def parse_options(argv):
     parser = argparse.ArgumentParser(prog="check_program.sh", description=__doc__.split("\n\n")[0])
     parser.add_argument("program")
-    parser.add_argument("executable")
+    parser.add_argument("executable", nargs="?", help="the build (none with --module)")
     parser.add_argument("cases", nargs="*", help="golden case names or case folders")
+    parser.add_argument("--module", action="append", default=[],
+                        help="a source file in place of the program's module of its name: the "
+                             "program is compiled again from the suite's sources with it")
     parser.add_argument("--random", type=int, default=0, help="how many generated cases")
     parser.add_argument("--seed", type=int, default=1, help="which generated cases (default 1)")
     parser.add_argument("--only", type=int,
@@ -80,6 +84,11 @@ def parse_options(argv):
         print(f"check_program.sh: no program {options.program}; the programs: "
               + " ".join(generators.GENERATORS), file=sys.stderr)
         sys.exit(2)
+    if options.module and options.executable is not None:
+        options.cases.insert(0, options.executable)  # with --module every name is a case
+        options.executable = None
+    if not options.module and options.executable is None:
+        parser.error("the build to grade, or --module FILE")
     for name in ("random", "jobs", "max_timeouts", "shrink"):
         if getattr(options, name) < 0:
             parser.error(f"--{name.replace('_', '-')} takes a number of 0 or more")
@@ -312,11 +321,25 @@ def failure_report(grading, index, case, results, shrink_it):
     folder = os.path.join(options.failures, options.program, f"seed_{options.seed}_case_{index}")
     cases.save_case(case, reference, folder)
     report.append(f"      replay: bash {os.path.join(TOP, 'tools', 'check_program.sh')} "
-                  f"{options.program} {quoted(options.executable)} {quoted(folder)}")
+                  f"{the_build(options)} {quoted(folder)}")
     report.append(f"      again:  bash {os.path.join(TOP, 'tools', 'check_program.sh')} "
-                  f"--seed {options.seed} --only {index} {options.program} "
-                  f"{quoted(options.executable)}")
+                  f"--seed {options.seed} --only {index} {the_build(options)}")
     return "\n".join(report)
+
+
+def the_build(options):
+    """The program and the build graded, as check_program.sh's command line names them."""
+    if options.module:
+        return " ".join(f"--module {quoted(os.path.abspath(m))}" for m in options.module) + \
+            f" {options.program}"
+    return f"{options.program} {quoted(options.executable)}"
+
+
+def shown_build(options):
+    """The build graded, in the console's words."""
+    if options.module:
+        return f"{options.program} compiled with " + ", ".join(options.module)
+    return options.executable
 
 
 def run_generated(grading, tests):
@@ -326,7 +349,7 @@ def run_generated(grading, tests):
     if not indexes:
         return 0
     print(f"\nGenerated cases of {options.program}, seed {options.seed}: "
-          f"{options.executable} against {options.reference}", flush=True)
+          f"{shown_build(options)} against {options.reference}", flush=True)
     families, failures, timeouts = {}, [], TimeoutRun(options.max_timeouts)
     generated = {index: generators.generate(options.program, options.seed, index)
                  for index in indexes}
@@ -429,7 +452,7 @@ def golden_cases(options):
 def run_golden(grading, golden, tests):
     """Every golden case, up to --jobs at once, shown in name order; answers the failures."""
     options = grading.options
-    print(f"Checking {options.executable} against the golden cases of {options.program} "
+    print(f"Checking {shown_build(options)} against the golden cases of {options.program} "
           f"({os.path.relpath(cases.golden_folder(options.program), TOP)})", flush=True)
     counts, timeouts = {"passed": 0, "failed": 0}, TimeoutRun(options.max_timeouts)
 
@@ -460,6 +483,57 @@ def run_golden(grading, golden, tests):
     return counts["failed"]
 
 
+def compile_module(grading, build, replaced):
+    """The program compiled with the given modules, sandboxed, into the grading's scratch folder
+    (options.executable names it); answers the first errors when it does not compile."""
+    options = grading.options
+    for suite, given in sorted(replaced.items()):
+        print(f"Compiling {options.program} with {given} in place of "
+              f"{os.path.relpath(suite, TOP)}", flush=True)
+    runner = None
+    if isinstance(grading.runner, sandbox.Sandbox):
+        runner = sandbox.Sandbox(os.path.join(options.cache, "stage"),
+                                 sandbox.Limits(**module_build.COMPILE_LIMITS))
+    began = time.monotonic()
+    executable, errors = module_build.compile_program(
+        runner, build, options.program, replaced,
+        lambda kind: sandbox.limit_message(kind, runner.limits))
+    if errors:
+        print(f"{options.program} did not compile with the given module:", flush=True)
+        for line in errors:
+            print("      " + line)
+        return errors
+    options.executable = os.path.join(grading.scratch, options.program)
+    with open(options.executable, "wb") as out:
+        out.write(executable)
+    os.chmod(options.executable, 0o755)
+    print(f"compiled in {time.monotonic() - began:.1f} s\n", flush=True)
+    return None
+
+
+def not_compiled(grading, golden, errors):
+    """Every case failed, as none can run: a test per golden case and per family of the
+    generated cases, each with the first errors."""
+    options = grading.options
+    reason = "the module did not compile: " + errors[0]
+    shown = "\n".join(["      " + line for line in errors])
+    golden = golden if options.only is None else []
+    indexes = [options.only] if options.only is not None else list(range(options.random))
+    tests = [{"name": case["name"], "kind": "golden", "passed": False, "score": 0.0,
+              "max_score": 1.0, "seconds": 0.0, "message": reason,
+              "output": f"FAIL  {case['name']}\n{shown}"} for case in golden]
+    families = {}
+    for index in indexes:
+        family = generators.generate(options.program, options.seed, index)["family"]
+        families.setdefault(family, {"cases": 0, "failed": [], "seconds": 0.0,
+                                     "first": reason, "texts": [shown]})
+        families[family]["cases"] += 1
+        families[family]["failed"].append(index)
+    tests += family_tests(families, options.seed)
+    print(f"\n0 passed, {len(golden) + len(indexes)} failed: {reason}")
+    return tests
+
+
 def check_untouched(options, before):
     """The reference build and the golden cases hash as they did before the grading."""
     after = fingerprints(options)
@@ -478,12 +552,21 @@ def fingerprints(options):
 
 def main(argv=None):
     options = parse_options(argv if argv is not None else sys.argv[1:])
-    if not os.path.isfile(options.executable) or not os.access(options.executable, os.X_OK):
-        print(f"check_program.sh: {options.executable} is not an executable file", file=sys.stderr)
-        return 2
-    options.executable = os.path.abspath(options.executable)
     options.reference = os.path.abspath(options.reference or
                                         os.path.join(TOP, "build", "bin", options.program))
+    if options.module:
+        try:  # the build file of the reference's build folder: <build>/bin/PROGRAM
+            build = module_build.read_build(module_build.build_file(
+                os.path.dirname(os.path.dirname(options.reference)), options.program))
+            replaced = module_build.plan(build, options.program, options.module)
+        except module_build.ModuleError as reason:
+            print(f"check_program.sh: {reason}", file=sys.stderr)
+            return 2
+    elif not os.path.isfile(options.executable) or not os.access(options.executable, os.X_OK):
+        print(f"check_program.sh: {options.executable} is not an executable file", file=sys.stderr)
+        return 2
+    else:
+        options.executable = os.path.abspath(options.executable)
     limits = sandbox.Limits(time=options.time_limit, memory=options.memory_limit,
                             processes=options.process_limit, cpu=options.cpu_limit,
                             file_size=options.file_size_limit, folder=options.folder_limit,
@@ -508,10 +591,15 @@ def main(argv=None):
                   "--cache DIR names another folder", file=sys.stderr)
             return 2
     try:
+        if options.module:
+            errors = compile_module(grading, build, replaced)
+            if errors:
+                tests = not_compiled(grading, golden, errors)
+                return finish(options, tests, before, started, failed=True)
         others, printed, same_title = probe(grading)
         if others:
             heading = " / ".join(reports.visible(line) for line in printed)
-            print(f"check_program.sh: {options.executable} is a build of {' or '.join(others)}, "
+            print(f"check_program.sh: {shown_build(options)} is a build of {' or '.join(others)}, "
                   f"not {options.program}: it prints the title \"{heading}\""
                   + (" and the same output on the sample data" if same_title else ""),
                   file=sys.stderr)
@@ -521,6 +609,11 @@ def main(argv=None):
         failed += run_generated(grading, tests)
     finally:
         grading.close()
+    return finish(options, tests, before, started, failed)
+
+
+def finish(options, tests, before, started, failed):
+    """The reports, written once every run has ended; answers the exit status."""
     untouched = check_untouched(options, before)
     seconds = time.monotonic() - started
     if options.junit:

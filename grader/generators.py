@@ -7,12 +7,13 @@ simplify them line by line and field by field.
 
 Each program's own part lives in its folder, FOLDER/tests/case_generator.py (found through
 tools/programs.tsv); this module picks the case's family first (the name that reports group the
-cases under) and holds what the parts share. A part fills the case in: realistic records most of the time, with names of varied lengths and
-bytes, duplicate and missing keys, empty files, more records than the tables hold, CRLF line
-ends, missing final line breaks, numbers in every form the file reader accepts, out-of-range
-values, odd typed answers and file names. Some of the numbers that a program prints with a fixed
-number of decimals fall exactly on a rounding tie at that precision, and some one ulp beside one,
-so that a build rounding halves the wrong way (not to even, as printf does) shows it.
+cases under) and holds what the parts share. A part fills the case in: realistic records most of
+the time, with names of varied lengths and bytes, duplicate and missing keys, empty files, more
+records than the tables hold, CRLF line ends, missing final line breaks, numbers in every form the
+file reader accepts, out-of-range values, odd typed answers and file names. Some of the numbers
+that a program prints with a fixed number of decimals fall exactly on a rounding tie at that
+precision, and some one ulp beside one, so that a build rounding halves the wrong way (not to
+even, as printf does) shows it.
 """
 
 import importlib.util

@@ -156,7 +156,10 @@ class Sandbox:
         return self.run_files(code, files, case["args"], b"".join(case["stdin"]), case["env"],
                               stdout_mode, time_limit)
 
-    def run_files(self, code, files, args, stdin, env, stdout_mode, time_limit=None):
+    def run_files(self, code, files, args, stdin, env, stdout_mode, time_limit=None,
+                  program="/run/program"):
+        """Runs code (the bytes of an executable, copied in as /run/program), or with code None
+        the program of that path inside the sandbox (a compiler of /usr, say)."""
         limits = self.limits
         time_limit = time_limit or limits.time
         fds = []
@@ -171,7 +174,7 @@ class Sandbox:
                              else limits.cpu),
                 "--file-size", str(limits.file_size), "--entries", str(limits.entries),
                 "--time-limit", str(int(time_limit * 1000)), "--stdout", stdout_mode,
-                "--", "/run/program"] + list(args)
+                "--", program] + list(args)
             return self._supervise(command, fds, report_read, stdin, time_limit)
         finally:
             for fd in fds:
@@ -200,6 +203,8 @@ class Sandbox:
                 fds.append(fd)
                 options += ["--perms", "0644", "--file", str(fd), target]
         for name, data, mode in (("program", code, "0555"), ("stage", self._stage_code(), "0555")):
+            if data is None:
+                continue
             fd = _memory_file(data)
             fds.append(fd)
             options += ["--perms", mode, "--ro-bind-data", str(fd), "/run/" + name]

@@ -7,6 +7,9 @@
 #
 #   check_program.sh [OPTIONS] PROGRAM EXECUTABLE [CASE...]
 #                          e.g. check_program.sh --random 200 BstBed ~/mine/BstBed
+#   check_program.sh [OPTIONS] --module FILE [--module FILE...] PROGRAM [CASE...]
+#                          the program compiled again (sandboxed) with each FILE in place of its
+#                          module of the same name, e.g. --module ~/mine/BST_Utility.cpp BstBed
 #
 #   --random N           N generated cases after the golden ones (default 0)
 #   --seed S             which generated cases (default 1); the same N and S give the same cases
@@ -37,7 +40,7 @@
 set -u
 top=$(cd "$(dirname "$0")/.." && pwd)
 [ $# -ge 2 ] || {
-  echo "usage: check_program.sh [OPTIONS] PROGRAM EXECUTABLE [CASE...]   (make check PROGRAM=BstBed BIN=path [RANDOM=N])" >&2
+  echo "usage: check_program.sh [OPTIONS] PROGRAM EXECUTABLE|--module FILE [CASE...]   (make check PROGRAM=BstBed BIN=path|MODULE=file [RANDOM=N])" >&2
   exit 2
 }
 exec python3 "$top/grader/check.py" "$@"
