@@ -18,7 +18,7 @@
 //                              sort as their keys), temperatures 50/40/60, inserted in order;
 //                              "Generated COUNT records" and the size line
 //   clear                      clearTree on the tree and the copy; "Tree cleared"
-// The state reports are "tree" and, once a copy is made, "copy" (observe/BstBed_States.cpp).
+// The state reports are "tree" and, once a copy is made, "copy" (bst_bed/BstBed_States.cpp).
 
 #ifndef EXPLORE_BSTBED_EXPLORE_H_
 #define EXPLORE_BSTBED_EXPLORE_H_

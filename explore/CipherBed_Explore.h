@@ -15,7 +15,7 @@
 //   show [values]              displayArray as characters, or as numbers (printed); refused as
 //                              decrypt is
 //   clear                      the matrix released: "Matrix cleared"
-// The state report is "matrix" (observe/CipherBed_States.cpp), while there is one.
+// The state report is "matrix" (cipher_bed/CipherBed_States.cpp), while there is one.
 
 #ifndef EXPLORE_CIPHERBED_EXPLORE_H_
 #define EXPLORE_CIPHERBED_EXPLORE_H_

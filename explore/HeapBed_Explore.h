@@ -18,7 +18,7 @@
 //                            empty"
 //   clear                    a new empty heap from the same seed; "Heap cleared (seed S)"
 // Every answer ends with the line "Size: N of 50".
-// The state report is "heap" (observe/HeapBed_States.cpp).
+// The state report is "heap" (heap_bed/HeapBed_States.cpp).
 
 #ifndef EXPLORE_HEAPBED_EXPLORE_H_
 #define EXPLORE_HEAPBED_EXPLORE_H_

@@ -19,7 +19,7 @@
 //                              or "Refused: the queue is empty"
 //   show                       displayData of the iterator's list, the stack and the queue
 //                              (printed)
-// The state reports are "iterator", "stack" and "queue" (observe/<Program>_States.cpp).
+// The state reports are "iterator", "stack" and "queue" (list_layer/ListBed_States.cpp).
 
 #ifndef EXPLORE_LISTBED_EXPLORE_H_
 #define EXPLORE_LISTBED_EXPLORE_H_

@@ -18,7 +18,7 @@
 //   show                       displayData (printed)
 //   clear                      a new empty table: "Table cleared"
 // Every answer ends with the size line. The state report is "table"
-// (observe/LogSortBed_States.cpp).
+// (log_sort_bed/LogSortBed_States.cpp).
 
 #ifndef EXPLORE_LOGSORTBED_EXPLORE_H_
 #define EXPLORE_LOGSORTBED_EXPLORE_H_

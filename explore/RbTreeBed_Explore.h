@@ -10,7 +10,7 @@
 //                               as above, after the line "Letters: ..."
 //   inorder, preorder, postorder  the module's traversal line (printed); "Nodes: N, height: H"
 //   clear                       clearTree; "Tree cleared"
-// The state report is "tree" (observe/RbTreeBed_States.cpp). No operation is ever refused; a
+// The state report is "tree" (rb_tree_bed/RbTreeBed_States.cpp). No operation is ever refused; a
 // present letter is ignored as the module ignores it.
 
 #ifndef EXPLORE_RBTREEBED_EXPLORE_H_

@@ -29,7 +29,7 @@
 //   show                       displayList (printed)
 //   clear                      both lists emptied: "Lists cleared"
 // Every answer ends with the size line. The state report is "rooms"
-// (observe/RoomFitBed_States.cpp).
+// (room_fit_bed/RoomFitBed_States.cpp).
 
 #ifndef EXPLORE_ROOMFITBED_EXPLORE_H_
 #define EXPLORE_ROOMFITBED_EXPLORE_H_

@@ -19,7 +19,7 @@
 //   show                       displayData (printed)
 //   clear                      the table emptied: "Table cleared"
 // Every answer but find's ends with the size line. The state report is "table"
-// (observe/SquareSortBed_States.cpp).
+// (square_sort_bed/SquareSortBed_States.cpp).
 
 #ifndef EXPLORE_SQUARESORTBED_EXPLORE_H_
 #define EXPLORE_SQUARESORTBED_EXPLORE_H_
