@@ -32,10 +32,11 @@ endfunction()
 
 # add_testbed_program(<Name> SOURCES ... [LIBRARIES ...] [HOOK_BASE <path>])
 # One of the suite's executables: lands in build/bin, belongs to the target `programs`, is
-# installed, and runs every golden case found in the folder's tests/golden/. Its observed build
-# compiles its state reports, found by name: <HOOK_BASE>_States.cpp, where HOOK_BASE is
-# <folder>/<Name> unless given (the two list programs share list_layer/ListBed); the target's
-# property TESTBED_HOOK_BASE keeps it for explore/.
+# installed, and runs every golden case found in the folder's tests/golden/. Its state reports and
+# its Explore driver are found by name: <HOOK_BASE>_States.cpp, which its observed build compiles,
+# and <HOOK_BASE>_Explore.cpp, which explore/ builds; HOOK_BASE is <folder>/<Name> unless given
+# (the two list programs share list_layer/ListBed), and the target's property TESTBED_HOOK_BASE
+# keeps it.
 function(add_testbed_program name)
   cmake_parse_arguments(ARG "" "HOOK_BASE" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT ARG_HOOK_BASE)

@@ -44,10 +44,10 @@ patched_build() {
     fail "the patch of $file changed nothing"
     return 1
   fi
-  # The program's own sources: the folder's, but the state reports of the browser build.
+  # The program's own sources: the folder's, but its state reports and its Explore driver.
   local sources=()
   for source in "$copy/$folder"/*.cpp; do
-    case $source in *_States.cpp) ;; *) sources+=("$source") ;; esac
+    case $source in *_States.cpp | *_Explore.cpp) ;; *) sources+=("$source") ;; esac
   done
   ${CXX:-c++} -std=c++17 -O1 -I"$copy/io_utility" -I"$top/observe" -I"$copy/$folder" \
     "${sources[@]}" "$copy"/io_utility/*.cpp -o "$out" ||

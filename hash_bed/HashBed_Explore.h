@@ -21,8 +21,8 @@
 //                              R refused" and the size line
 // The state report is "bins" (hash_bed/HashBed_States.cpp).
 
-#ifndef EXPLORE_HASHBED_EXPLORE_H_
-#define EXPLORE_HASHBED_EXPLORE_H_
+#ifndef HASH_BED_HASHBED_EXPLORE_H_
+#define HASH_BED_HASHBED_EXPLORE_H_
 
 #include "HashUtility.h"
 
@@ -36,4 +36,4 @@ struct ExploreStructureType {
   HashTableType* table;  // owned
 };
 
-#endif  // EXPLORE_HASHBED_EXPLORE_H_
+#endif  // HASH_BED_HASHBED_EXPLORE_H_
