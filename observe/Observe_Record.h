@@ -82,8 +82,8 @@ void observeMark(int site, const Values&... values) {
 
 // The state reports of the drivers: OBSERVE_STATE("kind", structure...) writes one "state" line
 // with the whole structure. Each program defines the forms it uses, for its own types, in the state
-// reports of its own folder (bst_bed/BstBed_States.cpp, ...; list_layer/ListBed_States.cpp for the
-// two list programs).
+// reports of its own folder (<folder>/<Program>_States.cpp; the two list programs share the list
+// layer's).
 template <typename... Parts>
 void observeState(const char* kind, const Parts&... parts);
 
