@@ -30,23 +30,25 @@ function(add_testbed_library name)
   testbed_warnings(${name})
 endfunction()
 
-# add_testbed_program(<Name> SOURCES ... [LIBRARIES ...] [STATES <states>])
+# add_testbed_program(<Name> SOURCES ... [LIBRARIES ...] [HOOK_BASE <path>])
 # One of the suite's executables: lands in build/bin, belongs to the target `programs`, is
-# installed, and runs every golden case found in the folder's tests/golden/. STATES names its state
-# reports, observe/<states>_States.cpp, when they are not <Name>'s own (the two list programs
-# share one).
+# installed, and runs every golden case found in the folder's tests/golden/. Its state reports and
+# its Explore driver are found by name: <HOOK_BASE>_States.cpp, which its observed build compiles,
+# and <HOOK_BASE>_Explore.cpp, which explore/ builds; HOOK_BASE is <folder>/<Name> unless given
+# (the two list programs share list_layer/ListBed), and the target's property TESTBED_HOOK_BASE
+# keeps it.
 function(add_testbed_program name)
-  cmake_parse_arguments(ARG "" "STATES" "SOURCES;LIBRARIES" ${ARGN})
-  if(NOT ARG_STATES)
-    set(ARG_STATES ${name})
+  cmake_parse_arguments(ARG "" "HOOK_BASE" "SOURCES;LIBRARIES" ${ARGN})
+  if(NOT ARG_HOOK_BASE)
+    set(ARG_HOOK_BASE ${CMAKE_CURRENT_SOURCE_DIR}/${name})
   endif()
   add_executable(${name} ${ARG_SOURCES})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE io_utility observe ${ARG_LIBRARIES})
+  set_target_properties(${name} PROPERTIES TESTBED_HOOK_BASE ${ARG_HOOK_BASE})
   # The observed build reports the program's whole structure at its printed steps.
-  set(states ${PROJECT_SOURCE_DIR}/observe/${ARG_STATES}_States.cpp)
-  if(TESTBED_OBSERVE AND EXISTS ${states})
-    target_sources(${name} PRIVATE ${states})
+  if(TESTBED_OBSERVE AND EXISTS ${ARG_HOOK_BASE}_States.cpp)
+    target_sources(${name} PRIVATE ${ARG_HOOK_BASE}_States.cpp)
   endif()
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
   testbed_warnings(${name})

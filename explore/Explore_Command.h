@@ -1,8 +1,9 @@
 // The text commands of Explore: one line names an operation and its arguments ("insert M",
 // "add \"New York\" 55.2 40.1 70.3"), and its answer is plain text. Each program's driver
-// (<Program>_Explore.cpp) defines its structure record and its table of operations; this module
-// reads the lines, runs them, keeps the session's script and reports the structure after every
-// operation, the same way for every program. One executable holds one program's driver.
+// (<Program>_Explore.cpp, in the program's folder) defines its structure record and its table of
+// operations; this module reads the lines, runs them, keeps the session's script and reports the
+// structure after every operation, the same way for every program. One executable holds one
+// program's driver.
 //
 // Rules: a line is words separated by blanks or tabs; a word in double quotes may hold blanks (a
 // quote cannot stand inside a word). An empty line and a line starting with '#' do nothing and

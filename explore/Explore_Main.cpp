@@ -1,7 +1,7 @@
 // One program's Explore session on the console: reads command lines from standard input until
 // its end, and prints each line's answer after what the modules print for it.
 //
-//   build/bin/BstBedExplore [SEED] < script.txt      (SEED: 0 to 4294967295, 0 when left out)
+//   build/bin/<Program>Explore [SEED] < script.txt   (SEED: 0 to 4294967295, 0 when left out)
 //
 // A script is what the page's Copy gives: "seed 7", "insert Texas 64.8 41.2 94.1", "inorder", ...
 // (explore/README.md lists each program's operations; "help" prints them). The exit status is 0,

@@ -1,7 +1,8 @@
 // The records several drivers read from a line or make from generated keys, before a module stores
-// them: the state records of SquareSortBed and LogSortBed ("NAME POPULATION GROWTH MAJORITY") and
-// the temperature records of BstBed and HashBed ("NAME AVG LOW HIGH"). Each program keeps its own
-// record type; these hold the values typed or generated, and the module's function takes them.
+// them: the state records of the two sorting programs ("NAME POPULATION GROWTH MAJORITY") and the
+// temperature records of the search tree and the hash table ("NAME AVG LOW HIGH"). Each program
+// keeps its own record type; these hold the values typed or generated, and the module's function
+// takes them.
 //
 // Generated records (Explore_Generate.h, keys 0 to 99999) are named generatedExploreName, so
 // their names sort as their keys. A state record's population is its key, its growth the key /

@@ -46,10 +46,12 @@ def wrong_build(bins, scratch, number):
     with open(path, "w") as source:
         source.write(text.replace(old, new))
     out = os.path.join(scratch, f"wrong{number}")
-    sources = [os.path.join(copy, "bst_bed", n) for n in os.listdir(os.path.join(copy, "bst_bed"))
-               if n.endswith(".cpp")] + [os.path.join(TOP, "io_utility", n) for n in
-                                         os.listdir(os.path.join(TOP, "io_utility"))
-                                         if n.endswith(".cpp")]
+    # The program's own sources: the folder's, but its state reports and its Explore driver.
+    folder = os.path.join(copy, "bst_bed")
+    sources = [os.path.join(folder, n) for n in os.listdir(folder)
+               if n.endswith(".cpp") and not n.endswith(("_States.cpp", "_Explore.cpp"))]
+    io_folder = os.path.join(TOP, "io_utility")
+    sources += [os.path.join(io_folder, n) for n in os.listdir(io_folder) if n.endswith(".cpp")]
     subprocess.run([os.environ.get("CXX", "c++"), "-std=c++17", "-O1",
                     "-I" + os.path.join(TOP, "io_utility"), "-I" + os.path.join(TOP, "observe"),
                     "-I" + os.path.join(copy, "bst_bed")] + sources + ["-o", out], check=True)

@@ -81,8 +81,9 @@ void observeMark(int site, const Values&... values) {
 }
 
 // The state reports of the drivers: OBSERVE_STATE("kind", structure...) writes one "state" line
-// with the whole structure. Each program defines the forms it uses, for its own types, in its
-// source of this folder (BstBed_States.cpp, ...).
+// with the whole structure. Each program defines the forms it uses, for its own types, in the state
+// reports of its own folder (<folder>/<Program>_States.cpp; the two list programs share the list
+// layer's).
 template <typename... Parts>
 void observeState(const char* kind, const Parts&... parts);
 

@@ -44,8 +44,13 @@ patched_build() {
     fail "the patch of $file changed nothing"
     return 1
   fi
+  # The program's own sources: the folder's, but its state reports and its Explore driver.
+  local sources=()
+  for source in "$copy/$folder"/*.cpp; do
+    case $source in *_States.cpp | *_Explore.cpp) ;; *) sources+=("$source") ;; esac
+  done
   ${CXX:-c++} -std=c++17 -O1 -I"$copy/io_utility" -I"$top/observe" -I"$copy/$folder" \
-    "$copy/$folder"/*.cpp "$copy"/io_utility/*.cpp -o "$out" ||
+    "${sources[@]}" "$copy"/io_utility/*.cpp -o "$out" ||
     { fail "$out did not compile"; return 1; }
 }
 

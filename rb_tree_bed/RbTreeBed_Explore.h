@@ -10,11 +10,11 @@
 //                               as above, after the line "Letters: ..."
 //   inorder, preorder, postorder  the module's traversal line (printed); "Nodes: N, height: H"
 //   clear                       clearTree; "Tree cleared"
-// The state report is "tree" (observe/RbTreeBed_States.cpp). No operation is ever refused; a
+// The state report is "tree" (rb_tree_bed/RbTreeBed_States.cpp). No operation is ever refused; a
 // present letter is ignored as the module ignores it.
 
-#ifndef EXPLORE_RBTREEBED_EXPLORE_H_
-#define EXPLORE_RBTREEBED_EXPLORE_H_
+#ifndef RB_TREE_BED_RBTREEBED_EXPLORE_H_
+#define RB_TREE_BED_RBTREEBED_EXPLORE_H_
 
 #include "RedBlackTreeUtility.h"
 
@@ -22,4 +22,4 @@ struct ExploreStructureType {
   RedBlackNodeType* tree;  // owned; nullptr when empty
 };
 
-#endif  // EXPLORE_RBTREEBED_EXPLORE_H_
+#endif  // RB_TREE_BED_RBTREEBED_EXPLORE_H_

@@ -18,10 +18,10 @@
 //   show                       displayData (printed)
 //   clear                      a new empty table: "Table cleared"
 // Every answer ends with the size line. The state report is "table"
-// (observe/LogSortBed_States.cpp).
+// (log_sort_bed/LogSortBed_States.cpp).
 
-#ifndef EXPLORE_LOGSORTBED_EXPLORE_H_
-#define EXPLORE_LOGSORTBED_EXPLORE_H_
+#ifndef LOG_SORT_BED_LOGSORTBED_EXPLORE_H_
+#define LOG_SORT_BED_LOGSORTBED_EXPLORE_H_
 
 #include "StateUtilities_LogN.h"
 
@@ -35,4 +35,4 @@ struct ExploreStructureType {
   StateArrayType* table;  // owned
 };
 
-#endif  // EXPLORE_LOGSORTBED_EXPLORE_H_
+#endif  // LOG_SORT_BED_LOGSORTBED_EXPLORE_H_

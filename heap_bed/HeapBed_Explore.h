@@ -18,10 +18,10 @@
 //                            empty"
 //   clear                    a new empty heap from the same seed; "Heap cleared (seed S)"
 // Every answer ends with the line "Size: N of 50".
-// The state report is "heap" (observe/HeapBed_States.cpp).
+// The state report is "heap" (heap_bed/HeapBed_States.cpp).
 
-#ifndef EXPLORE_HEAPBED_EXPLORE_H_
-#define EXPLORE_HEAPBED_EXPLORE_H_
+#ifndef HEAP_BED_HEAPBED_EXPLORE_H_
+#define HEAP_BED_HEAPBED_EXPLORE_H_
 
 #include <cstdint>
 
@@ -35,4 +35,4 @@ struct ExploreStructureType {
   std::uint32_t seed;  // what the heap's priorities are drawn from
 };
 
-#endif  // EXPLORE_HEAPBED_EXPLORE_H_
+#endif  // HEAP_BED_HEAPBED_EXPLORE_H_

@@ -29,10 +29,10 @@
 //   show                       displayList (printed)
 //   clear                      both lists emptied: "Lists cleared"
 // Every answer ends with the size line. The state report is "rooms"
-// (observe/RoomFitBed_States.cpp).
+// (room_fit_bed/RoomFitBed_States.cpp).
 
-#ifndef EXPLORE_ROOMFITBED_EXPLORE_H_
-#define EXPLORE_ROOMFITBED_EXPLORE_H_
+#ifndef ROOM_FIT_BED_ROOMFITBED_EXPLORE_H_
+#define ROOM_FIT_BED_ROOMFITBED_EXPLORE_H_
 
 #include "CourseUtilities.h"
 #include "RoomUtilities.h"
@@ -45,4 +45,4 @@ struct ExploreStructureType {
   CourseArrayType* courses;  // owned
 };
 
-#endif  // EXPLORE_ROOMFITBED_EXPLORE_H_
+#endif  // ROOM_FIT_BED_ROOMFITBED_EXPLORE_H_

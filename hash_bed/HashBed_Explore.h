@@ -19,10 +19,10 @@
 //   generate COUNT KIND SEED   COUNT (up to 1000) records named "K" and five digits of their key,
 //                              temperatures 50/40/60, added in order; "Generated COUNT records,
 //                              R refused" and the size line
-// The state report is "bins" (observe/HashBed_States.cpp).
+// The state report is "bins" (hash_bed/HashBed_States.cpp).
 
-#ifndef EXPLORE_HASHBED_EXPLORE_H_
-#define EXPLORE_HASHBED_EXPLORE_H_
+#ifndef HASH_BED_HASHBED_EXPLORE_H_
+#define HASH_BED_HASHBED_EXPLORE_H_
 
 #include "HashUtility.h"
 
@@ -36,4 +36,4 @@ struct ExploreStructureType {
   HashTableType* table;  // owned
 };
 
-#endif  // EXPLORE_HASHBED_EXPLORE_H_
+#endif  // HASH_BED_HASHBED_EXPLORE_H_

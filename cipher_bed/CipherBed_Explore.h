@@ -15,10 +15,10 @@
 //   show [values]              displayArray as characters, or as numbers (printed); refused as
 //                              decrypt is
 //   clear                      the matrix released: "Matrix cleared"
-// The state report is "matrix" (observe/CipherBed_States.cpp), while there is one.
+// The state report is "matrix" (cipher_bed/CipherBed_States.cpp), while there is one.
 
-#ifndef EXPLORE_CIPHERBED_EXPLORE_H_
-#define EXPLORE_CIPHERBED_EXPLORE_H_
+#ifndef CIPHER_BED_CIPHERBED_EXPLORE_H_
+#define CIPHER_BED_CIPHERBED_EXPLORE_H_
 
 #include <cstdint>
 
@@ -30,4 +30,4 @@ struct ExploreStructureType {
   std::uint32_t seed;  // what the filler letters are drawn from
 };
 
-#endif  // EXPLORE_CIPHERBED_EXPLORE_H_
+#endif  // CIPHER_BED_CIPHERBED_EXPLORE_H_

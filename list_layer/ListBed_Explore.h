@@ -19,10 +19,10 @@
 //                              or "Refused: the queue is empty"
 //   show                       displayData of the iterator's list, the stack and the queue
 //                              (printed)
-// The state reports are "iterator", "stack" and "queue" (observe/<Program>_States.cpp).
+// The state reports are "iterator", "stack" and "queue" (list_layer/ListBed_States.cpp).
 
-#ifndef EXPLORE_LISTBED_EXPLORE_H_
-#define EXPLORE_LISTBED_EXPLORE_H_
+#ifndef LIST_LAYER_LISTBED_EXPLORE_H_
+#define LIST_LAYER_LISTBED_EXPLORE_H_
 
 #include "DataEngine.h"
 #include "IteratorUtility.h"
@@ -36,4 +36,4 @@ struct ExploreStructureType {
   DataStructureType* queue;  // owned
 };
 
-#endif  // EXPLORE_LISTBED_EXPLORE_H_
+#endif  // LIST_LAYER_LISTBED_EXPLORE_H_

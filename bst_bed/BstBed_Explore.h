@@ -18,10 +18,10 @@
 //                              sort as their keys), temperatures 50/40/60, inserted in order;
 //                              "Generated COUNT records" and the size line
 //   clear                      clearTree on the tree and the copy; "Tree cleared"
-// The state reports are "tree" and, once a copy is made, "copy" (observe/BstBed_States.cpp).
+// The state reports are "tree" and, once a copy is made, "copy" (bst_bed/BstBed_States.cpp).
 
-#ifndef EXPLORE_BSTBED_EXPLORE_H_
-#define EXPLORE_BSTBED_EXPLORE_H_
+#ifndef BST_BED_BSTBED_EXPLORE_H_
+#define BST_BED_BSTBED_EXPLORE_H_
 
 #include "BST_Utility.h"
 
@@ -30,4 +30,4 @@ struct ExploreStructureType {
   StateNodeType* copy;  // the last copy, owned; nullptr before the first
 };
 
-#endif  // EXPLORE_BSTBED_EXPLORE_H_
+#endif  // BST_BED_BSTBED_EXPLORE_H_

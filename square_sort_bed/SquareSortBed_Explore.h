@@ -19,10 +19,10 @@
 //   show                       displayData (printed)
 //   clear                      the table emptied: "Table cleared"
 // Every answer but find's ends with the size line. The state report is "table"
-// (observe/SquareSortBed_States.cpp).
+// (square_sort_bed/SquareSortBed_States.cpp).
 
-#ifndef EXPLORE_SQUARESORTBED_EXPLORE_H_
-#define EXPLORE_SQUARESORTBED_EXPLORE_H_
+#ifndef SQUARE_SORT_BED_SQUARESORTBED_EXPLORE_H_
+#define SQUARE_SORT_BED_SQUARESORTBED_EXPLORE_H_
 
 #include "StateUtilities.h"
 
@@ -34,4 +34,4 @@ struct ExploreStructureType {
   int size;              // records in use, from index 0
 };
 
-#endif  // EXPLORE_SQUARESORTBED_EXPLORE_H_
+#endif  // SQUARE_SORT_BED_SQUARESORTBED_EXPLORE_H_
