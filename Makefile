@@ -89,6 +89,17 @@ check: programs
 	@bash tools/check_program.sh $(CHECK_OPTIONS) $(foreach module,$(MODULE),--module "$(module)") \
 		"$(PROGRAM)" $(if $(MODULE),,"$(BIN)") $(CASES)
 
+# One run recorded in one file (its inputs, output, how it ended, the files it left and its
+# observation log; docs/ARCHITECTURE.md, "Recorded runs"), for the page to show again: the suite's
+# own build, or with MODULE= the program compiled with the given modules, each compiled with the
+# marks recorded; with BIN= a build as it is. CASE is a golden case's name or a case folder.
+#   make record PROGRAM=BstBed [MODULE=file.cpp|BIN=path] CASE=sample_file OUT=run.json
+.PHONY: record
+record: programs
+	@$(DEPS) check
+	@python3 grader/record.py $(foreach module,$(MODULE),--module "$(module)") \
+		$(if $(BIN),--bin "$(BIN)") $(if $(TRUSTED),--trusted) "$(PROGRAM)" "$(CASE)" "$(OUT)"
+
 # Every build in a folder graded as make check grades one (one subfolder or file each): a
 # progress line, one results JSON per build and a CSV summary in OUT (default
 # check-class/PROGRAM/).

@@ -1,7 +1,8 @@
 # How each program is compiled, written down for the grader: make check MODULE=... compiles a
 # program again with one or more of its modules replaced, with the very sources, include folders,
 # definitions and flags of this build (grader/module_build.py). One file per program,
-# <build>/grader/<Program>.build, one item a line:
+# <build>/grader/<Program>.build, one item a line (and <Program>.observed.build, the same with the
+# observation marks recorded, its state reports and the recorder added, for make record):
 #   compiler PATH          the C++ compiler
 #   flag FLAG              a compile flag (the build type's, the standard, the targets' options)
 #   define NAME[=VALUE]    a definition
@@ -101,5 +102,14 @@ function(testbed_write_module_builds)
     endforeach()
     list(JOIN lines "\n" content)
     file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/grader/${program}.build CONTENT "${content}\n")
+    set(observed "define TESTBED_OBSERVE"
+                 "source observe_record ${PROJECT_SOURCE_DIR}/observe/Observe_Record.cpp")
+    get_target_property(hook_base ${program} TESTBED_HOOK_BASE)
+    if(hook_base AND EXISTS ${hook_base}_States.cpp)
+      list(APPEND observed "source ${program} ${hook_base}_States.cpp")
+    endif()
+    list(JOIN observed "\n" observed_content)
+    file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/grader/${program}.observed.build
+         CONTENT "${content}\n${observed_content}\n")
   endforeach()
 endfunction()

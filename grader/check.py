@@ -28,6 +28,7 @@ import cases  # noqa: E402
 import compare  # noqa: E402
 import generators  # noqa: E402
 import module_build  # noqa: E402
+import record  # noqa: E402
 import reports  # noqa: E402
 import sandbox  # noqa: E402
 import shrink  # noqa: E402
@@ -78,6 +79,8 @@ def parse_options(argv):
     parser.add_argument("--output-cap", type=size, default=64 << 20, help="bytes of output")
     parser.add_argument("--folder-entries", type=int, default=10000,
                         help="files and folders in the case folder")
+    parser.add_argument("--no-record", dest="record", action="store_false",
+                        help="keep failing cases without recording their two runs")
     parser.add_argument("--summary", help=argparse.SUPPRESS)  # check_class.py's one-line summary
     options = parser.parse_args(argv)
     if options.program not in generators.GENERATORS:
@@ -158,6 +161,8 @@ class Grading:
         self.scratch = tempfile.mkdtemp(prefix="grader.")
         self.reference_cache = None
         self.runs = 0
+        self.replaced = {}  # suite source to the learner's file, for a module grading
+        self.observed = record.ObservedBuilds(options, self.scratch, runner)
 
     def run(self, executable, case):
         """One sandboxed run. A golden case that says it needs longer (its timeout file) gets up
@@ -320,6 +325,11 @@ def failure_report(grading, index, case, results, shrink_it):
     report += describe(case, problems, reference, actual, shrink_it)
     folder = os.path.join(options.failures, options.program, f"seed_{options.seed}_case_{index}")
     cases.save_case(case, reference, folder)
+    if options.record:
+        recorded = record.record_pair(grading.observed, grading.runner, case, folder,
+                                      grading.replaced, options.executable)
+        report.append("      recorded runs: " + (" and ".join(recorded)
+                                                  if isinstance(recorded, list) else recorded))
     report.append(f"      replay: bash {os.path.join(TOP, 'tools', 'check_program.sh')} "
                   f"{the_build(options)} {quoted(folder)}")
     report.append(f"      again:  bash {os.path.join(TOP, 'tools', 'check_program.sh')} "
@@ -592,6 +602,7 @@ def main(argv=None):
             return 2
     try:
         if options.module:
+            grading.replaced = replaced
             errors = compile_module(grading, build, replaced)
             if errors:
                 tests = not_compiled(grading, golden, errors)

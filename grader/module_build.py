@@ -34,8 +34,9 @@ class ModuleError(Exception):
     """A module build that cannot be asked for (a file that replaces no module, no build file)."""
 
 
-def build_file(build_dir, program):
-    return os.path.join(build_dir, "grader", f"{program}.build")
+def build_file(build_dir, program, observed=False):
+    """The build file of a program; observed: the one that records the observation marks."""
+    return os.path.join(build_dir, "grader", f"{program}{'.observed' if observed else ''}.build")
 
 
 def read_build(path):
@@ -64,8 +65,10 @@ def read_build(path):
 
 
 def replaceable(build, program):
-    """The suite's sources a module may replace: all but the driver's and the I/O library's."""
-    return [path for target, path in build["sources"] if target not in (program, "io_utility")]
+    """The suite's sources a module may replace: all but the driver's (and its state reports), the
+    I/O library's and the recorder's."""
+    return [path for target, path in build["sources"]
+            if target not in (program, "io_utility", "observe_record")]
 
 
 def plan(build, program, modules):

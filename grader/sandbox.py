@@ -173,9 +173,11 @@ class Sandbox:
                 "--cpu", str(max(limits.cpu, int(time_limit)) if time_limit > limits.time
                              else limits.cpu),
                 "--file-size", str(limits.file_size), "--entries", str(limits.entries),
-                "--time-limit", str(int(time_limit * 1000)), "--stdout", stdout_mode,
+                "--time-limit", str(int(time_limit * 1000)),
+                "--stdout", "pipe" if stdout_mode == "file" else stdout_mode,
                 "--", program] + list(args)
-            return self._supervise(command, fds, report_read, stdin, time_limit)
+            return self._supervise(command, fds, report_read, stdin, time_limit,
+                                   stdout_mode == "file")
         finally:
             for fd in fds:
                 try:
@@ -220,16 +222,20 @@ class Sandbox:
                 self._stage_bytes = stage.read()
         return self._stage_bytes
 
-    def _supervise(self, command, fds, report_read, stdin, time_limit):
+    def _supervise(self, command, fds, report_read, stdin, time_limit, to_file=False):
         """Starts bubblewrap, feeds standard input, reads the outputs and the report within the
-        limits; kills the whole sandbox at the output cap or well past the time limit."""
+        limits; kills the whole sandbox at the output cap or well past the time limit. With
+        to_file, standard output is a file (a memfd, its size held by the file size limit), so
+        that a program can tell how many bytes it has written (the observation log's offsets)."""
         limits = self.limits
         stdin_fd = _memory_file(stdin)
         fds.append(stdin_fd)
+        stdout_file = _memory_file(b"") if to_file else None
         started = time.monotonic()
         if self.as_root:
             command = [self.stage, "--run-as", str(SANDBOX_USER)] + command
-        process = subprocess.Popen(command, stdin=stdin_fd, stdout=subprocess.PIPE,
+        process = subprocess.Popen(command, stdin=stdin_fd,
+                                   stdout=stdout_file if to_file else subprocess.PIPE,
                                    stderr=subprocess.PIPE, pass_fds=tuple(fds),
                                    start_new_session=True)
         for fd in fds:
@@ -238,7 +244,8 @@ class Sandbox:
         outputs = {"stdout": bytearray(), "stderr": bytearray(), "report": bytearray()}
         hits = []
         selector = selectors.DefaultSelector()
-        selector.register(process.stdout, selectors.EVENT_READ, "stdout")
+        if not to_file:
+            selector.register(process.stdout, selectors.EVENT_READ, "stdout")
         selector.register(process.stderr, selectors.EVENT_READ, "stderr")
         report = os.fdopen(report_read, "rb", buffering=0)
         selector.register(report, selectors.EVENT_READ, "report")
@@ -268,9 +275,17 @@ class Sandbox:
         finally:
             selector.close()
             report.close()
-            process.stdout.close()
+            if process.stdout:
+                process.stdout.close()
             process.stderr.close()
             process.wait()
+        if to_file:
+            os.lseek(stdout_file, 0, os.SEEK_SET)
+            outputs["stdout"] += os.read(stdout_file, limits.output + 1)
+            os.close(stdout_file)
+            if len(outputs["stdout"]) > limits.output:
+                del outputs["stdout"][limits.output:]
+                hits.append("output")
         result = _read_report(bytes(outputs["report"]))
         result["stdout"] = bytes(outputs["stdout"])
         result["stderr"] = bytes(outputs["stderr"])
@@ -373,7 +388,10 @@ class PlainRunner:
         env = {"PATH": "/usr/bin:/bin", "LANG": "C"}
         env.update(case["env"])
         out = subprocess.PIPE
-        if stdout_mode == "full":
+        kept = tempfile.TemporaryFile() if stdout_mode == "file" else None
+        if kept:  # a file, so that the program can tell how much it has written
+            out = kept
+        elif stdout_mode == "full":
             out = open("/dev/full", "wb")
         elif stdout_mode == "closed-pipe":
             reading, out = os.pipe()  # nobody reads it; SIGPIPE stays ignored, as here
@@ -384,7 +402,7 @@ class PlainRunner:
                               stdin=subprocess.PIPE, stdout=out, stderr=subprocess.PIPE,
                               start_new_session=True,
                               restore_signals=stdout_mode != "closed-pipe") as process:
-            if out is not subprocess.PIPE:
+            if out is not subprocess.PIPE and out is not kept:
                 out.close() if hasattr(out, "close") else os.close(out)
             try:
                 stdout, stderr = process.communicate(b"".join(case["stdin"]),
@@ -394,6 +412,10 @@ class PlainRunner:
                 stdout, stderr = process.communicate()
                 result["limits"].append("time")
         result["status"] = process.returncode
+        if kept:
+            kept.seek(0)
+            stdout = kept.read(self.limits.output + 1)
+            kept.close()
         result["stdout"] = (stdout or b"")[:self.limits.output]
         if len(stdout or b"") > self.limits.output:
             result["limits"].append("output")

@@ -1,5 +1,6 @@
 #include "Observe_Record.h"
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -7,6 +8,9 @@
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
 #endif
 
 static std::string siteLines;  // one line per site, in the order they were met
@@ -24,14 +28,15 @@ EM_JS(double, privatePageOutputLength, (),
       { return Module.observeOutputLength ? Module.observeOutputLength() : 0; });
 #endif
 
-// How many bytes of standard output the run has written; outside the browser the recorder knows
-// of no count and writes 0.
+// How many bytes of standard output the run has written. Outside the browser that is known when
+// standard output is a file (its position); otherwise (a pipe, a terminal) the recorder writes 0.
 static long long privateOutputLength() {
   std::fflush(stdout);
 #ifdef __EMSCRIPTEN__
   return static_cast<long long>(privatePageOutputLength());
 #else
-  return 0;
+  const off_t position = lseek(STDOUT_FILENO, 0, SEEK_CUR);
+  return position > 0 ? static_cast<long long>(position) : 0;
 #endif
 }
 
@@ -45,10 +50,40 @@ static void privateSaveLog() {
   std::fclose(file);
 }
 
+#ifndef __EMSCRIPTEN__
+// A run that crashes keeps its log up to the crash: on a fatal signal the log is written with
+// write() alone (no allocation), then the signal ends the program as it would have.
+static void privateSaveLogAndDie(int signal) {
+  const int file = open(observeLogPath(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (file >= 0) {
+    for (const std::string* part : {&siteLines, &markLines}) {
+      const char* next = part->data();
+      std::size_t left = part->size();
+      while (left > 0) {
+        const ssize_t wrote = write(file, next, left);
+        if (wrote <= 0) {
+          break;
+        }
+        next += wrote;
+        left -= static_cast<std::size_t>(wrote);
+      }
+    }
+    close(file);
+  }
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+#endif
+
 static void privateStartLine(const char* word) {
   if (!savedAtExit) {
     savedAtExit = true;
     std::atexit(privateSaveLog);
+#ifndef __EMSCRIPTEN__
+    for (int fatal : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+      std::signal(fatal, privateSaveLogAndDie);
+    }
+#endif
   }
   *lineTarget += std::to_string(privateOutputLength());
   *lineTarget += ' ';

@@ -10,7 +10,9 @@
 // first), so a reader can place each line in the printed trace. A VALUE is a number, "." for no
 // node, or "=" and a name with '%', blanks, control bytes and bytes above 126 written as %XX.
 // FILE is the source's folder and name (square_sort_bed/StateUtilities.cpp).
-// The log is written to the file observeLogPath() names when the program exits.
+// The log is written to the file observeLogPath() names when the program exits, or when a fatal
+// signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) ends it. Outside the browser OFFSET is known
+// when standard output is a file (its position); otherwise it is 0.
 #ifndef OBSERVE_OBSERVE_RECORD_H_
 #define OBSERVE_OBSERVE_RECORD_H_
 

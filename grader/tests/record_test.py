@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Recorded runs (grader/record.py, make record) and the two runs the grader records beside each
+failing case it keeps.
+
+  record_test.py BIN_DIR       BIN_DIR holds the suite's builds (<build>/bin)
+
+- the suite's BstBed on its sample case: the inputs as the case holds them, the output the golden
+  case expects, status 0, and a log whose marks and states stand at offsets within the output,
+  in order, a state at every printed step;
+- a module that crashes halfway: the signal, the output up to the crash, the log up to it;
+- a build given as it is (--bin): recorded without a log;
+- a grading of a wrong module: each kept case has its two recorded runs, named on the console,
+  the suite's and the module's, whose outputs differ.
+"""
+
+import base64
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+TOP = os.path.dirname(os.path.dirname(HERE))
+BIN = os.path.abspath(sys.argv[1])
+SCRATCH = tempfile.mkdtemp(prefix="record_test.")
+GOLDEN = os.path.join(TOP, "bst_bed", "tests", "golden", "sample_file")
+problems = []
+
+
+def expect(condition, message):
+    if not condition:
+        problems.append(message)
+    return condition
+
+
+def grader(script, *arguments):
+    done = subprocess.run([sys.executable, os.path.join(TOP, "grader", script),
+                           "--reference", os.path.join(BIN, "BstBed"),
+                           "--cache", os.path.join(SCRATCH, "cache"), *arguments],
+                          capture_output=True, text=True, timeout=600)
+    return done.returncode, done.stdout + done.stderr
+
+
+def recorded(path):
+    with open(path) as source:
+        run = json.load(source)
+    run["stdout"] = base64.b64decode(run["stdout"])
+    return run
+
+
+def log_lines(run):
+    """(offset, kind) of every line of the log."""
+    return [(int(line.split(" ")[0]), line.split(" ")[1]) for line in run["log"].splitlines()]
+
+
+def crashing_module():
+    """BstBed's tree module, crashing at its first removal from a tree that holds anything."""
+    path = os.path.join(SCRATCH, "crash", "BST_Utility.cpp")
+    os.makedirs(os.path.dirname(path))
+    with open(os.path.join(TOP, "bst_bed", "BST_Utility.cpp")) as source:
+        text = source.read()
+    head = "bool removeItem(StateNodeType** rootPtr, StateNodeType* removed, StateNodeType key) {"
+    if head not in text:
+        sys.exit("record_test.py: the removal's first line is no longer in BST_Utility.cpp")
+    with open(path, "w") as out:
+        out.write(text.replace(head, head + "\n  if (*rootPtr != nullptr) *(volatile int*)0 = 1;"))
+    return path
+
+
+try:
+    with open(os.path.join(GOLDEN, "expected_stdout"), "rb") as source:
+        expected = source.read()
+
+    # The suite's own build, observed.
+    out = os.path.join(SCRATCH, "sample.json")
+    status, console = grader("record.py", "BstBed", "sample_file", out)
+    if expect(status == 0, f"recording the sample: status {status}\n{console}"):
+        run = recorded(out)
+        expect((run["format"], run["version"], run["build"]) ==
+               ("testbed-recorded-run", 1, "reference"), f"the header: {run['format']} ...")
+        expect(run["stdout"] == expected, "the recorded output is not the golden case's")
+        expect(run["ended"] == {"status": 0}, f"ended: {run['ended']}")
+        with open(os.path.join(GOLDEN, "input", "StateTempData.csv"), "rb") as source:
+            expect(base64.b64decode(run["inputs"]["files"]["StateTempData.csv"]) == source.read(),
+                   "the recorded input file is not the case's")
+        lines = log_lines(run)
+        offsets = [offset for offset, kind in lines if kind in ("mark", "state")]
+        expect(offsets == sorted(offsets) and offsets and offsets[-1] <= len(expected),
+               "the log's offsets are out of order or past the output")
+        # A state report right after each removal's printed answer: its offset ends a line.
+        states = [offset for offset, kind in lines if kind == "state"]
+        expect(len(states) > 3 and all(expected[o - 1:o] == b"\n" for o in states if o),
+               "a state report stands inside a printed line")
+        expect(len(set(states)) > 3, "the states do not stand at different printed steps")
+
+    # A module that crashes halfway.
+    crash = crashing_module()
+    out = os.path.join(SCRATCH, "crash.json")
+    status, console = grader("record.py", "--module", crash, "BstBed", "sample_file", out)
+    if expect(status == 0, f"recording a crash: status {status}\n{console}"):
+        run = recorded(out)
+        expect(run["ended"] == {"signal": 11} and run["build"] == "module",
+               f"a crash: ended {run['ended']}, build {run['build']}")
+        expect(0 < len(run["stdout"]) < len(expected) and expected.startswith(run["stdout"]),
+               "a crash's output is not the reference's up to the crash")
+        lines = log_lines(run)
+        expect(any(kind == "state" for _, kind in lines) and
+               max(offset for offset, _ in lines) <= len(run["stdout"]),
+               "a crash's log does not reach the crash")
+
+    # A build as it is: no log.
+    out = os.path.join(SCRATCH, "bin.json")
+    status, console = grader("record.py", "--bin", os.path.join(BIN, "BstBed"), "BstBed",
+                             "sample_file", out)
+    if expect(status == 0, f"recording a build: status {status}\n{console}"):
+        run = recorded(out)
+        expect(run["log"] == "" and run["build"] == "submitted" and run["stdout"] == expected,
+               "a build recorded as it is")
+
+    # A grading keeps both runs of each failing case.
+    kept = os.path.join(SCRATCH, "kept")
+    status, console = grader("check.py", "--module", crash, "--random", "3", "--shrink", "1",
+                             "--failures", kept, "BstBed", "sample_file")
+    pairs = re.findall(r"^      recorded runs: (\S+) and (\S+)$", console, re.M)
+    expect(status == 1 and len(pairs) == 3, f"a grading: status {status}, {len(pairs)} pairs\n"
+           + console[-1500:])
+    for reference, submitted in pairs:
+        first, second = recorded(reference), recorded(submitted)
+        expect((first["build"], second["build"]) == ("reference", "module") and
+               first["stdout"] != second["stdout"] and first["inputs"] == second["inputs"],
+               f"the pair {reference} and {submitted}")
+        expect(os.path.dirname(reference) == os.path.join(kept, "BstBed"),
+               f"{reference} is not beside its case")
+finally:
+    shutil.rmtree(SCRATCH, ignore_errors=True)
+
+for problem in problems:
+    print("FAILED:", problem)
+print("runs recorded whole" if not problems else f"{len(problems)} problem(s)")
+sys.exit(1 if problems else 0)
