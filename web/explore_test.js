@@ -6,9 +6,10 @@
 "use strict";
 const path = require("path");
 const layout = require("./layout_checks.js");
-const Trace = require("./site/trace.js");
-const Trees = require("./site/beds/trees.js");
-const ExploreOps = require("./site/explore_ops.js");
+// The page's own modules (ES modules, loaded with node's require).
+const Trace = require("./site/trace.js").default;
+const Trees = require("./site/beds/trees.js").default;
+const ExploreOps = require("./site/explore_ops.js").default;
 
 // ----- the rules of each structure, over the state lines the C++ wrote ------------------------
 
@@ -177,9 +178,9 @@ async function waitIdle(page, count) {
         {timeout: 120000, polling: 20}, count);
   } catch (error) {
     const now = await page.evaluate(() => JSON.stringify({
-      busy: Explore.busy,
+      busy: testbed.explore.busy(),
       flag: document.body.dataset.explore,
-      program: Explore.program,
+      program: testbed.explore.program(),
       ops: testbed.explore.operations().map((o) => o.line),
       answer: testbed.explore.answer()
     }));
@@ -230,7 +231,7 @@ async function doEntry(page, entry, count) {
 function lookNow() {
   const e = testbed.explore;
   e.showLast();
-  const picture = Svg.describe(document.querySelector("#picture svg"));
+  const picture = testbed.describeElement(document.querySelector("#picture svg"));
   const answerBox = document.querySelector("[role=status][aria-label=Answer]");
   return {
     answer: e.answer(),
@@ -698,7 +699,7 @@ async function compareTests(page, errors, verdict, shotDir) {
       await waitCompare(page, ++count);
       const seen = await page.evaluate(() => {
         testbed.compare.showLast();
-        const read = (id) => Svg.describe(document.querySelector("#" + id + " svg"));
+        const read = (id) => testbed.describeElement(document.querySelector("#" + id + " svg"));
         const counters = (name) =>
             Array.from(document.querySelector("table[aria-label='" + name + "'] tbody").rows)
                 .map(

@@ -1,26 +1,17 @@
-// Loads the page's modules under node, with the document shim for the views.
-"use strict";
-const path = require("path");
-globalThis.document = require("./dom_shim.js").document;
+// The page's modules under node, with the document shim for the views.
+import path from "node:path";
 
-const site = path.join(__dirname, "..", "site");
-const load = (file) => require(path.join(site, file));
+import {document} from "./dom_shim.js";
 
-const Beds = {};
-for (const file
-         of ["cipher.js", "sort_table.js", "rooms.js", "lists.js", "bst.js", "rb_tree.js",
-             "heap.js", "hash.js"]) {
-  const bed = load(path.join("beds", file));
-  for (const program of bed.programs) Beds[program] = bed;
-}
+globalThis.document = document;
 
-module.exports = {
-  Svg : load("svg.js"),
-  Layout : load("layout.js"),
-  Trace : load("trace.js"),
-  Source : load("source.js"),
-  Frames : load("frames.js"),
-  Trees : load("beds/trees.js"),
-  Beds : Beds,
-  root : path.join(__dirname, "..", "..")
-};
+const {default: Svg} = await import("../site/svg.js");
+const {default: Layout} = await import("../site/layout.js");
+const {default: Trace} = await import("../site/trace.js");
+const {default: Source} = await import("../site/source.js");
+const {default: Frames} = await import("../site/frames.js");
+const {default: Trees} = await import("../site/beds/trees.js");
+const {default: Beds} = await import("../site/beds.js");
+const root = path.join(import.meta.dirname, "..", "..");
+
+export {Svg, Layout, Trace, Source, Frames, Trees, Beds, root};
