@@ -110,3 +110,17 @@ test(
       const cycle = findCycle(graph);
       assert.strictEqual(cycle, null, "an import cycle: " + (cycle || []).join(" -> "));
     });
+
+test("the browser tests' hook imports modules the site has, and no module imports it", () => {
+  // Served from the site's root (web_test.js), the hook names the page's modules as the page does.
+  const hooks = fs.readFileSync(path.join(import.meta.dirname, "testbed_hooks.js"), "utf8");
+  const imports = importsOf("testbed_hooks.js", hooks);
+  assert.ok(imports.length > 0);
+  for (const target of imports)
+    assert.ok(fs.existsSync(path.join(SITE, target)), "testbed_hooks.js imports " + target);
+  for (const file of siteFiles(SITE, "")) {
+    const text = fs.readFileSync(path.join(SITE, file), "utf8");
+    assert.ok(!importsOf(file, text).includes("testbed_hooks.js"), file + " imports the hook");
+    assert.ok(!/\btestbed\s*[.=[]/.test(text.replace(/\/\/.*$/gm, "")), file + " names testbed");
+  }
+});

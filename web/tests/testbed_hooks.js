@@ -1,21 +1,24 @@
 // The browser tests' window onto the page, `window.testbed`: the last run's exact bytes, its frames
 // and what each one shows, an Explore session and a comparison as the C++ reported them, and the
-// offline store's readiness. The page never loads this module: the tests' server serves it beside
-// the page and adds it to index.html (web_test.js). It imports the page's own modules, the very
-// instances the page runs: from the site's root in the browser, from web/site/ under node.
-const site = import.meta.url.startsWith("file:") ? new URL("../site/", import.meta.url) :
-                                                   new URL("./", import.meta.url);
-const load = (file) => import(new URL(file, site).href);
+// offline store's readiness. The page never loads this module: the tests' server serves it from the
+// site's root and adds it to index.html after the page's own module (web_test.js), so its imports
+// name the page's modules as the page does and get the very instances the page runs.
+import Beds from "./beds.js";
+import {Compare, compareCount, comparePlayer, showCompareStep} from "./compare.js";
+import {Explore, exploreCounters, exploreRun, exploreZeros, stateLine} from "./explore.js";
+import {newExploreSession, setMode} from "./explore_ui.js";
+import {picturePng, pictureSvg} from "./export.js";
+import {addFileEditor} from "./inputs.js";
+import {linkNow} from "./links.js";
+import {Offline} from "./offline.js";
+import {state} from "./page_state.js";
+import {PROGRAMS} from "./program_table.js";
+import Svg from "./svg.js";
+import Trace from "./trace.js";
+import {drawPicture, frameCount, player, showFrame} from "./view.js";
+import Zoom from "./zoom.js";
+import {setView} from "./zoom_ui.js";
 
-const [{default: Beds}, {default: Svg}, {default: Trace}, {default: Zoom}, {Compare, compareCount, comparePlayer, showCompareStep},
-       {Explore, exploreCounters, exploreRun, exploreZeros, stateLine}, {newExploreSession, setMode},
-       {picturePng, pictureSvg}, {addFileEditor}, {linkNow}, {Offline}, {state}, {PROGRAMS},
-       {drawPicture, frameCount, player, showFrame}, {setView}] =
-    await Promise.all([
-      "beds.js", "svg.js", "trace.js", "zoom.js", "compare.js", "explore.js", "explore_ui.js",
-      "export.js", "inputs.js", "links.js", "offline.js", "page_state.js", "program_table.js",
-      "view.js", "zoom_ui.js"
-    ].map(load));
 const $ = (id) => document.getElementById(id);
 
 // For the browser tests: what the session holds, as the C++ reported it.
