@@ -32,7 +32,6 @@ function CompareSide(name) {
   this.ops = [];
 }
 
-
 CompareSide.prototype.close = function() {
   this.session.close();
 };
@@ -53,12 +52,10 @@ CompareSide.prototype.start = async function(program, seed) {
   await this.take({line: "seed " + this.seed, answer: "", start: true}, result);
 };
 
-
 CompareSide.prototype.run = async function(line) {
   const result = await this.session.ask({type: "run", line: line});
   await this.take({line: line, answer: result.answer || ""}, result);
 };
-
 
 CompareSide.prototype.take = async function(op, result) {
   if (result.error) {
@@ -74,11 +71,9 @@ CompareSide.prototype.take = async function(op, result) {
   this.ops.push({line: op.line, answer: op.answer, made: frames.made});
 };
 
-
 CompareSide.prototype.length = function() {
   return this.frames ? this.frames.length() : 0;
 };
-
 
 export const Compare = {
   left: new CompareSide("Left"),
@@ -91,11 +86,9 @@ export const Compare = {
   lines: []  // the lines run since the sessions started, [left, right] each (for a link)
 };
 
-
 export function compareCount() {
   return Math.max(Compare.left.length(), Compare.right.length());
 }
-
 
 // Runs a job after the ones before it, the page marked busy meanwhile.
 export function compareQueue(job) {
@@ -108,7 +101,6 @@ export function compareQueue(job) {
   });
 }
 
-
 // The programs of the pair chosen: [left, right].
 function comparePrograms() {
   const pair = $("compare-pair").value;
@@ -117,7 +109,6 @@ function comparePrograms() {
   const holder = (sort) => (COMPARE_SORTS.find((s) => s[0] === sort) || [null, "LogSortBed"])[1];
   return [holder($("compare-left-sort").value), holder($("compare-right-sort").value)];
 }
-
 
 // New sessions of the pair, then each side's lines run.
 export function compareStart() {
@@ -133,7 +124,6 @@ export function compareStart() {
   });
 }
 
-
 // One operation on both sides (each its own line), both shown from their first step.
 export function compareRun(leftLine, rightLine) {
   const generation = Compare.generation;
@@ -145,7 +135,6 @@ export function compareRun(leftLine, rightLine) {
   });
 }
 
-
 function compareShown(generation) {
   if (generation !== Compare.generation) return;
   comparePlayer.pause();
@@ -155,7 +144,6 @@ function compareShown(generation) {
   else
     showCompareStep(compareCount() - 1);
 }
-
 
 function drawSide(side, index) {
   const prefix = side.name.toLowerCase();
@@ -190,7 +178,6 @@ function drawSide(side, index) {
       .replaceChildren(...counterRows(frame, (op, k) => frame.counts[k] || frame.sinceStep[k]));
 }
 
-
 export function showCompareStep(index) {
   const count = compareCount();
   Compare.step = Math.max(0, Math.min(Math.max(0, count - 1), index));
@@ -203,7 +190,6 @@ export function showCompareStep(index) {
   $("compare-note").textContent = Compare.note;
 }
 
-
 export const comparePlayer = new Playback.Player({
   count: compareCount,
   current: () => Compare.step,
@@ -214,7 +200,6 @@ export const comparePlayer = new Playback.Player({
     $("compare-pause").disabled = !playing;
   }
 });
-
 
 // The pair's buttons: each runs its line on both sides (a sort, each side's own sort).
 export function compareControls() {
@@ -259,7 +244,6 @@ export function compareControls() {
   }
 }
 
-
 function compareGenerate() {
   const line = ExploreOps.generateLine(
       $("compare-size").value, $("compare-kind").value, $("compare-input-seed").value);
@@ -273,7 +257,6 @@ function compareGenerate() {
     }
   });
 }
-
 
 export function initCompare() {
   for (const id of ["compare-left-sort", "compare-right-sort"]) {
@@ -315,7 +298,6 @@ export function initCompare() {
         "Link to this comparison at step " + (Compare.step + 1) + " copied.";
   };
 }
-
 
 // The address of this comparison: its pair and sorts, the seed, the lines run and the step shown.
 function compareLink() {

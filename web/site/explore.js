@@ -30,17 +30,14 @@ export const Explore = {
   onChange: null,  // called after every operation (the controls update)
 };
 
-
 // A state as the C++ wrote its line (without the offset): "state KIND VALUES...".
 export function stateLine(s) {
   return "state " + s.kind + (s.text === "" ? "" : " " + s.text);
 }
 
-
 export function exploreZeros() {
   return new Array(Trace.OPERATIONS.length).fill(0);
 }
-
 
 // Runs jobs one after another (an operation typed while another runs waits its turn).
 function exploreQueue(job) {
@@ -52,7 +49,6 @@ function exploreQueue(job) {
     if (--Explore.busy === 0) document.body.dataset.explore = "ready";
   });
 }
-
 
 // A new session of the program with the seed, then the script's lines run in it (a replayed
 // session); resolves when all have run and the last operation is shown.
@@ -93,13 +89,11 @@ export function exploreStart(program, seed, lines) {
   });
 }
 
-
 // Runs one command line in the session.
 export function exploreRun(line) {
   const generation = Explore.generation;
   return exploreQueue(() => exploreOperation(line, generation));
 }
-
 
 async function exploreOperation(line, generation) {
   const result = await Explore.session.ask({type: "run", line: line});
@@ -112,14 +106,12 @@ async function exploreOperation(line, generation) {
   await exploreShow({line: line, answer: result.answer}, result, generation);
 }
 
-
 // The answer in the Answer region, marked when it is a refusal.
 function exploreAnswer(text) {
   const box = $("explore-answer");
   box.textContent = text;
   box.dataset.refused = ExploreOps.refused(text) ? "1" : "";
 }
-
 
 // Appends an operation's block to the trace (its command, printed lines and answer) and returns
 // the index of its first printed line among the session's lines.
@@ -154,7 +146,6 @@ function exploreTraceBlock(command, printed, answer) {
   return first;
 }
 
-
 // The frames of one operation, as the page's player, picture and counters read them: the
 // timeline's frames with their lines placed in the session's trace and the session's counts,
 // then one frame of the structure the C++ reports after the operation.
@@ -172,11 +163,9 @@ function OperationFrames(timeline, after, lineBase, lineCount, before) {
   this.made = timeline.counts(timeline.marks);
 }
 
-
 OperationFrames.prototype.length = function() {
   return this.timeline.length() + 1;
 };
-
 
 OperationFrames.prototype.frame = function(i) {
   const lastLine = this.lineBase + Math.max(0, this.lineCount - 1);
@@ -205,7 +194,6 @@ OperationFrames.prototype.frame = function(i) {
   };
 };
 
-
 // The state to draw after an operation: of the kind the operation changed (the last such), else
 // of the kind it reported first, else the last reported before it.
 function exploreAfterState(timeline, own) {
@@ -220,7 +208,6 @@ function exploreAfterState(timeline, own) {
   if (!chosen) chosen = mine[0] || previous[previous.length - 1] || null;
   return chosen;
 }
-
 
 // Shows an operation's result: its block in the trace, its frames built (in slices) and shown
 // from the first, the answer and the counts.
@@ -250,7 +237,6 @@ async function exploreShow(op, result, generation) {
   if (Explore.onChange) Explore.onChange();
 }
 
-
 // An operation's frames (built in slices): its marks replayed, then the structure the C++
 // reports after it; a line that reports none (one that does not read) leaves the structure as the
 // operation before it left it (previous: that operation's frames).
@@ -278,7 +264,6 @@ export async function operationFrames(
   return new OperationFrames(timeline, after, lineBase, lineCount, totals);
 }
 
-
 // Counts by operation name: {operation: [this operation, session so far]} for the frame shown.
 export function exploreCounters() {
   const out = {};
@@ -290,7 +275,6 @@ export function exploreCounters() {
   });
   return out;
 }
-
 
 // Shows an operation's frames in the page's player, from the first step, and plays them.
 function showExploreFrames(frames) {
@@ -310,7 +294,6 @@ function showExploreFrames(frames) {
   else
     showFrame(frames.length() - 1);
 }
-
 
 export function exploreSeedField() {
   const value = Number($("explore-seed").value);

@@ -31,7 +31,6 @@ function exploreControls() {
   $("explore-generate").hidden = !info.generate;
 }
 
-
 // The script's lines to replay: a first line `seed N` gives the session's seed.
 function scriptLines(text) {
   const lines = String(text).split(/\r?\n/).filter((l) => l.trim() !== "");
@@ -44,13 +43,11 @@ function scriptLines(text) {
   return {seed: seed, lines: lines};
 }
 
-
 export function newExploreSession(lines, seed) {
   const s = seed === undefined || seed === null ? exploreSeedField() : seed;
   $("explore-seed").value = String(s);
   return exploreStart($("program").value, s, lines || []);
 }
-
 
 // Run, Explore or Compare: the panels each shows; entering Explore or Compare starts a session.
 export function setMode(mode) {
@@ -89,7 +86,6 @@ export function setMode(mode) {
   run();
   return Promise.resolve();
 }
-
 
 function initExplore() {
   const kinds = $("explore-kind");
@@ -177,7 +173,6 @@ function openExploreLink() {
   return true;
 }
 
-
 // A link to a comparison: its sessions started again, its lines run, shown at its step. A link
 // that cannot be used says why and leaves the page as it opens.
 function openCompareLink() {
@@ -206,7 +201,6 @@ function openCompareLink() {
   });
   return true;
 }
-
 
 // Explore's and Compare's controls; then a session's or a comparison's link opened, else the mode
 // the address asks for.

@@ -12,7 +12,6 @@ function saveBlob(blob, fileName) {
   setTimeout(() => URL.revokeObjectURL(url), 1000);
 }
 
-
 // The picture shown, as an SVG file's text (the window now on screen, at its drawing size).
 export function pictureSvg() {
   const svg = $("picture").querySelector("svg");
@@ -23,7 +22,6 @@ export function pictureSvg() {
   copy.setAttribute("height", Math.round(box.height));
   return new XMLSerializer().serializeToString(copy);
 }
-
 
 // The picture shown, as a PNG (twice its drawing size, on white).
 export async function picturePng() {
@@ -48,11 +46,9 @@ export async function picturePng() {
   }
 }
 
-
 function pictureName(extension) {
   return $("program").value + "-step-" + (state.frame + 1) + "." + extension;
 }
-
 
 export function initExport() {
   $("save-svg").onclick = () => {

@@ -9,14 +9,12 @@ export const encoder = new TextEncoder();
 
 export const decoder = new TextDecoder("utf-8");
 
-
 // A byte string (each character one byte) from the sample data, as bytes.
 function latin1Bytes(text) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 255;
   return bytes;
 }
-
 
 // One editable input file: its name, its text, and the exact bytes when it came from disk and has
 // not been edited since (a text area turns CR LF into LF, so such bytes are kept aside).
@@ -57,7 +55,6 @@ export function addFileEditor(name, bytes) {
   return box;
 }
 
-
 export function loadSample() {
   const name = $("program").value;
   const info = PROGRAMS[name];
@@ -74,12 +71,10 @@ export function loadSample() {
   $("seed").value = "2026";
 }
 
-
 function currentArgs() {
   const text = $("args").value;
   return text === "" ? [] : text.replace(/\n$/, "").split("\n");
 }
-
 
 // The -v switch adds or drops the argument -v.
 export function setVerbose(on) {
@@ -87,7 +82,6 @@ export function setVerbose(on) {
   if (on) args.push("-v");
   $("args").value = args.join("\n");
 }
-
 
 export function buildJob() {
   const program = $("program").value;

@@ -33,7 +33,6 @@ export function linkNow() {
   return location.href.replace(/#.*/, "") + hash;
 }
 
-
 // The inputs of a link put in the form and run; a link that cannot be used opens the sample run
 // and says why.
 export function openLink() {
@@ -58,7 +57,6 @@ export function openLink() {
   run(r.step);
   return true;
 }
-
 
 export function initLinks() {
   $("copy-link").onclick = () => {

@@ -3,7 +3,6 @@
 
 export const TRACE_BLOCK = 100;  // trace lines per block
 
-
 export const state = {
   worker: null,
   timer: null,
@@ -23,7 +22,6 @@ export const state = {
   goTo: 0,        // the step the latest run opens at (a link's)
   box: null,      // the drawing's whole extent, as last measured
 };
-
 
 // Given when the page starts (page.js): the sample data and the compiled sources the build wrote,
 // the most inner steps a run keeps (0: the worker's own limit) and whether motion is reduced.

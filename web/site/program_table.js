@@ -24,7 +24,6 @@ export function readPrograms(table) {
   return programs;
 }
 
-
 // This page's programs, by name (filled when the page starts).
 export const PROGRAMS = {};
 

@@ -11,7 +11,6 @@ function setRunning(running) {
   $("stop").disabled = !running;
 }
 
-
 export function stopRun(message) {
   if (state.worker) state.worker.terminate();
   state.worker = null;
@@ -19,7 +18,6 @@ export function stopRun(message) {
   setRunning(false);
   $("status").textContent = message;
 }
-
 
 // Runs the program on the inputs shown, showing the given step (the first if none) when done.
 export function run(step) {
@@ -62,7 +60,6 @@ export function run(step) {
   worker.postMessage(job);
 }
 
-
 function downloadLink(label, fileName, bytes) {
   const url = URL.createObjectURL(new Blob([bytes], {type: "application/octet-stream"}));
   state.downloads.push(url);
@@ -74,11 +71,9 @@ function downloadLink(label, fileName, bytes) {
   return link;
 }
 
-
 export function sameBytes(a, b) {
   return a.length === b.length && a.every((x, i) => x === b[i]);
 }
-
 
 async function finishRun(job, result, id) {
   state.lastRun = {

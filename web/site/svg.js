@@ -4,8 +4,8 @@ const NS = "http://www.w3.org/2000/svg";
 const FONT = "DejaVu Sans, Liberation Sans, Arial, sans-serif";
 
 // Every colour the pictures use, by what it shows. The pictures keep this light ground in both
-// themes. web/tests/palette.test.js checks that the colours a reader must tell apart stay apart
-// for colour-blind eyes, and the contrast of text and marks.
+// themes. web/tests/unit/palette.test.js checks that the colours a reader must tell apart stay
+// apart for colour-blind eyes, and the contrast of text and marks.
 const PALETTE = {
   ground: "#ffffff",      // the picture's ground
   ink: "#111111",         // keys, names and captions

@@ -42,7 +42,6 @@ const COUNTER_NAMES = {
   restore: "records put back"
 };
 
-
 // Shows the trace, one element a line, and builds the run's frames (in slices, the page staying
 // responsive), then shows the first.
 export async function showTrace(bytes, program, log) {
@@ -84,7 +83,6 @@ export async function showTrace(bytes, program, log) {
   showFrame(0);
 }
 
-
 function showNotes(timeline, log) {
   const notes = [];
   notes.push(
@@ -98,7 +96,6 @@ function showNotes(timeline, log) {
   $("notes").textContent = notes.join("; ");
   $("notes").dataset.cut = log && (log.cut || log.programLimit !== null) ? "1" : "";
 }
-
 
 // Differences between a replayed picture and a full state: shown on the page and, for the tests,
 // logged as errors.
@@ -115,11 +112,9 @@ export function showProblems(problems) {
     box.append(document.createTextNode("… and " + (problems.length - 5) + " more"));
 }
 
-
 export function frameCount() {
   return state.timeline ? state.timeline.length() : 0;
 }
-
 
 export function showFrame(index) {
   const timeline = state.timeline;
@@ -160,7 +155,6 @@ export function showFrame(index) {
   scheduleScrolls();
 }
 
-
 // The trace, the picture and the source scrolled to what the frame marks, once per display frame
 // (reading the layout right after changing it would lay the page out again at every step).
 function scheduleScrolls() {
@@ -186,7 +180,6 @@ function scheduleScrolls() {
   });
 }
 
-
 // The step said to a screen reader once stepping rests for a moment (not at every step played).
 function announce(text) {
   clearTimeout(state.announceTimer);
@@ -196,7 +189,6 @@ function announce(text) {
   }, 300);
 }
 
-
 // A frame drawn by its bed: its model with the step's marks, else the structure around it (null
 // when there is nothing to draw).
 export function frameSvg(bed, frame) {
@@ -204,7 +196,6 @@ export function frameSvg(bed, frame) {
   if (bed && frame.context) return bed.view(frame.context, null, frame.context);
   return null;
 }
-
 
 // The picture of a frame, an image described by its step.
 export function drawPicture(bed, frame, description) {
@@ -231,7 +222,6 @@ export function drawPicture(bed, frame, description) {
       {x: declared.x, y: declared.y, width: declared.width, height: declared.height}, drawn);
   applyView(true);
 }
-
 
 // The function that holds the mark's line, from the sources the build embedded, its line marked
 // current and kept in view.
@@ -276,7 +266,6 @@ function showSource(site) {
   }
 }
 
-
 // The operations this run's marks make, counted since the last printed step and over the run.
 function showCounters(frame) {
   const body = $("counter-rows");
@@ -288,7 +277,6 @@ function showCounters(frame) {
   const made = new Set(timeline.log.sites.filter((s) => s).map((s) => s.operation));
   body.replaceChildren(...counterRows(frame, (op) => made.has(op)));
 }
-
 
 // The Counters table's rows for a frame: one for each operation shown(op, index) keeps, its count
 // since the last step (or over this operation) and its total.
@@ -312,7 +300,6 @@ export function counterRows(frame, shown) {
   });
   return rows;
 }
-
 
 export const player = new Playback.Player({
   count: frameCount,

@@ -28,7 +28,6 @@ function hotRegion(svg) {
   return {x: x0, y: y0, width: x1 - x0, height: y1 - y0};
 }
 
-
 // The picture's viewBox set from the view: the whole drawing fitted to the panel, or the zoomed
 // window onto it (moved to the current step's nodes when they are out of it).
 export function applyView(reveal) {
@@ -44,12 +43,10 @@ export function applyView(reveal) {
   $("picture").dataset.zoom = zoomed ? state.view.scale.toFixed(2) : "fit";
 }
 
-
 export function setView(view) {
   state.view = view;
   applyView(false);
 }
-
 
 // Wheel and buttons zoom, keys (+, -, 0; Shift with the arrows pans) and dragging pan.
 export function initZoom() {
@@ -123,7 +120,6 @@ export function initZoom() {
   box.addEventListener("pointerup", lift);
   box.addEventListener("pointercancel", lift);
 }
-
 
 // The zoom keys, wherever the focus is but in a text field: true if the key was one.
 export function zoomKey(event) {

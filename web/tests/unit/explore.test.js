@@ -6,13 +6,12 @@ import fs from "node:fs";
 import path from "node:path";
 import test from "node:test";
 
-import ExploreLog from "../site/explore_log.js";
-import ExploreOps from "../site/explore_ops.js";
-import Trace from "../site/trace.js";
+import ExploreLog from "../../site/explore_log.js";
+import ExploreOps from "../../site/explore_ops.js";
+import Trace from "../../site/trace.js";
+import {readPrograms} from "../support/programs.js";
 
-import {readPrograms} from "./programs.js";
-
-const top = path.join(import.meta.dirname, "..", "..");
+const top = path.join(import.meta.dirname, "..", "..", "..");
 
 // The commands explore/README.md lists for each program (its table of operations).
 function readmeCommands() {

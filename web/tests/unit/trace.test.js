@@ -5,7 +5,7 @@ import fs from "node:fs";
 import path from "node:path";
 import test from "node:test";
 
-import {Layout, root, Source, Trace} from "./site.js";
+import {Layout, root, Source, Trace} from "../support/site.js";
 
 const LOG = [
   "0 site 1 comparison square_sort_bed/StateUtilities.cpp 224 runBubbleSortByName",

@@ -6,7 +6,7 @@ import path from "node:path";
 import test from "node:test";
 import vm from "node:vm";
 
-const SITE = path.join(import.meta.dirname, "..", "site");
+const SITE = path.join(import.meta.dirname, "..", "..", "site");
 const ORIGIN = "http://127.0.0.1:8631";
 const SOURCE = fs.readFileSync(path.join(SITE, "sw.js"), "utf8");
 
@@ -36,7 +36,8 @@ function worker(build, stores, pageFiles) {
     "/style.css": "body {}",
     "/runner.js": "// runner",
     "/build.js": "// build",
-    "/programs.js": "var PROGRAMS_TABLE = [\n  {name: \"CipherBed\", folder: \"cipher_bed\"},\n];",
+    "/programs.js":
+        "export const PROGRAMS_TABLE = [\n  {name: \"CipherBed\", folder: \"cipher_bed\"},\n];",
     "/svg.js": "// svg",
     "/beds/hash.js": "// hash",
     "/beds.js": "// the beds",

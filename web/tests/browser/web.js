@@ -10,7 +10,7 @@
 //     cut to fewer steps than it takes, a long run stopped, a 1,000-record run's longest task.
 // Any page error, console error or model-vs-state difference fails the case it happens in.
 //
-//   node web_test.js REPO_ROOT SITE_DIR SCREENSHOT_DIR [--short]
+//   node tests/browser/web.js REPO_ROOT SITE_DIR SCREENSHOT_DIR [--short]
 //
 // --short runs the golden cases of each program's sample layout only (plain_sample and the like)
 // with the rest. Exits 0 when everything passes.
@@ -19,11 +19,11 @@ const fs = require("fs");
 const http = require("http");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
-const checks = require("./picture_checks.js");
-const layout = require("./layout_checks.js");
-const {exploreTests} = require("./explore_test.js");
-const {readPrograms} = require("./tests/programs.js");
-const {writeMissingTables} = require("./tests/site_tables.js");
+const checks = require("../checks/picture_checks.js");
+const layout = require("../checks/layout_checks.js");
+const {exploreTests} = require("./explore.js");
+const {readPrograms} = require("../support/programs.js");
+const {writeMissingTables} = require("../support/site_tables.js");
 
 const argv = process.argv.slice(2);
 const short = argv.includes("--short") || process.env.WEB_TEST_SHORT === "1";
@@ -70,10 +70,10 @@ function serve(dir) {
       return;
     }
     const rel = decodeURIComponent(new URL(req.url, "http://x").pathname);
-    // The tests' hook (tests/testbed_hooks.js) served beside the page, and named by it.
+    // The tests' hook (testbed_hooks.js) served beside the page, and named by it.
     if (rel === "/" + HOOKS && server.overrides[rel] === undefined) {
       res.writeHead(200, {"Content-Type": TYPES[".js"]});
-      res.end(fs.readFileSync(path.join(__dirname, "tests", HOOKS)));
+      res.end(fs.readFileSync(path.join(__dirname, HOOKS)));
       return;
     }
     if ((rel === "/" || rel === "/index.html") && server.overrides[rel] === undefined) {
@@ -1205,7 +1205,7 @@ async function main() {
     if (part("ready")) await opensReady(page, url, errors);
     // The picture checks, in the page, for walking the frames there.
     await page.addScriptTag({
-      content: fs.readFileSync(path.join(__dirname, "picture_checks.js"), "utf8") +
+      content: fs.readFileSync(path.join(__dirname, "..", "checks", "picture_checks.js"), "utf8") +
           "\nPictureChecks.OPERATIONS = testbed.operations;"
     });
     fs.mkdirSync(shotDir, {recursive: true});
@@ -1219,7 +1219,7 @@ async function main() {
     if (part("golden")) skipped = await goldenCases(page, errors);
     if (part("cut")) await cutRun(page, url, errors);
     await page.addScriptTag({
-      content: fs.readFileSync(path.join(__dirname, "picture_checks.js"), "utf8") +
+      content: fs.readFileSync(path.join(__dirname, "..", "checks", "picture_checks.js"), "utf8") +
           "\nPictureChecks.OPERATIONS = testbed.operations;"
     });
     if (!short && part("large")) await largeRuns(page, errors);

@@ -5,7 +5,7 @@ import fs from "node:fs";
 import path from "node:path";
 import test from "node:test";
 
-const SITE = path.join(import.meta.dirname, "..", "site");
+const SITE = path.join(import.meta.dirname, "..", "..", "site");
 // Written by the build beside the page (tools/web_build.sh): imported, never in the sources.
 const BUILT = new Set(["programs.js", "sample-data.js", "sources.js"]);
 
@@ -112,8 +112,10 @@ test(
     });
 
 test("the browser tests' hook imports modules the site has, and no module imports it", () => {
-  // Served from the site's root (web_test.js), the hook names the page's modules as the page does.
-  const hooks = fs.readFileSync(path.join(import.meta.dirname, "testbed_hooks.js"), "utf8");
+  // Served from the site's root (browser/web.js), the hook names the page's modules as the page
+  // does.
+  const hooks =
+      fs.readFileSync(path.join(import.meta.dirname, "..", "browser", "testbed_hooks.js"), "utf8");
   const imports = importsOf("testbed_hooks.js", hooks);
   assert.ok(imports.length > 0);
   for (const target of imports)

@@ -7,11 +7,11 @@ import fs from "node:fs";
 import path from "node:path";
 import test from "node:test";
 
-import * as Colour from "./colour_vision.js";
-import {Svg} from "./site.js";
+import * as Colour from "../support/colour_vision.js";
+import {Svg} from "../support/site.js";
 
 const P = Svg.palette;
-const SITE = path.join(import.meta.dirname, "..", "site");
+const SITE = path.join(import.meta.dirname, "..", "..", "site");
 // CIEDE2000 of 15: well past a just-noticeable difference (about 2), so that a thin ring or a
 // small cell is still told from its neighbour at a glance.
 const MIN_DIFFERENCE = 15;

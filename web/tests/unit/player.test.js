@@ -5,7 +5,7 @@
 import assert from "node:assert";
 import test from "node:test";
 
-import Playback from "../site/player.js";
+import Playback from "../../site/player.js";
 
 // The browser's clock, display frames and timers, moved only by the test: frame(ms) moves the clock
 // on by ms and runs what was asked for the next display frame (timers never fire on their own).
@@ -235,9 +235,9 @@ function runOf(count) {
 }
 
 // The page's modules, imported once; each page below is the page started afresh on a new document.
-const {startPage} = await import("../site/page.js");
-const {state} = await import("../site/page_state.js");
-const {showFrame} = await import("../site/view.js");
+const {startPage} = await import("../../site/page.js");
+const {state} = await import("../../site/page_state.js");
+const {showFrame} = await import("../../site/view.js");
 
 // The page opened with no program (no sample run to make), then given the run of `count` frames.
 function page(count) {

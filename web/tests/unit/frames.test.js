@@ -4,7 +4,7 @@
 import assert from "node:assert";
 import test from "node:test";
 
-import {Beds, Frames, Trace} from "./site.js";
+import {Beds, Frames, Trace} from "../support/site.js";
 
 // A SquareSortBed-like run: a table printed, a state, a bubble sort's marks, the table printed
 // again.

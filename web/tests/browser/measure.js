@@ -1,19 +1,17 @@
 // Measures the page in headless Chromium: the time to the load event, what the page downloads,
 // and the first run of each program (its module's download and the time until the trace shows).
 //
-//   node web_measure.js URL          (the site served, e.g. by make web-serve)
+//   node tests/browser/measure.js URL          (the site served, e.g. by make web-serve)
 "use strict";
 const fs = require("fs");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 
-// The tests' hook (tests/testbed_hooks.js), added to a page once it has loaded: it imports the
+// The tests' hook (testbed_hooks.js), added to a page once it has loaded: it imports the
 // page's modules from the page's own address.
 async function addHooks(page) {
-  await page.addScriptTag({
-    type: "module",
-    content: fs.readFileSync(path.join(__dirname, "tests", "testbed_hooks.js"), "utf8")
-  });
+  await page.addScriptTag(
+      {type: "module", content: fs.readFileSync(path.join(__dirname, "testbed_hooks.js"), "utf8")});
   await page.waitForFunction(() => window.testbed !== undefined);
 }
 

@@ -3,7 +3,7 @@
 import assert from "node:assert";
 import test from "node:test";
 
-import Rules from "../structure_rules.js";
+import Rules from "../../checks/structure_rules.js";
 
 // Each case: a state line, the answer it follows ("" for none) and the problem expected (a
 // pattern), or none for a sound state.

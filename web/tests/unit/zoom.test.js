@@ -4,7 +4,7 @@ import assert from "node:assert";
 import path from "node:path";
 import test from "node:test";
 
-import Zoom from "../site/zoom.js";
+import Zoom from "../../site/zoom.js";
 
 const near = (a, b) => Math.abs(a - b) < 1e-9;
 

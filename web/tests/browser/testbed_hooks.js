@@ -1,7 +1,7 @@
 // The browser tests' window onto the page, `window.testbed`: the last run's exact bytes, its frames
 // and what each one shows, an Explore session and a comparison as the C++ reported them, and the
 // offline store's readiness. The page never loads this module: the tests' server serves it from the
-// site's root and adds it to index.html after the page's own module (web_test.js), so its imports
+// site's root and adds it to index.html after the page's own module (web.js), so its imports
 // name the page's modules as the page does and get the very instances the page runs.
 import Beds from "./beds.js";
 import {Compare, compareCount, comparePlayer, showCompareStep} from "./compare.js";

@@ -6,10 +6,9 @@ import fs from "node:fs";
 import path from "node:path";
 import test from "node:test";
 
-import PictureChecks from "../picture_checks.js";
-
-import {readPrograms} from "./programs.js";
-import {Beds, root, Svg} from "./site.js";
+import PictureChecks from "../../checks/picture_checks.js";
+import {readPrograms} from "../../support/programs.js";
+import {Beds, root, Svg} from "../../support/site.js";
 
 const checks = PictureChecks.printed;
 const PRINTS = PictureChecks.prints;

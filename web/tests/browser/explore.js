@@ -5,11 +5,11 @@
 // layout and axe-core's rules in Explore; and the longest task of large operations.
 "use strict";
 const path = require("path");
-const layout = require("./layout_checks.js");
+const layout = require("../checks/layout_checks.js");
 // The page's own modules (ES modules, loaded with node's require).
-const Trace = require("./site/trace.js").default;
-const Trees = require("./site/beds/trees.js").default;
-const ExploreOps = require("./site/explore_ops.js").default;
+const Trace = require("../../site/trace.js").default;
+const Trees = require("../../site/beds/trees.js").default;
+const ExploreOps = require("../../site/explore_ops.js").default;
 
 // ----- the rules of each structure, over the state lines the C++ wrote ------------------------
 
@@ -165,7 +165,7 @@ function rules(program, line, answer, states) {
 // {generate: [size, kind, seed]} through the generator's controls; `refused: true` marks the
 // lines the structure refuses (every other answer must not be a refusal).
 const REF = (line) => ({line: line, refused: true});
-const SCRIPTS = require("./explore_page_scripts.js");
+const SCRIPTS = require("../fixtures/explore_page_scripts.js");
 
 // ----- in the page
 // ---------------------------------------------------------------------------------
@@ -428,8 +428,8 @@ function asEntry(program, line, index) {
 }
 
 async function sharedScripts(page, errors, verdict, only) {
-  const {SCRIPTS: SHARED, SEED} = require("./explore_scripts.js");
-  const Rules = require("./structure_rules.js");
+  const {SCRIPTS: SHARED, SEED} = require("../fixtures/explore_scripts.js");
+  const Rules = require("../checks/structure_rules.js");
   for (const program of Object.keys(SHARED)) {
     if (only && !only.includes(program)) continue;
     errors.length = 0;
@@ -550,7 +550,7 @@ async function replay(page, errors, verdict) {
 
 // Explore's layout at three sizes: axe-core, nothing sideways, the picture inside its panel.
 async function exploreLayout(page, errors, verdict, shotDir) {
-  const {SCRIPTS: SHARED, SEED} = require("./explore_scripts.js");
+  const {SCRIPTS: SHARED, SEED} = require("../fixtures/explore_scripts.js");
   for (const [width, height] of [[1600, 900], [1366, 768], [390, 844]]) {
     await page.setViewport({width: width, height: height});
     // Every program after its session's first operations, and a hash table of 1,000 bins that

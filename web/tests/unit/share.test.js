@@ -4,7 +4,7 @@ import assert from "node:assert";
 import path from "node:path";
 import test from "node:test";
 
-import Share from "../site/share.js";
+import Share from "../../site/share.js";
 
 const run = {
   program: "HashBed",
