@@ -168,7 +168,7 @@ web-serve: web
 	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
 
 web-unit:
-	node --test web/tests/
+	node --test web/tests/unit/
 
 web-test: web-unit web
 	bash tools/web_test.sh

@@ -8,7 +8,7 @@
 #                                 IFS='|': a tab would merge empty fields)
 #   program_run_count             the number of sample runs
 #   program_folder NAME           the program's source folder (nothing, status 1, for no such name)
-#   programs_as_js                the table as JavaScript: the global PROGRAMS_TABLE
+#   programs_as_js                the table as JavaScript (web_build.sh makes it the module programs.js)
 
 PROGRAMS_TABLE_FILE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/programs.tsv"
 

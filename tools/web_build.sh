@@ -45,6 +45,8 @@ cmake --build "$out/cmake" -j "$jobs"
 rm -rf "$site"
 mkdir -p "$site/programs" "$site/data"
 cp -R "$top"/web/site/. "$site/"
+# web/site/package.json tells node that the page's files are ES modules; the site needs no such file.
+rm -f "$site/package.json"
 for program in $(program_names); do
   cp "$out/cmake/bin/$program.js" "$site/programs/"
 done
@@ -53,12 +55,20 @@ cp "$out"/cmake/bin/*Explore.js "$site/programs/"
 cp -R "$top/data/." "$site/data/"
 python3 "$top/tools/web_sample_data.py" "$top/data" >"$site/sample-data.js"
 python3 "$top/tools/web_sources.py" "$top" >"$site/sources.js"
-# The table of the programs and their sample runs, for the page: the global PROGRAMS_TABLE.
-programs_as_js >"$site/programs.js"
+# The table of the programs and their sample runs, for the page: the module's PROGRAMS_TABLE.
+programs_as_js | sed 's/^var PROGRAMS_TABLE = /export const PROGRAMS_TABLE = /' >"$site/programs.js"
+grep -q '^export const PROGRAMS_TABLE = ' "$site/programs.js"
 # The build's name for the service worker's store (sw.js): a hash of every file of the site, so
 # that a new build replaces the store an old one left in the browser.
 build_id=$(cd "$site" && find . -type f ! -name build.js -print0 | LC_ALL=C sort -z |
   xargs -0 sha256sum | sha256sum | cut -c1-16)
-printf '// Written by tools/web_build.sh: the name of this build.\nself.TESTBED_BUILD = "%s";\n' \
-  "$build_id" >"$site/build.js"
+# The page's own files (every script and style sheet but the programs' modules) go with it: the
+# service worker keeps them on install, the modules the page and its workers import included.
+page_files=$(cd "$site" && find . -type f \( -name '*.js' -o -name '*.css' \) ! -path './programs/*' ! -path './data/*' \
+  ! -name build.js ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort | sed 's/.*/"&"/' | paste -sd, -)
+{
+  printf '// Written by tools/web_build.sh: the name of this build and the page'"'"'s own files.\n'
+  printf 'self.TESTBED_BUILD = "%s";\n' "$build_id"
+  printf 'self.TESTBED_FILES = [%s];\n' "$page_files"
+} >"$site/build.js"
 echo "Site ready in $site"

@@ -18,7 +18,7 @@ def main():
             with open(path, "rb") as handle:
                 files[rel] = handle.read().decode("latin-1")
     print("// Generated from data/ by tools/web_sample_data.py.")
-    print("var SAMPLE_DATA = " + json.dumps(files, sort_keys=True, indent=1) + ";")
+    print("export const SAMPLE_DATA = " + json.dumps(files, sort_keys=True, indent=1) + ";")
 
 
 if __name__ == "__main__":

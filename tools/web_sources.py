@@ -37,7 +37,7 @@ def main():
                 with open(os.path.join(root, folder, name), "rb") as handle:
                     sources[folder + "/" + name] = handle.read().decode("utf-8", "replace")
     print("// Generated from the C++ sources by tools/web_sources.py.")
-    print("var SOURCES = " + json.dumps(sources, sort_keys=True, indent=1) + ";")
+    print("export const SOURCES = " + json.dumps(sources, sort_keys=True, indent=1) + ";")
 
 
 if __name__ == "__main__":

@@ -13,4 +13,4 @@ cd "$top/web"
 if [ ! -d node_modules/puppeteer-core ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then
   PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 fi
-node web_test.js "$top" "$top/build-web/site" "$top/build-web/screenshots"
+node tests/browser/web.js "$top" "$top/build-web/site" "$top/build-web/screenshots"

@@ -19,8 +19,8 @@ const childProcess = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const {SCRIPTS, SEED} = require("./explore_scripts.js");
-const Rules = require("./structure_rules.js");
+const {SCRIPTS, SEED} = require("./tests/fixtures/explore_scripts.js");
+const Rules = require("./tests/checks/structure_rules.js");
 
 const root = path.resolve(process.argv[2] || path.join(__dirname, ".."));
 const siteDir = path.resolve(process.argv[3] || path.join(root, "build-web/site"));

@@ -2,7 +2,15 @@
 // stepped together by one player (step i of each, held at its last step when it has fewer). The
 // pairs: the binary search tree against the red-black tree on the same keys, two sorts on the
 // same table, the array list against the linked list on the same list operations.
-"use strict";
+
+import {$} from "./dom.js";
+import {exploreSeedField, exploreZeros, operationFrames} from "./explore.js";
+import ExploreOps from "./explore_ops.js";
+import {settings} from "./page_state.js";
+import Playback from "./player.js";
+import {Session} from "./session.js";
+import Share from "./share.js";
+import {counterRows, frameSvg} from "./view.js";
 
 // The sorts, by the program that holds them.
 const COMPARE_SORTS = [
@@ -11,12 +19,11 @@ const COMPARE_SORTS = [
 ];
 
 // One side: a session of one program in its own worker.
+
 function CompareSide(name) {
   this.name = name;  // "Left" or "Right"
   this.program = "";
-  this.worker = null;
-  this.waiting = new Map();
-  this.nextId = 0;
+  this.session = new Session();
   this.seed = 0;
   this.totals = exploreZeros();
   this.frames = null;
@@ -25,43 +32,18 @@ function CompareSide(name) {
   this.ops = [];
 }
 
-CompareSide.prototype.ask = function(message) {
-  const id = ++this.nextId;
-  return new Promise((resolve) => {
-    this.waiting.set(id, resolve);
-    this.worker.postMessage(Object.assign({id: id}, message));
-  });
-};
-
 CompareSide.prototype.close = function() {
-  if (this.worker) this.worker.terminate();
-  for (const resolve of this.waiting.values()) resolve({error: "the session was closed"});
-  this.waiting.clear();
-  this.worker = null;
+  this.session.close();
 };
 
 CompareSide.prototype.start = async function(program, seed) {
-  this.close();
   this.program = program;
   this.seed = seed >>> 0;
-  const worker = new Worker("explore_worker.js");
-  this.worker = worker;
-  worker.onmessage = (event) => {
-    if (this.worker !== worker) return;
-    const resolve = this.waiting.get(event.data.id);
-    this.waiting.delete(event.data.id);
-    if (resolve) resolve(event.data);
-  };
-  worker.onerror = (event) => {
-    if (this.worker !== worker) return;
-    for (const resolve of this.waiting.values())
-      resolve({error: "the session's worker failed: " + event.message});
-    this.waiting.clear();
-  };
+  this.session.open(program);
   this.totals = exploreZeros();
   this.frames = null;
   this.ops = [];
-  const result = await this.ask({
+  const result = await this.session.ask({
     type: "start",
     program: program,
     seed: this.seed,
@@ -71,7 +53,7 @@ CompareSide.prototype.start = async function(program, seed) {
 };
 
 CompareSide.prototype.run = async function(line) {
-  const result = await this.ask({type: "run", line: line});
+  const result = await this.session.ask({type: "run", line: line});
   await this.take({line: line, answer: result.answer || ""}, result);
 };
 
@@ -93,7 +75,7 @@ CompareSide.prototype.length = function() {
   return this.frames ? this.frames.length() : 0;
 };
 
-const Compare = {
+export const Compare = {
   left: new CompareSide("Left"),
   right: new CompareSide("Right"),
   step: 0,
@@ -104,12 +86,12 @@ const Compare = {
   lines: []  // the lines run since the sessions started, [left, right] each (for a link)
 };
 
-function compareCount() {
+export function compareCount() {
   return Math.max(Compare.left.length(), Compare.right.length());
 }
 
 // Runs a job after the ones before it, the page marked busy meanwhile.
-function compareQueue(job) {
+export function compareQueue(job) {
   Compare.busy++;
   document.body.dataset.compare = "busy";
   const done = Compare.queue.then(job, job);
@@ -129,7 +111,7 @@ function comparePrograms() {
 }
 
 // New sessions of the pair, then each side's lines run.
-function compareStart() {
+export function compareStart() {
   const generation = ++Compare.generation;
   const [left, right] = comparePrograms();
   const seed = exploreSeedField();
@@ -143,7 +125,7 @@ function compareStart() {
 }
 
 // One operation on both sides (each its own line), both shown from their first step.
-function compareRun(leftLine, rightLine) {
+export function compareRun(leftLine, rightLine) {
   const generation = Compare.generation;
   return compareQueue(async () => {
     if (generation !== Compare.generation) return;
@@ -157,7 +139,7 @@ function compareShown(generation) {
   if (generation !== Compare.generation) return;
   comparePlayer.pause();
   showCompareStep(0);
-  if (!REDUCED_MOTION && compareCount() > 1)
+  if (!settings.reducedMotion && compareCount() > 1)
     comparePlayer.play();
   else
     showCompareStep(compareCount() - 1);
@@ -196,7 +178,7 @@ function drawSide(side, index) {
       .replaceChildren(...counterRows(frame, (op, k) => frame.counts[k] || frame.sinceStep[k]));
 }
 
-function showCompareStep(index) {
+export function showCompareStep(index) {
   const count = compareCount();
   Compare.step = Math.max(0, Math.min(Math.max(0, count - 1), index));
   $("compare-timeline").max = Math.max(0, count - 1);
@@ -208,7 +190,7 @@ function showCompareStep(index) {
   $("compare-note").textContent = Compare.note;
 }
 
-const comparePlayer = new Playback.Player({
+export const comparePlayer = new Playback.Player({
   count: compareCount,
   current: () => Compare.step,
   show: showCompareStep,
@@ -220,7 +202,7 @@ const comparePlayer = new Playback.Player({
 });
 
 // The pair's buttons: each runs its line on both sides (a sort, each side's own sort).
-function compareControls() {
+export function compareControls() {
   const pair = $("compare-pair").value;
   $("compare-sorts").hidden = pair !== "sorts";
   $("compare-generate").hidden = pair === "lists";
@@ -276,7 +258,7 @@ function compareGenerate() {
   });
 }
 
-function initCompare() {
+export function initCompare() {
   for (const id of ["compare-left-sort", "compare-right-sort"]) {
     for (const [sort, program] of COMPARE_SORTS) {
       const option = document.createElement("option");
@@ -326,68 +308,4 @@ function compareLink() {
     lines: Compare.lines,
     step: Compare.step
   });
-}
-
-// A link to a comparison: its sessions started again, its lines run, shown at its step. A link
-// that cannot be used says why and leaves the page as it opens.
-function openCompareLink() {
-  const shared = Share.decodeCompare(location.hash);
-  if (!shared) return false;
-  const session = shared.compare;
-  const known = (select, value) => Array.from($(select).options).some((o) => o.value === value);
-  let why = shared.error;
-  if (!why &&
-      (!known("compare-pair", session.pair) || !known("compare-left-sort", session.sorts[0]) ||
-       !known("compare-right-sort", session.sorts[1])))
-    why = "the link names a pair or sort this page does not have";
-  if (why) {
-    $("link-message").textContent = "This link could not be opened (" + why + ").";
-    return false;
-  }
-  $("compare-pair").value = session.pair;
-  $("compare-left-sort").value = session.sorts[0];
-  $("compare-right-sort").value = session.sorts[1];
-  $("explore-seed").value = String(session.seed);
-  setMode("compare");
-  for (const [left, right] of session.lines) compareRun(left, right);
-  compareQueue(async () => {
-    comparePlayer.pause();
-    showCompareStep(session.step);
-  });
-  return true;
-}
-
-function compareTestHelpers() {
-  const side = (s) => ({
-    program: s.program,
-    answer: s.answer,
-    states: s.states.map((x) => stateLine(x)),
-    afterState: s.frames && s.frames.after.state ? stateLine(s.frames.after.state) : "",
-    made: (() => {
-      const out = {};
-      const last = s.ops.length ? s.ops[s.ops.length - 1].made : exploreZeros();
-      Trace.OPERATIONS.forEach((name, k) => {
-        if (last[k] || s.totals[k]) out[name] = [last[k], s.totals[k]];
-      });
-      return out;
-    })(),
-    marks: s.frames ? s.frames.marks : 0,
-    problems: s.frames ? s.frames.problems.map((p) => p.text) : [],
-    frames: s.length(),
-    ops: s.ops.length
-  });
-  return {
-    ready: () =>
-        Compare.busy === 0 && Compare.left.frames !== null && Compare.right.frames !== null,
-    left: () => side(Compare.left),
-    right: () => side(Compare.right),
-    count: compareCount,
-    step: () => Compare.step,
-    showStep: showCompareStep,
-    showLast: () => {
-      comparePlayer.pause();
-      showCompareStep(compareCount() - 1);
-    },
-    note: () => Compare.note
-  };
 }

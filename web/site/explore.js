@@ -1,15 +1,21 @@
 // Explore: one session of one program's structure, driven an operation at a time. The session
 // lives in a worker (explore_worker.js) holding one long-lived module; each operation comes back
 // with its answer, printed bytes and log, and its frames are built (frames.js) and shown through
-// the page's picture, source, counters and player (app.js): the marks replayed on the structure
+// the page's picture, source, counters and player (view.js): the marks replayed on the structure
 // the C++ reported before the operation, then the structure it reports after it.
-"use strict";
 
-const Explore = {
+import Beds from "./beds.js";
+import {$} from "./dom.js";
+import ExploreOps from "./explore_ops.js";
+import Frames from "./frames.js";
+import {settings, state, TRACE_BLOCK} from "./page_state.js";
+import {Session} from "./session.js";
+import Trace from "./trace.js";
+import {player, showFrame, showProblems} from "./view.js";
+
+export const Explore = {
   program: "",
-  worker: null,
-  waiting: new Map(),  // message id -> resolve
-  nextId: 0,
+  session: new Session(),  // the session's worker
   queue: Promise.resolve(),
   sessions: 0,    // sessions started
   generation: 0,  // the session's number (a newer session drops what an older one sends)
@@ -25,46 +31,12 @@ const Explore = {
 };
 
 // A state as the C++ wrote its line (without the offset): "state KIND VALUES...".
-function stateLine(s) {
+export function stateLine(s) {
   return "state " + s.kind + (s.text === "" ? "" : " " + s.text);
 }
 
-function exploreZeros() {
+export function exploreZeros() {
   return new Array(Trace.OPERATIONS.length).fill(0);
-}
-
-// The worker, for the program (a new one when the program changes).
-function exploreWorker(program) {
-  if (Explore.worker && Explore.program === program) return Explore.worker;
-  if (Explore.worker) Explore.worker.terminate();
-  for (const resolve of Explore.waiting.values()) resolve({error: "the session was closed"});
-  Explore.waiting.clear();
-  Explore.program = program;
-  const worker = new Worker("explore_worker.js");
-  Explore.worker = worker;
-  // A worker ended for another keeps quiet (its load, cut short, may still report).
-  worker.onmessage = (event) => {
-    if (Explore.worker !== worker) return;
-    const resolve = Explore.waiting.get(event.data.id);
-    Explore.waiting.delete(event.data.id);
-    if (resolve) resolve(event.data);
-  };
-  worker.onerror = (event) => {
-    if (Explore.worker !== worker) return;
-    for (const resolve of Explore.waiting.values())
-      resolve({error: "the session's worker failed: " + event.message});
-    Explore.waiting.clear();
-  };
-  return Explore.worker;
-}
-
-function exploreAsk(message) {
-  const worker = exploreWorker(Explore.program);
-  const id = ++Explore.nextId;
-  return new Promise((resolve) => {
-    Explore.waiting.set(id, resolve);
-    worker.postMessage(Object.assign({id: id}, message));
-  });
 }
 
 // Runs jobs one after another (an operation typed while another runs waits its turn).
@@ -80,9 +52,12 @@ function exploreQueue(job) {
 
 // A new session of the program with the seed, then the script's lines run in it (a replayed
 // session); resolves when all have run and the last operation is shown.
-function exploreStart(program, seed, lines) {
+export function exploreStart(program, seed, lines) {
   const generation = ++Explore.generation;
-  if (program !== Explore.program) exploreWorker(program);
+  if (program !== Explore.program) {
+    Explore.program = program;
+    Explore.session.open(program);
+  }
   Explore.sessions++;
   return exploreQueue(async () => {
     if (generation !== Explore.generation) return;
@@ -93,7 +68,7 @@ function exploreStart(program, seed, lines) {
     Explore.frames = null;
     Explore.lastStates = [];
     $("trace").replaceChildren();
-    const result = await exploreAsk({
+    const result = await Explore.session.ask({
       type: "start",
       program: program,
       seed: Explore.seed,
@@ -115,13 +90,13 @@ function exploreStart(program, seed, lines) {
 }
 
 // Runs one command line in the session.
-function exploreRun(line) {
+export function exploreRun(line) {
   const generation = Explore.generation;
   return exploreQueue(() => exploreOperation(line, generation));
 }
 
 async function exploreOperation(line, generation) {
-  const result = await exploreAsk({type: "run", line: line});
+  const result = await Explore.session.ask({type: "run", line: line});
   if (generation !== Explore.generation) return;
   if (result.error) {
     exploreAnswer("error: " + result.error);
@@ -265,7 +240,8 @@ async function exploreShow(op, result, generation) {
 // An operation's frames (built in slices): its marks replayed, then the structure the C++
 // reports after it; a line that reports none (one that does not read) leaves the structure as the
 // operation before it left it (previous: that operation's frames).
-async function operationFrames(program, result, op, seed, lineBase, lineCount, totals, previous) {
+export async function operationFrames(
+    program, result, op, seed, lineBase, lineCount, totals, previous) {
   const text = new TextDecoder("utf-8").decode(result.bytes);
   const bed = Beds[program];
   const timeline = new Frames.Timeline(bed, result.bytes, text.split("\n"), result.log);
@@ -289,7 +265,7 @@ async function operationFrames(program, result, op, seed, lineBase, lineCount, t
 }
 
 // Counts by operation name: {operation: [this operation, session so far]} for the frame shown.
-function exploreCounters() {
+export function exploreCounters() {
   const out = {};
   const frames = Explore.frames;
   if (!frames) return out;
@@ -298,4 +274,28 @@ function exploreCounters() {
     if (f.sinceStep[k] || f.counts[k]) out[name] = [f.sinceStep[k], f.counts[k]];
   });
   return out;
+}
+
+// Shows an operation's frames in the page's player, from the first step, and plays them.
+function showExploreFrames(frames) {
+  player.pause();
+  state.timeline = frames;
+  for (const el of state.lit) el.classList.remove("current");
+  state.lit = [];
+  state.lines = Explore.lines;
+  state.view = null;
+  showProblems(frames.problems);
+  $("notes").textContent = frames.marks.toLocaleString("en") + " inner step(s) in this operation";
+  $("notes").dataset.cut =
+      frames.log && (frames.log.cut || frames.log.programLimit !== null) ? "1" : "";
+  showFrame(0);
+  if (!settings.reducedMotion && frames.length() > 1)
+    player.play();
+  else
+    showFrame(frames.length() - 1);
+}
+
+export function exploreSeedField() {
+  const value = Number($("explore-seed").value);
+  return Number.isInteger(value) && value >= 0 && value <= 4294967295 ? value : 0;
 }

@@ -5,8 +5,6 @@
 // (the structure its marks change; an operation without marks, such as a clear, is only its own
 // states), its offsets counted from the operation's first printed byte. Runs in
 // the page's worker and under node.
-(function(root) {
-"use strict";
 
 function SessionLog() {
   this.sites = [];          // every site line met, as "0 site ..."
@@ -60,8 +58,4 @@ SessionLog.prototype.restart = function() {
 const ExploreLog = {
   SessionLog: SessionLog
 };
-if (typeof module !== "undefined")
-  module.exports = ExploreLog;
-else
-  root.ExploreLog = ExploreLog;
-})(this);
+export default ExploreLog;

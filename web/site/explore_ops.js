@@ -1,8 +1,6 @@
 // The operations each program offers in Explore: the button's name, the driver's command and
 // whether the command takes the Key field's words ("key"), may take them ("optional") or takes
 // none. Runs in the page and under node.
-(function(root) {
-"use strict";
 
 const LIST_OPERATIONS = [
   ["Insert", "insert", "key"], ["Insert after", "insertafter", "key"], ["Remove", "remove"],
@@ -119,8 +117,4 @@ const ExploreOps = {
   generateLine: generateLine,
   refused: refused
 };
-if (typeof module !== "undefined")
-  module.exports = ExploreOps;
-else
-  root.ExploreOps = ExploreOps;
-})(this);
+export default ExploreOps;

@@ -2,26 +2,16 @@
 // (explore_ops.js), a whole command line, generated inputs, the session's seed and its script.
 // What the controls run goes to the session (explore.js); the page's picture, source, counters
 // and player show its frames.
-"use strict";
 
-// Shows an operation's frames in the page's player, from the first step, and plays them.
-function showExploreFrames(frames) {
-  player.pause();
-  state.timeline = frames;
-  for (const el of state.lit) el.classList.remove("current");
-  state.lit = [];
-  state.lines = Explore.lines;
-  state.view = null;
-  showProblems(frames.problems);
-  $("notes").textContent = frames.marks.toLocaleString("en") + " inner step(s) in this operation";
-  $("notes").dataset.cut =
-      frames.log && (frames.log.cut || frames.log.programLimit !== null) ? "1" : "";
-  showFrame(0);
-  if (!REDUCED_MOTION && frames.length() > 1)
-    player.play();
-  else
-    showFrame(frames.length() - 1);
-}
+import {Compare, compareControls, comparePlayer, compareQueue, compareRun, compareStart, initCompare, showCompareStep} from "./compare.js";
+import {$} from "./dom.js";
+import {Explore, exploreRun, exploreSeedField, exploreStart} from "./explore.js";
+import ExploreOps from "./explore_ops.js";
+import {loadSample} from "./inputs.js";
+import {state} from "./page_state.js";
+import {run, stopRun} from "./run.js";
+import Share from "./share.js";
+import {player, showFrame} from "./view.js";
 
 function exploreControls() {
   const program = $("program").value;
@@ -53,19 +43,14 @@ function scriptLines(text) {
   return {seed: seed, lines: lines};
 }
 
-function exploreSeedField() {
-  const value = Number($("explore-seed").value);
-  return Number.isInteger(value) && value >= 0 && value <= 4294967295 ? value : 0;
-}
-
-function newExploreSession(lines, seed) {
+export function newExploreSession(lines, seed) {
   const s = seed === undefined || seed === null ? exploreSeedField() : seed;
   $("explore-seed").value = String(s);
   return exploreStart($("program").value, s, lines || []);
 }
 
 // Run, Explore or Compare: the panels each shows; entering Explore or Compare starts a session.
-function setMode(mode) {
+export function setMode(mode) {
   $("mode").value = mode;
   document.body.dataset.mode = mode;
   const exploring = mode === "explore";
@@ -158,62 +143,6 @@ function initExplore() {
   };
 }
 
-// For the browser tests: what the session holds, as the C++ reported it.
-function exploreTestHelpers() {
-  const stateLines = () => Explore.lastStates.map((s) => stateLine(s));
-  return {
-    ready: () => Explore.busy === 0 && Explore.frames !== null,
-    sessions: () => Explore.sessions,
-    state: () => {
-      const lines = stateLines();
-      return lines.length ? lines[lines.length - 1] : "";
-    },
-    states: stateLines,
-    // The last state of each kind reported over the session.
-    allStates: () => {
-      const last = {};
-      for (const op of Explore.ops)
-        for (const s of op.states) last[s.kind] = stateLine(s);
-      return last;
-    },
-    answer: () => $("explore-answer").textContent,
-    script: () => Explore.script,
-    counters: exploreCounters,
-    frameCount: frameCount,
-    marks: () => (Explore.frames ? Explore.frames.marks : 0),
-    // The counts of every operation's marks: this operation's and the session's.
-    made: () => {
-      const out = {};
-      const ops = Explore.ops;
-      const last = ops.length ? ops[ops.length - 1].made : exploreZeros();
-      Trace.OPERATIONS.forEach((name, k) => {
-        if (last[k] || Explore.totals[k]) out[name] = [last[k], Explore.totals[k]];
-      });
-      return out;
-    },
-    operations: () =>
-        Explore.ops.map((op) => ({line: op.line, answer: op.answer, refused: op.refused})),
-    afterState: () => {
-      const s = Explore.frames && Explore.frames.after.state;
-      return s ? stateLine(s) : "";
-    },
-    problems: () => (Explore.frames ? Explore.frames.problems.map((p) => p.text) : []),
-    showLast: () => {
-      player.pause();
-      showFrame(frameCount() - 1);
-    },
-    run: (line) => exploreRun(line),
-    start: (seed, lines) => newExploreSession(lines || [], seed),
-    traceText: () => Explore.lines.map((l) => l.textContent).join("\n"),
-    litLines: () => state.lit.map((l) => l.textContent)
-  };
-}
-
-initExplore();
-initCompare();
-window.testbed.explore = exploreTestHelpers();
-window.testbed.compare = compareTestHelpers();
-window.testbed.setMode = setMode;
 // A link to a session: its program, its script replayed, shown at its step.
 function openExploreLink() {
   const shared = Share.decodeExplore(location.hash);
@@ -244,7 +173,42 @@ function openExploreLink() {
   return true;
 }
 
-if (!openExploreLink() && !openCompareLink()) {
-  const wanted = new URLSearchParams(location.search).get("mode");
-  if (wanted === "explore" || wanted === "compare") setMode(wanted);
+// A link to a comparison: its sessions started again, its lines run, shown at its step. A link
+// that cannot be used says why and leaves the page as it opens.
+function openCompareLink() {
+  const shared = Share.decodeCompare(location.hash);
+  if (!shared) return false;
+  const session = shared.compare;
+  const known = (select, value) => Array.from($(select).options).some((o) => o.value === value);
+  let why = shared.error;
+  if (!why &&
+      (!known("compare-pair", session.pair) || !known("compare-left-sort", session.sorts[0]) ||
+       !known("compare-right-sort", session.sorts[1])))
+    why = "the link names a pair or sort this page does not have";
+  if (why) {
+    $("link-message").textContent = "This link could not be opened (" + why + ").";
+    return false;
+  }
+  $("compare-pair").value = session.pair;
+  $("compare-left-sort").value = session.sorts[0];
+  $("compare-right-sort").value = session.sorts[1];
+  $("explore-seed").value = String(session.seed);
+  setMode("compare");
+  for (const [left, right] of session.lines) compareRun(left, right);
+  compareQueue(async () => {
+    comparePlayer.pause();
+    showCompareStep(session.step);
+  });
+  return true;
+}
+
+// Explore's and Compare's controls; then a session's or a comparison's link opened, else the mode
+// the address asks for.
+export function initModes() {
+  initExplore();
+  initCompare();
+  if (!openExploreLink() && !openCompareLink()) {
+    const wanted = new URLSearchParams(location.search).get("mode");
+    if (wanted === "explore" || wanted === "compare") setMode(wanted);
+  }
 }

@@ -4,9 +4,9 @@
 // drawing from the seed); {type: "run", line} runs one command line. Each is answered with the
 // answer, the bytes the operation printed, its log (parsed, standing alone: see explore_log.js),
 // its own states and the session's script.
-"use strict";
-
-importScripts("trace.js", "explore_log.js");
+import ExploreLog from "./explore_log.js";
+import {loadFactory} from "./program_module.js";
+import Trace from "./trace.js";
 
 let program = "";
 let instance = null;
@@ -17,7 +17,7 @@ let sessionLog = null;
 let freshCommands = [];  // the commands that build their structure anew
 
 async function load(name) {
-  importScripts("programs/" + name + "Explore.js");
+  const createExplore = await loadFactory("programs/" + name + "Explore.js", "createExplore");
   instance = await createExplore({
     print: () => {},
     printErr: () => {},

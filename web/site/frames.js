@@ -4,9 +4,7 @@
 // rebuilt from the nearest checkpoint, so a run of millions of marks stays a few arrays. At every
 // full state (a "state" line, or a structure the trace prints) the replayed model is checked
 // against it and any difference is kept as a problem. Runs in the page and under node.
-(function(root) {
-"use strict";
-const Trace = typeof require !== "undefined" ? require("./trace.js") : root.Trace;
+import Trace from "./trace.js";
 
 const CHECKPOINT_EVERY = 2048;  // marks between two kept models
 const STRIDE = 256;             // marks replayed between two looks at the clock
@@ -418,8 +416,4 @@ const Frames = {
   Timeline: Timeline,
   CHECKPOINT_EVERY: CHECKPOINT_EVERY
 };
-if (typeof module !== "undefined")
-  module.exports = Frames;
-else
-  root.Frames = Frames;
-})(this);
+export default Frames;

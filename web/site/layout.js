@@ -1,7 +1,5 @@
 // Where the parts of a picture go: plain functions that compute positions and nothing else (no
 // drawing, no document), so that they run under node as well.
-(function(root) {
-"use strict";
 
 // A binary tree given as nested { left, right } nodes, laid out in order: each node gets its own
 // column (left to right in key order) and a row by depth. Returns the nodes in order with x, y,
@@ -99,8 +97,4 @@ const Layout = {
   grid: grid,
   bars: bars
 };
-if (typeof module !== "undefined")
-  module.exports = Layout;
-else
-  root.Layout = Layout;
-})(this);
+export default Layout;

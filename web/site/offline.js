@@ -2,8 +2,6 @@
 // it what the page loaded before the worker took it over -- the page's own files and the module of
 // each program run -- so that a page loaded once opens and runs without the network.
 // Offline.ready settles (true) once the worker holds them all.
-(function(root) {
-"use strict";
 
 function loadedFiles() {
   const here = location.origin;
@@ -30,10 +28,12 @@ function keep(worker, files) {
   });
 }
 
-const Offline = {
+export const Offline = {
   ready: Promise.resolve(false)
 };
-if ("serviceWorker" in navigator && root.isSecureContext) {
+
+export function startOffline() {
+  if (!("serviceWorker" in navigator) || !self.isSecureContext) return;
   Offline.ready = navigator.serviceWorker.register("sw.js", {updateViaCache: "none"})
                       .then(() => navigator.serviceWorker.ready)
                       .then((registration) => {
@@ -54,6 +54,3 @@ if ("serviceWorker" in navigator && root.isSecureContext) {
                       })
                       .then(() => true, () => false);
 }
-
-root.Offline = Offline;
-})(this);

@@ -1,8 +1,6 @@
 // Playback of a run's frames: play and pause, a speed from one step a second to many steps per
 // frame the browser draws (the picture is drawn once per display frame, with the latest step), and
 // the step rate each value of the speed control stands for.
-(function(root) {
-"use strict";
 
 const MAX_VALUE = 100;
 
@@ -32,15 +30,15 @@ Player.prototype.play = function() {
   if (o.current() >= o.count() - 1) o.show(0);
   this.playing = true;
   this.owed = 0;
-  this.then = root.performance.now();
-  this.request = root.requestAnimationFrame((t) => this.tick(t));
+  this.then = performance.now();
+  this.request = requestAnimationFrame((t) => this.tick(t));
   o.changed(true);
 };
 
 Player.prototype.pause = function() {
   if (!this.playing) return;
   this.playing = false;
-  root.cancelAnimationFrame(this.request);
+  cancelAnimationFrame(this.request);
   this.options.changed(false);
 };
 
@@ -67,7 +65,7 @@ Player.prototype.tick = function(now) {
       return;
     }
   }
-  this.request = root.requestAnimationFrame((t) => this.tick(t));
+  this.request = requestAnimationFrame((t) => this.tick(t));
 };
 
 const Playback = {
@@ -76,8 +74,4 @@ const Playback = {
   rateLabel: rateLabel,
   MAX_VALUE: MAX_VALUE
 };
-if (typeof module !== "undefined")
-  module.exports = Playback;
-else
-  root.Playback = Playback;
-})(this);
+export default Playback;

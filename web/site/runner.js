@@ -1,9 +1,8 @@
 // One run of one program, in its own worker: the page starts a worker per run and ends it to stop
 // a run. The job names the program, its arguments, environment, input files and typed answers; the
 // answer is the standard output byte for byte, the exit status and the files the run left behind.
-"use strict";
-
-importScripts("trace.js");
+import {loadFactory} from "./program_module.js";
+import Trace from "./trace.js";
 
 const WORK_DIR = "/work";
 const LOG_PATH = "/observe.log";
@@ -42,7 +41,7 @@ function placeInput(FS, file) {
   if (!isDir) FS.writeFile(WORK_DIR + "/" + file.path, file.bytes);
 }
 
-self.onmessage = (event) => {
+self.onmessage = async (event) => {
   const job = event.data;
   const stdout = [];
   const stderr = [];
@@ -83,7 +82,16 @@ self.onmessage = (event) => {
         transfer);
   }
 
-  importScripts("programs/" + job.program + ".js");
+  let createTestBed = null;
+  try {
+    createTestBed = await loadFactory("programs/" + job.program + ".js", "createTestBed");
+  } catch (error) {
+    // A module that cannot be loaded fails the run, as a script the worker cannot import would.
+    setTimeout(() => {
+      throw error;
+    });
+    return;
+  }
   createTestBed({
     arguments: job.args,
     print: () => {},

@@ -2,8 +2,6 @@
 // program, its input files, typed answers, arguments, seed and step, as JSON in base64url after
 // "#run=". What arrives in a link is only ever data: every field is checked for its type, and the
 // page puts the texts into form fields and text nodes.
-(function(root) {
-"use strict";
 
 const MAX_LINK = 64 * 1024;  // characters of the address's fragment kept at most
 
@@ -154,8 +152,4 @@ const Share = {
   decodeCompare: decodeCompare,
   MAX_LINK: MAX_LINK
 };
-if (typeof module !== "undefined")
-  module.exports = Share;
-else
-  root.Share = Share;
-})(this);
+export default Share;

@@ -1,8 +1,6 @@
 // The C++ beside the picture: the function that holds a mark's line, cut from the source text the
 // web build embeds (SOURCES, the very files that were compiled), from its head to its closing
 // brace.
-(function(root) {
-"use strict";
 
 // The braces of one line that count: those outside comments, strings and character literals.
 // inComment carries a block comment over from the line before; returns the line's depth change
@@ -69,8 +67,4 @@ function functionAround(text, at, func) {
 const Source = {
   functionAround: functionAround
 };
-if (typeof module !== "undefined")
-  module.exports = Source;
-else
-  root.Source = Source;
-})(this);
+export default Source;

@@ -1,13 +1,11 @@
 // Builds SVG pictures as elements (never as markup): every name from a data file becomes a text
 // node. Each view of web/site/beds/ draws with these few helpers.
-(function(root) {
-"use strict";
 const NS = "http://www.w3.org/2000/svg";
 const FONT = "DejaVu Sans, Liberation Sans, Arial, sans-serif";
 
 // Every colour the pictures use, by what it shows. The pictures keep this light ground in both
-// themes. web/tests/palette.test.js checks that the colours a reader must tell apart stay apart
-// for colour-blind eyes, and the contrast of text and marks.
+// themes. web/tests/unit/palette.test.js checks that the colours a reader must tell apart stay
+// apart for colour-blind eyes, and the contrast of text and marks.
 const PALETTE = {
   ground: "#ffffff",      // the picture's ground
   ink: "#111111",         // keys, names and captions
@@ -90,18 +88,7 @@ function describe(svg) {
   };
 }
 
-// Makes a bed (its programs, steps, view and replay) known: under node as its module's export, in
-// the page as Beds[program] for each program it draws.
-function bed(parts, root, nodeModule) {
-  if (nodeModule)
-    nodeModule.exports = parts;
-  else
-    for (const program of parts.programs) (root.Beds = root.Beds || {})[program] = parts;
-  return parts;
-}
-
 const Svg = {
-  bed: bed,
   describe: describe,
   palette: PALETTE,
   el: el,
@@ -110,8 +97,4 @@ const Svg = {
   caption: caption,
   shortLabel: shortLabel
 };
-if (typeof module !== "undefined")
-  module.exports = Svg;
-else
-  root.Svg = Svg;
-})(this);
+export default Svg;

@@ -10,8 +10,10 @@ importScripts("build.js");
 
 const PREFIX = "testbed-";
 const STORE = PREFIX + (self.TESTBED_BUILD || "unbuilt");
-// The page shell, kept on install; the scripts and style sheets index.html names join it.
+// The page shell, kept on install; the scripts and style sheets index.html names join it, and the
+// page's own files as the build lists them (build.js: the modules the page and its workers import).
 const SHELL = ["./", "index.html", "style.css", "runner.js", "build.js", "programs.js"];
+const PAGE_FILES = Array.isArray(self.TESTBED_FILES) ? self.TESTBED_FILES : [];
 
 // The same-origin files a page names in src="..." and href="..." (relative addresses only).
 function namedFiles(html) {
@@ -33,7 +35,9 @@ async function keepShell() {
   await store.addAll(SHELL);
   const page = await (await store.match("index.html")).text();
   const program = sampleProgram(await (await store.match("programs.js")).text());
-  const more = namedFiles(page).filter((f) => !SHELL.includes(f));
+  const more = namedFiles(page)
+                   .concat(PAGE_FILES)
+                   .filter((f, i, all) => !SHELL.includes(f) && all.indexOf(f) === i);
   if (program) more.push("programs/" + program + ".js");
   await store.addAll(more);
 }

@@ -1,8 +1,6 @@
 // Reading a run: the observation log the program leaves in /observe.log, placed on the lines of
 // its printed trace, and the helpers that cut a trace into printed steps. Runs in the page, in the
 // run's worker (the log is parsed there) and under node.
-(function(root) {
-"use strict";
 
 // What the log's marks can be, in the order the counters list them.
 const OPERATIONS = [
@@ -271,8 +269,4 @@ const Trace = {
   rangesFromMarks: rangesFromMarks,
   rangesAfterMarks: rangesAfterMarks
 };
-if (typeof module !== "undefined")
-  module.exports = Trace;
-else
-  root.Trace = Trace;
-})(this);
+export default Trace;

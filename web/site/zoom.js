@@ -1,8 +1,6 @@
 // The part of a picture on screen: the whole drawing fitted to its panel, or a zoomed-in window
 // onto it. Plain numbers only (the page measures the drawing and sets the SVG's viewBox), so the
 // arithmetic runs under node.
-(function(root) {
-"use strict";
 
 const MAX_SCALE = 64;
 const MARGIN = 4;  // drawing units kept clear around what is drawn
@@ -85,8 +83,4 @@ const Zoom = {
   reveal: reveal,
   MAX_SCALE: MAX_SCALE
 };
-if (typeof module !== "undefined")
-  module.exports = Zoom;
-else
-  root.Zoom = Zoom;
-})(this);
+export default Zoom;

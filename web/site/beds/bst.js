@@ -1,11 +1,10 @@
 // BstBed: the binary search tree. The trace prints no shape, so each printed step shows the tree
 // the C++ reports after the driver's insert, removal or copy ("tree" and "copy" states: the
 // preorder of names); inner steps mark the nodes each operation compares, visits and copies.
-(function(root) {
-"use strict";
-const Trees = typeof require !== "undefined" ? require("./trees.js") : root.Trees;
-const Trace = typeof require !== "undefined" ? require("../trace.js") : root.Trace;
-const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+import Svg from "../svg.js";
+import Trace from "../trace.js";
+
+import Trees from "./trees.js";
 
 function steps(lines, states) {
   const shown = Trace.changedStates(states, ["tree", "copy"]);
@@ -69,7 +68,9 @@ function view(model, focus) {
   return svg;
 }
 
-Svg.bed(
-    {programs: ["BstBed"], steps: steps, view: view, replay: {fromState: fromState, apply: apply}},
-    root, typeof module !== "undefined" ? module : null);
-})(this);
+export default {
+  programs: ["BstBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, apply: apply}
+};

@@ -1,9 +1,7 @@
 // CipherBed: the square matrix. Printed steps are the matrices the trace lists; inner steps replay
 // the marks: each cell written along the anti-diagonals, each cell read back.
-(function(root) {
-"use strict";
-const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+import Layout from "../layout.js";
+import Svg from "../svg.js";
 
 function steps(lines) {
   const out = [];
@@ -134,20 +132,17 @@ function view(model, focus) {
   return svg;
 }
 
-Svg.bed(
-    {
-      programs: ["CipherBed"],
-      steps: steps,
-      view: view,
-      replay: {
-        // The matrix the marks fill is the first one the C++ reports.
-        startsAs: "matrix",
-        fromState: fromState,
-        fromPrinted: fromPrinted,
-        empty: empty,
-        apply: apply,
-        differ: differ
-      }
-    },
-    root, typeof module !== "undefined" ? module : null);
-})(this);
+export default {
+  programs: ["CipherBed"],
+  steps: steps,
+  view: view,
+  replay: {
+    // The matrix the marks fill is the first one the C++ reports.
+    startsAs: "matrix",
+    fromState: fromState,
+    fromPrinted: fromPrinted,
+    empty: empty,
+    apply: apply,
+    differ: differ
+  }
+};

@@ -1,10 +1,9 @@
 // HashBed: the bins of the hash table. Printed steps are the dumps of the trace and each find and
 // removal it reports; inner steps replay the marks on the bins: each bin a search probes, each
 // record carried on or written, each removal marker.
-(function(root) {
-"use strict";
-const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+import Layout from "../layout.js";
+import Svg from "../svg.js";
+
 const C = Svg.palette;
 
 const NEXT_OPERATION = /^(Finding|Removing|HASH TABLE|End Program)/;
@@ -186,12 +185,9 @@ function view(model, focus) {
   return svg;
 }
 
-Svg.bed(
-    {
-      programs: ["HashBed"],
-      steps: steps,
-      view: view,
-      replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
-    },
-    root, typeof module !== "undefined" ? module : null);
-})(this);
+export default {
+  programs: ["HashBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+};

@@ -1,11 +1,10 @@
 // HeapBed: the student max-heap, as a tree and as its array. Printed steps show the array the C++
 // reports after each add and removal ("heap" states: priority and name by position); inner steps
 // replay the sift's marks (comparisons, swaps, moves, placements) on that array.
-(function(root) {
-"use strict";
-const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
-const Trace = typeof require !== "undefined" ? require("../trace.js") : root.Trace;
+import Layout from "../layout.js";
+import Svg from "../svg.js";
+import Trace from "../trace.js";
+
 const C = Svg.palette;
 
 function fromState(state) {
@@ -161,12 +160,9 @@ function view(model, focus) {
   return svg;
 }
 
-Svg.bed(
-    {
-      programs: ["HeapBed"],
-      steps: steps,
-      view: view,
-      replay: {fromState: fromState, apply: apply, differ: differ}
-    },
-    root, typeof module !== "undefined" ? module : null);
-})(this);
+export default {
+  programs: ["HeapBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, apply: apply, differ: differ}
+};

@@ -1,10 +1,9 @@
 // ArrayListBed and LinkedListBed: the list layer's iterator walks, stack and queue. Printed steps
 // are the items after each push, pop, enqueue and dequeue, each stack or queue listing and each
 // walk of the iterator; inner steps replay the engine's marks on the items the C++ reports.
-(function(root) {
-"use strict";
-const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+import Layout from "../layout.js";
+import Svg from "../svg.js";
+
 const C = Svg.palette;
 
 // A listing "a | b | c |" as its items (a trailing separator ends the list).
@@ -176,12 +175,9 @@ function view(model, focus) {
   return svg;
 }
 
-Svg.bed(
-    {
-      programs: ["ArrayListBed", "LinkedListBed"],
-      steps: steps,
-      view: view,
-      replay: {fromState: fromState, empty: empty, apply: apply, differ: differ}
-    },
-    root, typeof module !== "undefined" ? module : null);
-})(this);
+export default {
+  programs: ["ArrayListBed", "LinkedListBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, empty: empty, apply: apply, differ: differ}
+};

@@ -1,10 +1,9 @@
 // RbTreeBed: the red-black tree. Printed steps are the drawings of the trace (letters level by
 // level, colours below); inner steps replay the insertion's marks on the tree the C++ reports:
 // comparisons on the path, the cases met, rotations and recolourings.
-(function(root) {
-"use strict";
-const Trees = typeof require !== "undefined" ? require("./trees.js") : root.Trees;
-const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+import Svg from "../svg.js";
+
+import Trees from "./trees.js";
 
 // Reads a drawn tree: rows of keys, level by level, where row k has 2^k slots across the
 // drawing's width; "-" is an empty link. colorRows, when given, hold each node's colour at the
@@ -166,19 +165,16 @@ function view(model, focus) {
       model.tree, {kind: "rbtree", radius: 24, note: focus && focus.note}, focus && focus.keys);
 }
 
-Svg.bed(
-    {
-      programs: ["RbTreeBed"],
-      steps: steps,
-      view: view,
-      readDrawing: readDrawing,
-      replay: {
-        fromState: fromState,
-        fromPrinted: fromPrinted,
-        choices: choices,
-        apply: apply,
-        differ: differ
-      }
-    },
-    root, typeof module !== "undefined" ? module : null);
-})(this);
+export default {
+  programs: ["RbTreeBed"],
+  steps: steps,
+  view: view,
+  readDrawing: readDrawing,
+  replay: {
+    fromState: fromState,
+    fromPrinted: fromPrinted,
+    choices: choices,
+    apply: apply,
+    differ: differ
+  }
+};

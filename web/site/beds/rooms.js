@@ -1,9 +1,7 @@
 // RoomFitBed: the rooms with the courses placed. Printed steps are the rooms as loaded and the
 // placement the trace lists; inner steps replay the search's marks: each room tried for a course,
 // each placement and each undo, at its depth.
-(function(root) {
-"use strict";
-const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
+import Svg from "../svg.js";
 const C = Svg.palette;
 
 function steps(lines) {
@@ -174,12 +172,9 @@ function view(model, focus) {
   return svg;
 }
 
-Svg.bed(
-    {
-      programs: ["RoomFitBed"],
-      steps: steps,
-      view: view,
-      replay: {fromState: fromState, apply: apply, differ: differ}
-    },
-    root, typeof module !== "undefined" ? module : null);
-})(this);
+export default {
+  programs: ["RoomFitBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, apply: apply, differ: differ}
+};

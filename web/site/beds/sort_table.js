@@ -1,10 +1,9 @@
 // SquareSortBed and LogSortBed: the table of states as bars. Printed steps are the tables the trace
 // displays; inner steps replay the sorts' marks (comparisons, swaps, shifts, placements, pivots,
 // ranges, doublings) on the order of names the C++ table reports.
-(function(root) {
-"use strict";
-const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+import Layout from "../layout.js";
+import Svg from "../svg.js";
+
 const C = Svg.palette;
 
 const ROW = /^\|\s*(\d+)\|(.*)\|\s*(-?\d+)\|\s*(\S+)%\s*\|\s*(.)\s*\|$/;
@@ -229,12 +228,9 @@ function view(model, focus, context) {
   return svg;
 }
 
-Svg.bed(
-    {
-      programs: ["SquareSortBed", "LogSortBed"],
-      steps: steps,
-      view: view,
-      replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
-    },
-    root, typeof module !== "undefined" ? module : null);
-})(this);
+export default {
+  programs: ["SquareSortBed", "LogSortBed"],
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+};

@@ -1,10 +1,9 @@
 // What the tree beds share: a binary tree drawn from nested { key, color, left, right } nodes, read
 // from a preorder list, compared with another, and changed by the changes the C++ marks report (a
 // rotation about a node, a colour, a link).
-(function(root) {
-"use strict";
-const Svg = typeof require !== "undefined" ? require("../svg.js") : root.Svg;
-const Layout = typeof require !== "undefined" ? require("../layout.js") : root.Layout;
+import Layout from "../layout.js";
+import Svg from "../svg.js";
+
 const C = Svg.palette;
 
 // A tree from its preorder: each node's key, "." (null) for an empty link. With colors, each key
@@ -181,8 +180,4 @@ const Trees = {
   rotate: rotate,
   draw: draw
 };
-if (typeof module !== "undefined")
-  module.exports = Trees;
-else
-  root.Trees = Trees;
-})(this);
+export default Trees;

@@ -1,17 +1,17 @@
 // Explore's pure parts: the operations table against the drivers' own list of commands, the
 // command lines the buttons and the generator make, refusals, and one session's log pieces made
 // to stand alone (offsets rebased, sites kept, the structure before the operation first).
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const fs = require("fs");
-const path = require("path");
-const ExploreOps = require(path.join(__dirname, "..", "site", "explore_ops.js"));
-const ExploreLog = require(path.join(__dirname, "..", "site", "explore_log.js"));
-const Trace = require(path.join(__dirname, "..", "site", "trace.js"));
-const {readPrograms} = require("./programs.js");
+import assert from "node:assert";
+import fs from "node:fs";
+import path from "node:path";
+import test from "node:test";
 
-const top = path.join(__dirname, "..", "..");
+import ExploreLog from "../../site/explore_log.js";
+import ExploreOps from "../../site/explore_ops.js";
+import Trace from "../../site/trace.js";
+import {readPrograms} from "../support/programs.js";
+
+const top = path.join(import.meta.dirname, "..", "..", "..");
 
 // The commands explore/README.md lists for each program (its table of operations).
 function readmeCommands() {

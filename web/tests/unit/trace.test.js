@@ -1,11 +1,11 @@
 // The observation log's reader, the placing of its lines on the trace, the cut of a function from
 // its source, and the layouts.
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const fs = require("fs");
-const path = require("path");
-const {Trace, Source, Layout, root} = require("./site.js");
+import assert from "node:assert";
+import fs from "node:fs";
+import path from "node:path";
+import test from "node:test";
+
+import {Layout, root, Source, Trace} from "../support/site.js";
 
 const LOG = [
   "0 site 1 comparison square_sort_bed/StateUtilities.cpp 224 runBubbleSortByName",

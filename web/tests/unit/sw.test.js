@@ -1,13 +1,12 @@
 // The service worker (site/sw.js) in a small stand-in for the browser: what it keeps on install,
 // what it answers with the network up and down, and the stores it drops for a new build.
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const fs = require("fs");
-const path = require("path");
-const vm = require("vm");
+import assert from "node:assert";
+import fs from "node:fs";
+import path from "node:path";
+import test from "node:test";
+import vm from "node:vm";
 
-const SITE = path.join(__dirname, "..", "site");
+const SITE = path.join(import.meta.dirname, "..", "..", "site");
 const ORIGIN = "http://127.0.0.1:8631";
 const SOURCE = fs.readFileSync(path.join(SITE, "sw.js"), "utf8");
 
@@ -28,7 +27,7 @@ class FakeResponse {
 
 // The site as the server holds it, a network that can be cut, the browser's stores, and the
 // worker's script run in them. Returns what the tests drive.
-function worker(build, stores) {
+function worker(build, stores, pageFiles) {
   const files = {
     "/index.html":
         "<link rel=\"stylesheet\" href=\"style.css\"><link rel=\"icon\" href=\"data:,\">" +
@@ -37,9 +36,12 @@ function worker(build, stores) {
     "/style.css": "body {}",
     "/runner.js": "// runner",
     "/build.js": "// build",
-    "/programs.js": "var PROGRAMS_TABLE = [\n  {name: \"CipherBed\", folder: \"cipher_bed\"},\n];",
+    "/programs.js":
+        "export const PROGRAMS_TABLE = [\n  {name: \"CipherBed\", folder: \"cipher_bed\"},\n];",
     "/svg.js": "// svg",
     "/beds/hash.js": "// hash",
+    "/beds.js": "// the beds",
+    "/explore_worker.js": "// a session's worker",
     "/programs/CipherBed.js": "// CipherBed module",
     "/programs/HashBed.js": "// HashBed module",
   };
@@ -103,6 +105,7 @@ function worker(build, stores) {
     importScripts: (name) => {
       assert.strictEqual(name, "build.js");
       self.TESTBED_BUILD = build;
+      if (pageFiles) self.TESTBED_FILES = pageFiles;
     },
   });
   vm.runInContext(SOURCE, context);
@@ -130,6 +133,19 @@ test("install keeps the page shell, the files index.html names and the first pro
   ]);
   // Nothing outside the page's origin was asked for.
   assert.ok(w.net.asked.every((url) => url.startsWith("/")), w.net.asked.join());
+});
+
+test("install keeps the page's own files the build lists, each once", async () => {
+  const stores = new Map();
+  const w = worker("b1", stores, ["beds.js", "explore_worker.js", "svg.js", "style.css"]);
+  await w.fire("install");
+  assert.deepStrictEqual(Array.from(stores.get("testbed-b1").keys()).sort(), [
+    "/beds.js", "/beds/hash.js", "/build.js", "/explore_worker.js", "/index.html", "/programs.js",
+    "/programs/CipherBed.js", "/runner.js", "/style.css", "/svg.js"
+  ]);
+  // Each asked for once, though the shell, the files index.html names and the build's list overlap.
+  for (const file of ["/beds.js", "/explore_worker.js", "/svg.js", "/style.css"])
+    assert.strictEqual(w.net.asked.filter((url) => url === file).length, 1, file);
 });
 
 test("the network first; what it answered is kept and given back when it fails", async () => {

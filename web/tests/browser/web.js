@@ -10,7 +10,7 @@
 //     cut to fewer steps than it takes, a long run stopped, a 1,000-record run's longest task.
 // Any page error, console error or model-vs-state difference fails the case it happens in.
 //
-//   node web_test.js REPO_ROOT SITE_DIR SCREENSHOT_DIR [--short]
+//   node tests/browser/web.js REPO_ROOT SITE_DIR SCREENSHOT_DIR [--short]
 //
 // --short runs the golden cases of each program's sample layout only (plain_sample and the like)
 // with the rest. Exits 0 when everything passes.
@@ -19,11 +19,11 @@ const fs = require("fs");
 const http = require("http");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
-const checks = require("./picture_checks.js");
-const layout = require("./layout_checks.js");
-const {exploreTests} = require("./explore_test.js");
-const {readPrograms} = require("./tests/programs.js");
-const {writeMissingTables} = require("./tests/site_tables.js");
+const checks = require("../checks/picture_checks.js");
+const layout = require("../checks/layout_checks.js");
+const {exploreTests} = require("./explore.js");
+const {readPrograms} = require("../support/programs.js");
+const {writeMissingTables} = require("../support/site_tables.js");
 
 const argv = process.argv.slice(2);
 const short = argv.includes("--short") || process.env.WEB_TEST_SHORT === "1";
@@ -54,6 +54,14 @@ function verdict(label, problems, detail) {
 // A static server for the site on 127.0.0.1 (an ephemeral port). With server.offline set it drops
 // every connection unanswered (the network gone); server.overrides answers a path with other text
 // (a new build).
+// The page as the tests open it: index.html with the tests' hook module after the page's own.
+const HOOKS = "testbed_hooks.js";
+function withHooks(html) {
+  const entry = "<script type=\"module\" src=\"main.js\"></script>";
+  if (!html.includes(entry)) throw new Error("index.html no longer loads " + entry);
+  return html.replace(entry, entry + "\n<script type=\"module\" src=\"" + HOOKS + "\"></script>");
+}
+
 function serve(dir) {
   const server = http.createServer((req, res) => {
     if (server.offline) {
@@ -62,6 +70,17 @@ function serve(dir) {
       return;
     }
     const rel = decodeURIComponent(new URL(req.url, "http://x").pathname);
+    // The tests' hook (testbed_hooks.js) served beside the page, and named by it.
+    if (rel === "/" + HOOKS && server.overrides[rel] === undefined) {
+      res.writeHead(200, {"Content-Type": TYPES[".js"]});
+      res.end(fs.readFileSync(path.join(__dirname, HOOKS)));
+      return;
+    }
+    if ((rel === "/" || rel === "/index.html") && server.overrides[rel] === undefined) {
+      res.writeHead(200, {"Content-Type": TYPES[".html"]});
+      res.end(withHooks(fs.readFileSync(path.join(dir, "index.html"), "utf8")));
+      return;
+    }
     if (server.overrides[rel] !== undefined) {
       res.writeHead(200, {"Content-Type": TYPES[path.extname(rel)] || "text/plain"});
       res.end(server.overrides[rel]);
@@ -1075,14 +1094,14 @@ async function worksOffline(page, url, server, errors) {
   const address = url + "?program=HashBed";
   await page.goto(address, {waitUntil: "load"});
   await finished();
-  if (!(await page.evaluate(() => Offline.ready)))
+  if (!(await page.evaluate(() => testbed.offlineReady())))
     problems.push("the service worker did not start");
   const online = await seen();
   // Another program, run while online.
   await page.select("#program", "BstBed");
   await finished();
   const bst = await seen();
-  await page.evaluate(() => Offline.ready);
+  await page.evaluate(() => testbed.offlineReady());
   const before = await stores();
   server.offline = true;
   server.refused = 0;
@@ -1186,8 +1205,8 @@ async function main() {
     if (part("ready")) await opensReady(page, url, errors);
     // The picture checks, in the page, for walking the frames there.
     await page.addScriptTag({
-      content: fs.readFileSync(path.join(__dirname, "picture_checks.js"), "utf8") +
-          "\nPictureChecks.OPERATIONS = Trace.OPERATIONS;"
+      content: fs.readFileSync(path.join(__dirname, "..", "checks", "picture_checks.js"), "utf8") +
+          "\nPictureChecks.OPERATIONS = testbed.operations;"
     });
     fs.mkdirSync(shotDir, {recursive: true});
     if (part("zoom")) await zoomControls(page, errors);
@@ -1200,8 +1219,8 @@ async function main() {
     if (part("golden")) skipped = await goldenCases(page, errors);
     if (part("cut")) await cutRun(page, url, errors);
     await page.addScriptTag({
-      content: fs.readFileSync(path.join(__dirname, "picture_checks.js"), "utf8") +
-          "\nPictureChecks.OPERATIONS = Trace.OPERATIONS;"
+      content: fs.readFileSync(path.join(__dirname, "..", "checks", "picture_checks.js"), "utf8") +
+          "\nPictureChecks.OPERATIONS = testbed.operations;"
     });
     if (!short && part("large")) await largeRuns(page, errors);
     if (part("stop")) await checkStop(page);

@@ -2,16 +2,16 @@
 // simulated protanopia, deuteranopia and tritanopia (Machado et al. 2009, full severity, linear
 // RGB) by a CIEDE2000 difference of at least MIN_DIFFERENCE, and text and marks keep WCAG contrast
 // with their ground (4.5:1 text, 3:1 graphics), in the light and the dark theme.
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const fs = require("fs");
-const path = require("path");
-const Colour = require("./colour_vision.js");
-const {Svg} = require("./site.js");
+import assert from "node:assert";
+import fs from "node:fs";
+import path from "node:path";
+import test from "node:test";
+
+import * as Colour from "../support/colour_vision.js";
+import {Svg} from "../support/site.js";
 
 const P = Svg.palette;
-const SITE = path.join(__dirname, "..", "site");
+const SITE = path.join(import.meta.dirname, "..", "..", "site");
 // CIEDE2000 of 15: well past a just-noticeable difference (about 2), so that a thin ring or a
 // small cell is still told from its neighbour at a glance.
 const MIN_DIFFERENCE = 15;

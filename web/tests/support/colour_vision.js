@@ -1,7 +1,6 @@
 // Colour arithmetic for the palette's checks: WCAG contrast, colour-vision deficiency simulated by
 // the matrices of Machado, Oliveira and Fernandes (2009) at full severity, applied in linear RGB,
 // and the CIEDE2000 colour difference in CIELAB (D65).
-"use strict";
 
 // "#rgb" or "#rrggbb" as [r, g, b], each 0 to 1 (sRGB, as written).
 function parseHex(hex) {
@@ -111,13 +110,4 @@ function difference(a, b, deficiency) {
   return ciede2000(lab(simulate(a, deficiency)), lab(simulate(b, deficiency)));
 }
 
-module.exports = {
-  DEFICIENCIES,
-  parseHex,
-  luminance,
-  contrast,
-  simulate,
-  lab,
-  ciede2000,
-  difference
-};
+export {DEFICIENCIES, parseHex, luminance, contrast, simulate, lab, ciede2000, difference};

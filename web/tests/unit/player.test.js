@@ -2,14 +2,10 @@
 // over at the first, no display frame shows a step past the last (however many steps it owes) and
 // playing stops there, and the page's Step back and Step forward (buttons and arrow keys) stop at
 // the first and the last step.
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const fs = require("fs");
-const path = require("path");
-const vm = require("vm");
+import assert from "node:assert";
+import test from "node:test";
 
-const site = path.join(__dirname, "..", "site");
+import Playback from "../../site/player.js";
 
 // The browser's clock, display frames and timers, moved only by the test: frame(ms) moves the clock
 // on by ms and runs what was asked for the next display frame (timers never fire on their own).
@@ -38,25 +34,28 @@ function fakeClock() {
   return clock;
 }
 
-// The page's scripts run as the browser runs them: one global scope, the window's.
-function runScripts(context, files) {
-  for (const file of files) {
-    vm.runInContext(fs.readFileSync(path.join(site, file), "utf8"), context, {filename: file});
-  }
+// The page's modules find the browser's clock, display frames and timers in the global scope: there
+// they are the clock's the test uses now.
+let clockNow = null;
+Object.defineProperty(
+    globalThis, "performance",
+    {value: {now: () => clockNow.now}, configurable: true, writable: true});
+for (const name
+         of ["requestAnimationFrame", "cancelAnimationFrame", "setTimeout", "clearTimeout",
+             "setInterval", "clearInterval"]) {
+  globalThis[name] = (...args) => clockNow[name](...args);
+}
+function useClock(clock) {
+  clockNow = clock;
+  return clock;
 }
 
 // player.js alone, on a fake clock: its Player over a run of `count` frames that starts at
 // `start`, recording every step shown and every change of playing.
 function player(count, start, speed) {
-  const clock = fakeClock();
-  const context = vm.createContext({
-    performance: clock.performance,
-    requestAnimationFrame: clock.requestAnimationFrame,
-    cancelAnimationFrame: clock.cancelAnimationFrame
-  });
-  runScripts(context, ["player.js"]);
+  const clock = useClock(fakeClock());
   const seen = {current: start, shown: [], changes: []};
-  seen.player = new context.Playback.Player({
+  seen.player = new Playback.Player({
     count: () => count,
     current: () => seen.current,
     show: (i) => {
@@ -163,7 +162,8 @@ test("Pause stops the steps at once, and Play goes on from the step shown", () =
   assert.deepStrictEqual(p.changes, [true, false, true]);
 });
 
-// ----- the page: app.js on a document of the few elements it uses ------------------------------
+// ----- the page: its modules on a document of the few elements it uses
+// ------------------------------
 
 class PageElement {
   constructor(tagName, id) {
@@ -234,9 +234,14 @@ function runOf(count) {
   };
 }
 
+// The page's modules, imported once; each page below is the page started afresh on a new document.
+const {startPage} = await import("../../site/page.js");
+const {state} = await import("../../site/page_state.js");
+const {showFrame} = await import("../../site/view.js");
+
 // The page opened with no program (no sample run to make), then given the run of `count` frames.
 function page(count) {
-  const clock = fakeClock();
+  const clock = useClock(fakeClock());
   const elements = new Map();
   const element = (id) => {
     if (!elements.has(id)) elements.set(id, new PageElement("div", id));
@@ -257,31 +262,18 @@ function page(count) {
     postMessage() {}
     terminate() {}
   }
-  const context = vm.createContext({
+  Object.assign(globalThis, {
     document: document,
     location: {search: "", hash: "", href: "http://127.0.0.1/"},
     history: {replaceState: () => {}},
-    navigator: {},
-    URL: {createObjectURL: () => "blob:", revokeObjectURL: () => {}},
     Worker: Worker,
-    TextEncoder: TextEncoder,
-    TextDecoder: TextDecoder,
-    URLSearchParams: URLSearchParams,
-    performance: clock.performance,
-    requestAnimationFrame: clock.requestAnimationFrame,
-    cancelAnimationFrame: clock.cancelAnimationFrame,
-    setTimeout: clock.setTimeout,
-    clearTimeout: clock.clearTimeout,
-    setInterval: clock.setInterval,
-    clearInterval: clock.clearInterval
+    window: globalThis
   });
-  context.window = context;
-  runScripts(context, [
-    "svg.js", "zoom.js", "share.js", "trace.js", "source.js", "frames.js", "player.js", "app.js"
-  ]);
+  Object.defineProperty(globalThis, "navigator", {value: {}, configurable: true, writable: true});
+  startPage({table: [], samples: {}, sources: {}});
   const run = runOf(count);
-  context.testbed.state.timeline = run;
-  context.testbed.showStep(0);
+  state.timeline = run;
+  showFrame(0);
   const key = (name) => {
     for (const listener of listeners.keydown) {
       listener({key: name, target: {tagName: "BODY"}, preventDefault: () => {}});
@@ -292,7 +284,7 @@ function page(count) {
     clock: clock,
     el: element,
     body: document.body,
-    shown: () => context.testbed.state.frame,
+    shown: () => state.frame,
     press: (id) => element(id).onclick(),
     key: key
   };

@@ -1,10 +1,10 @@
 // The frames of a run: marks between printed steps in output order, the model replayed from the
 // marks and checked against every full state, the counts, and the model rebuilt for any frame from
 // the checkpoints as it was in order.
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const {Trace, Frames, Beds} = require("./site.js");
+import assert from "node:assert";
+import test from "node:test";
+
+import {Beds, Frames, Trace} from "../support/site.js";
 
 // A SquareSortBed-like run: a table printed, a state, a bubble sort's marks, the table printed
 // again.

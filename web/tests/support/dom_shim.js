@@ -1,6 +1,5 @@
 // The few parts of the document the page's views use, for running them under node: elements with
 // attributes, children, text, dataset, and querySelectorAll for "tag.class" and "[attribute]".
-"use strict";
 
 class TextNode {
   constructor(text) {
@@ -68,7 +67,4 @@ const document = {
   createTextNode: (text) => new TextNode(text),
 };
 
-module.exports = {
-  document : document,
-  Element : Element
-};
+export {document, Element};

@@ -1,9 +1,19 @@
 // Measures the page in headless Chromium: the time to the load event, what the page downloads,
 // and the first run of each program (its module's download and the time until the trace shows).
 //
-//   node web_measure.js URL          (the site served, e.g. by make web-serve)
+//   node tests/browser/measure.js URL          (the site served, e.g. by make web-serve)
 "use strict";
+const fs = require("fs");
+const path = require("path");
 const puppeteer = require("puppeteer-core");
+
+// The tests' hook (testbed_hooks.js), added to a page once it has loaded: it imports the
+// page's modules from the page's own address.
+async function addHooks(page) {
+  await page.addScriptTag(
+      {type: "module", content: fs.readFileSync(path.join(__dirname, "testbed_hooks.js"), "utf8")});
+  await page.waitForFunction(() => window.testbed !== undefined);
+}
 
 async function main() {
   const url = process.argv[2];
@@ -34,6 +44,7 @@ async function main() {
       "page load (load event, cache off, 5 loads): median " + sorted[2].toFixed(0) + " ms, min " +
       sorted[0].toFixed(0) + ", max " + sorted[4].toFixed(0) + "; downloaded " + loads[0].bytes +
       " bytes");
+  await addHooks(page);
   for (const program of await page.evaluate(() => Object.keys(testbed.programs))) {
     await page.select("#program", program);
     bytes.clear();

@@ -1,9 +1,9 @@
 // The structure rules checked on Explore's state lines: for each program a state from a real run
 // (with the answer it came with) passes, and small broken states are each caught.
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const Rules = require("../structure_rules.js");
+import assert from "node:assert";
+import test from "node:test";
+
+import Rules from "../../checks/structure_rules.js";
 
 // Each case: a state line, the answer it follows ("" for none) and the problem expected (a
 // pattern), or none for a sound state.

@@ -1,17 +1,18 @@
 // The two tables the web build writes into the site (programs.js from tools/programs.tsv,
 // sources.js from the compiled sources), written here when a site lacks them, so that the browser
 // tests run on a site built before the build wrote them.
-"use strict";
-const fs = require("fs");
-const path = require("path");
-const {readPrograms} = require("./programs.js");
+import fs from "node:fs";
+import path from "node:path";
+
+import {readPrograms} from "./programs.js";
 
 function writeMissingTables(root, siteDir) {
   const written = [];
   const programsFile = path.join(siteDir, "programs.js");
   if (!fs.existsSync(programsFile)) {
     fs.writeFileSync(
-        programsFile, "var PROGRAMS_TABLE = " + JSON.stringify(readPrograms(root)) + ";\n");
+        programsFile,
+        "export const PROGRAMS_TABLE = " + JSON.stringify(readPrograms(root)) + ";\n");
     written.push("programs.js");
   }
   const sourcesFile = path.join(siteDir, "sources.js");
@@ -26,12 +27,10 @@ function writeMissingTables(root, siteDir) {
           sources[folder + "/" + name] = fs.readFileSync(path.join(dir, name), "utf8");
       }
     }
-    fs.writeFileSync(sourcesFile, "var SOURCES = " + JSON.stringify(sources) + ";\n");
+    fs.writeFileSync(sourcesFile, "export const SOURCES = " + JSON.stringify(sources) + ";\n");
     written.push("sources.js");
   }
   return written;
 }
 
-module.exports = {
-  writeMissingTables : writeMissingTables
-};
+export {writeMissingTables};

@@ -1,10 +1,10 @@
 // The picture's window: the drawn content always inside the fitted box, zoom about a point, panning
 // kept within the drawing, the current step brought into view.
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const path = require("path");
-const Zoom = require(path.join(__dirname, "..", "site", "zoom.js"));
+import assert from "node:assert";
+import path from "node:path";
+import test from "node:test";
+
+import Zoom from "../../site/zoom.js";
 
 const near = (a, b) => Math.abs(a - b) < 1e-9;
 

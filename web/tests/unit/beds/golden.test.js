@@ -1,15 +1,17 @@
 // Every golden case's expected output through its program's parser and view: wherever the trace
 // prints a structure (a table, a drawing, a dump, a listing, a matrix, the rooms) there are printed
 // steps, and each step's picture agrees with the trace lines it covers (picture_checks.js).
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const fs = require("fs");
-const path = require("path");
-const {Beds, Svg, root} = require("./site.js");
-const {readPrograms} = require("./programs.js");
-const checks = require("../picture_checks.js").printed;
-const PRINTS = require("../picture_checks.js").prints;
+import assert from "node:assert";
+import fs from "node:fs";
+import path from "node:path";
+import test from "node:test";
+
+import PictureChecks from "../../checks/picture_checks.js";
+import {readPrograms} from "../../support/programs.js";
+import {Beds, root, Svg} from "../../support/site.js";
+
+const checks = PictureChecks.printed;
+const PRINTS = PictureChecks.prints;
 
 const seen = new Set();
 for (const program of readPrograms(root)) {

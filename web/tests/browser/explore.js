@@ -5,10 +5,11 @@
 // layout and axe-core's rules in Explore; and the longest task of large operations.
 "use strict";
 const path = require("path");
-const layout = require("./layout_checks.js");
-const Trace = require("./site/trace.js");
-const Trees = require("./site/beds/trees.js");
-const ExploreOps = require("./site/explore_ops.js");
+const layout = require("../checks/layout_checks.js");
+// The page's own modules (ES modules, loaded with node's require).
+const Trace = require("../../site/trace.js").default;
+const Trees = require("../../site/beds/trees.js").default;
+const ExploreOps = require("../../site/explore_ops.js").default;
 
 // ----- the rules of each structure, over the state lines the C++ wrote ------------------------
 
@@ -164,7 +165,7 @@ function rules(program, line, answer, states) {
 // {generate: [size, kind, seed]} through the generator's controls; `refused: true` marks the
 // lines the structure refuses (every other answer must not be a refusal).
 const REF = (line) => ({line: line, refused: true});
-const SCRIPTS = require("./explore_page_scripts.js");
+const SCRIPTS = require("../fixtures/explore_page_scripts.js");
 
 // ----- in the page
 // ---------------------------------------------------------------------------------
@@ -177,9 +178,9 @@ async function waitIdle(page, count) {
         {timeout: 120000, polling: 20}, count);
   } catch (error) {
     const now = await page.evaluate(() => JSON.stringify({
-      busy: Explore.busy,
+      busy: testbed.explore.busy(),
       flag: document.body.dataset.explore,
-      program: Explore.program,
+      program: testbed.explore.program(),
       ops: testbed.explore.operations().map((o) => o.line),
       answer: testbed.explore.answer()
     }));
@@ -230,7 +231,7 @@ async function doEntry(page, entry, count) {
 function lookNow() {
   const e = testbed.explore;
   e.showLast();
-  const picture = Svg.describe(document.querySelector("#picture svg"));
+  const picture = testbed.describeElement(document.querySelector("#picture svg"));
   const answerBox = document.querySelector("[role=status][aria-label=Answer]");
   return {
     answer: e.answer(),
@@ -427,8 +428,8 @@ function asEntry(program, line, index) {
 }
 
 async function sharedScripts(page, errors, verdict, only) {
-  const {SCRIPTS: SHARED, SEED} = require("./explore_scripts.js");
-  const Rules = require("./structure_rules.js");
+  const {SCRIPTS: SHARED, SEED} = require("../fixtures/explore_scripts.js");
+  const Rules = require("../checks/structure_rules.js");
   for (const program of Object.keys(SHARED)) {
     if (only && !only.includes(program)) continue;
     errors.length = 0;
@@ -549,7 +550,7 @@ async function replay(page, errors, verdict) {
 
 // Explore's layout at three sizes: axe-core, nothing sideways, the picture inside its panel.
 async function exploreLayout(page, errors, verdict, shotDir) {
-  const {SCRIPTS: SHARED, SEED} = require("./explore_scripts.js");
+  const {SCRIPTS: SHARED, SEED} = require("../fixtures/explore_scripts.js");
   for (const [width, height] of [[1600, 900], [1366, 768], [390, 844]]) {
     await page.setViewport({width: width, height: height});
     // Every program after its session's first operations, and a hash table of 1,000 bins that
@@ -698,7 +699,7 @@ async function compareTests(page, errors, verdict, shotDir) {
       await waitCompare(page, ++count);
       const seen = await page.evaluate(() => {
         testbed.compare.showLast();
-        const read = (id) => Svg.describe(document.querySelector("#" + id + " svg"));
+        const read = (id) => testbed.describeElement(document.querySelector("#" + id + " svg"));
         const counters = (name) =>
             Array.from(document.querySelector("table[aria-label='" + name + "'] tbody").rows)
                 .map(

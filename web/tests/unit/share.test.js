@@ -1,10 +1,10 @@
 // Links that hold a run: what is encoded comes back exactly (markup and all, as text); a damaged,
 // foreign or too long link gives a plain reason, never a run.
-"use strict";
-const test = require("node:test");
-const assert = require("node:assert");
-const path = require("path");
-const Share = require(path.join(__dirname, "..", "site", "share.js"));
+import assert from "node:assert";
+import path from "node:path";
+import test from "node:test";
+
+import Share from "../../site/share.js";
 
 const run = {
   program: "HashBed",

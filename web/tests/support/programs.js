@@ -1,8 +1,7 @@
 // The suite's programs as tools/programs.tsv lists them: name, folder, arguments, inputs, answers
 // and what each shows, one entry per sample run.
-"use strict";
-const fs = require("fs");
-const path = require("path");
+import fs from "node:fs";
+import path from "node:path";
 
 function readPrograms(root) {
   const text = fs.readFileSync(path.join(root, "tools", "programs.tsv"), "utf8");
@@ -20,6 +19,4 @@ function readPrograms(root) {
   });
 }
 
-module.exports = {
-  readPrograms : readPrograms
-};
+export {readPrograms};
