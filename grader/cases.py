@@ -11,27 +11,17 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(TOP, "tools"))
+import programs_table  # noqa: E402
 
 
 def read_programs():
     """The first line of each program in tools/programs.tsv: folder, arguments, inputs, answers."""
-    programs = {}
-    with open(os.path.join(TOP, "tools", "programs.tsv"), encoding="utf-8") as table:
-        for line in table:
-            if line.startswith("#") or not line.strip():
-                continue
-            name, folder, arguments, inputs, answers = line.rstrip("\n").split("\t")[:5]
-            if name not in programs:
-                programs[name] = {
-                    "folder": folder,
-                    "args": [] if arguments == "-" else arguments.split(),
-                    "inputs": [] if inputs == "-" else inputs.split(","),
-                    "answers": None if answers == "-" else answers,
-                }
-    return programs
+    return programs_table.read_programs(os.path.join(TOP, "tools", "programs.tsv"))
 
 
 def golden_folder(program):

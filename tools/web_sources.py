@@ -12,19 +12,18 @@ import json
 import os
 import sys
 
+import programs_table
+
 # The sources of a program folder that hold no mark: its state reports and its Explore driver.
 NOT_SHOWN = ("_States.cpp", "_Explore.cpp", "_Explore.h")
 
 
 def program_folders(root):
     folders = []
-    with open(os.path.join(root, "tools", "programs.tsv"), encoding="utf-8") as table:
-        for line in table:
-            if line.startswith("#") or not line.strip():
-                continue
-            folder = line.split("\t")[1]
-            if folder not in folders:
-                folders.append(folder)
+    table = os.path.join(root, "tools", "programs.tsv")
+    for program in programs_table.read_programs(table).values():
+        if program["folder"] not in folders:
+            folders.append(program["folder"])
     return folders + ["list_layer"]
 
 

@@ -1,6 +1,7 @@
 // The rules each program's structure keeps, checked on the "state" lines its Explore driver
-// reports (observe/<Program>_States.cpp writes them). Each check reads the line its own way and
-// returns a list of problems, empty when the structure is sound. Runs under node and in the page.
+// reports (its folder's <Program>_States.cpp writes them). Each check reads the line its own way
+// and returns a list of problems, empty when the structure is sound. Runs under node and in the
+// page.
 //
 //   checkState(program, line, answer)  the structure's rules; with the operation's answer, also
 //                                      the sizes and counts the answer states
