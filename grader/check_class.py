@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Grades every build in a folder as make check grades one: one entry per submission, either an
 executable file or a folder holding the build (a file named after the program, or its only
-executable file). The reference's results are made once and kept (build/grader-cache), so the
+executable file), or else a learner's modules: a source file named after one of the program's
+modules (BST_Utility.cpp), or a folder holding such files, graded as make check MODULE=... grades
+them. The reference's results are made once and kept (build/grader-cache), so the
 suite's own build runs once per case for the whole class.
 
   check_class.py [OPTIONS] PROGRAM SUBMISSIONS          (make check-class)
@@ -21,6 +23,8 @@ import time
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cases  # noqa: E402
+import module_build  # noqa: E402
 import reports  # noqa: E402
 import sandbox  # noqa: E402
 
@@ -29,6 +33,28 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 FORWARDED = ["--cache", "--time-limit", "--memory-limit", "--process-limit", "--cpu-limit",
              "--file-size-limit", "--folder-limit", "--output-cap", "--folder-entries",
              "--max-timeouts"]
+
+
+def module_names(program):
+    """The names of the program's modules a learner may hand in (none without a build file)."""
+    try:
+        build = module_build.read_build(module_build.build_file(
+            os.path.join(cases.TOP, "build"), program))
+    except module_build.ModuleError:
+        return set()
+    return {os.path.basename(path) for path in module_build.replaceable(build, program)}
+
+
+def find_modules(entry, names):
+    """The files of one submission named after the program's modules (none: an empty list)."""
+    if os.path.isfile(entry):
+        return [entry] if os.path.basename(entry) in names else []
+    found = {}
+    for root, _, files in sorted(os.walk(entry)):
+        for name in sorted(files):
+            if name in names and name not in found:
+                found[name] = os.path.join(root, name)
+    return [found[name] for name in sorted(found)]
 
 
 def find_build(entry, program):
@@ -48,7 +74,8 @@ def find_build(entry, program):
 
 
 def grade(options, name, build, extra):
-    """Runs make check's grader on one build; answers its summary (or why it has none)."""
+    """Runs make check's grader on one build (a path, or a list of module files); answers its
+    summary (or why it has none)."""
     results = os.path.join(options.out, f"{name}.json")
     summary = os.path.join(options.out, f"{name}.summary.json")
     log = os.path.join(options.out, f"{name}.log")
@@ -56,8 +83,12 @@ def grade(options, name, build, extra):
                "--seed", str(options.seed), "--jobs", str(options.jobs),
                "--shrink", str(options.shrink),
                "--results-json", results, "--summary", summary,
-               "--failures", os.path.join(options.out, "failures", name)] + extra + \
-              [options.program, build]
+               "--failures", os.path.join(options.out, "failures", name)] + extra
+    if isinstance(build, list):
+        command += [word for module in build for word in ("--module", module)]
+        command += [options.program]
+    else:
+        command += [options.program, build]
     with open(log, "wb") as out:
         done = subprocess.run(command, stdout=out, stderr=subprocess.STDOUT)
     try:
@@ -97,16 +128,20 @@ def main():
         parser.error(f"{options.submissions} is not a folder")
     os.makedirs(options.out, exist_ok=True)
     entries = sorted(os.listdir(options.submissions))
+    names = module_names(options.program)
     rows, started = [], time.monotonic()
     for number, name in enumerate(entries, 1):
-        build = find_build(os.path.join(options.submissions, name), options.program)
+        entry = os.path.join(options.submissions, name)
+        build = find_build(entry, options.program)
+        modules = [os.path.abspath(path) for path in find_modules(entry, names)]
         shown = reports.visible_text(name)
-        if build is None:
+        if build is None and not modules:
             summary = {"score": 0.0, "max_score": 0.0, "golden_passed": 0, "golden_total": 0,
                        "generated_passed": 0, "generated_total": 0,
-                       "first_failure": "no executable build found"}
+                       "first_failure": "no executable build and no module of "
+                                        f"{options.program} found"}
         else:
-            summary = grade(options, name, os.path.abspath(build), extra)
+            summary = grade(options, name, os.path.abspath(build) if build else modules, extra)
         share = summary["score"] / summary["max_score"] if summary["max_score"] else 0.0
         rows.append([shown, f"{share:.4f}", f"{summary['golden_passed']}/{summary['golden_total']}",
                      f"{summary['generated_passed']}/{summary['generated_total']}",

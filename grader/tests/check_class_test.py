@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks make check-class's grader (grader/check_class.py) on a small class of BstBed builds: a
 right build given as a file, a right one in a folder beside other files, a wrong one (it drops
-the last line of its output), and an entry with no executable build. Each gets its results file
+the last line of its output), an entry with neither a build nor a module, the suite's own tree
+module handed in as a source file, and a module that does not compile. Each gets its results file
 and a summary row with its score, golden and generated counts and first failure; the reference
 runs once per generated case for the whole class (the cache holds one result per case); the
 progress lines come one per build. Then a build that hangs: after three time-outs in a row the
@@ -53,6 +54,12 @@ try:
     embedded(os.path.join(folder, "cy"), os.path.join(BIN, "BstBed"), "sed '$d'")
     with open(os.path.join(folder, "dan", "main.cpp"), "w") as source:
         source.write("int main() {}\n")
+    os.makedirs(os.path.join(folder, "eve", "src"))
+    shutil.copy2(os.path.join(TOP, "bst_bed", "BST_Utility.cpp"),
+                 os.path.join(folder, "eve", "src", "BST_Utility.cpp"))
+    os.makedirs(os.path.join(folder, "fay"))
+    with open(os.path.join(folder, "fay", "BST_Utility.cpp"), "w") as source:
+        source.write("#include \"BST_Utility.h\"\nint broken(\n")
     out, cache = os.path.join(scratch, "out"), os.path.join(scratch, "cache")
     done = subprocess.run([sys.executable, os.path.join(TOP, "grader", "check_class.py"),
                            "--random", str(RANDOM), "--seed", "5", "--out", out,
@@ -61,7 +68,8 @@ try:
     expect(done.returncode == 0, f"check_class.py ended with {done.returncode}: {done.stderr}")
     progress = [line for line in done.stdout.splitlines() if line.startswith("[")]
     expect([line.split(":")[0] for line in progress] ==
-           ["[1/4] ana", "[2/4] bea", "[3/4] cy", "[4/4] dan"], f"progress lines: {progress}")
+           ["[1/6] ana", "[2/6] bea", "[3/6] cy", "[4/6] dan", "[5/6] eve", "[6/6] fay"],
+           f"progress lines: {progress}")
     with open(os.path.join(out, "summary.csv"), newline="") as summary:
         rows = list(csv.reader(summary))
     expect(rows[0] == ["submission", "score", "golden passed", "generated passed",
@@ -74,7 +82,13 @@ try:
     expect(cy[1:3] == [f"0/{GOLDEN}", f"0/{RANDOM}"] and float(cy[0]) == 0.0,
            f"cy (drops its last line) scores {cy}")
     expect("standard output differs" in cy[3], f"cy's first failure: {cy[3]}")
-    expect(table.get("dan", [""])[-1] == "no executable build found", f"dan: {table.get('dan')}")
+    expect(table.get("dan", [""])[-1] == "no executable build and no module of BstBed found",
+           f"dan: {table.get('dan')}")
+    expect(table.get("eve") == ["1.0000"] + everything + [""], f"eve: {table.get('eve')}")
+    fay = table.get("fay", [""] * 4)
+    expect(float(fay[0]) == 0.0 and fay[1:3] == [f"0/{GOLDEN}", f"0/{RANDOM}"] and
+           "the module did not compile: " in fay[3] and "fay/BST_Utility.cpp:2: " in fay[3],
+           f"fay (does not compile): {fay}")
     for name in ("ana", "bea", "cy"):
         with open(os.path.join(out, f"{name}.json")) as results:
             loaded = json.load(results)
@@ -101,7 +115,7 @@ try:
                for line in lines), "no line on the cases not run after 3 time-outs")
     expect("0 passed, 20 failed" in lines, "the hanging build's 20 cases are not all failed")
     expect(took < 30, f"the hanging build took {took:.0f} s: the time-outs were waited for")
-    print(f"class of 4 graded; a hanging build's 20 cases failed in {took:.0f} s")
+    print(f"class of 6 graded; a hanging build's 20 cases failed in {took:.0f} s")
 finally:
     shutil.rmtree(scratch, ignore_errors=True)
 
