@@ -24,13 +24,19 @@
     "The records at two positions exchanged.",                                                     \
     "position first", "position second")                                                           \
   X(MOVE, "move", "moves (shifts)",                                                                \
-    "The record at one position copied to another (a shift); in a tree, the record of one node "   \
-    "copied into another.",                                                                        \
-    "position or key from", "position or key to")                                                  \
+    "The record at one position copied to another (a shift).",                                     \
+    "position from", "position to")                                                                \
+  X(REPLACE, "replace", "records replaced",                                                        \
+    "The record of one tree node copied into another (a removal's successor): the key copied, "    \
+    "then the key it replaces.",                                                                   \
+    "key from", "key to")                                                                          \
   X(PLACEMENT, "placement", "placements",                                                          \
-    "A record written at a place: a position of an array, a table, a heap or a list; in a tree, "  \
-    "where the new node hangs (root, leaf, or its parent's key).",                                 \
-    "position or key place", "key key")                                                            \
+    "A record written at a position of an array, a table, a heap or a list.",                      \
+    "position position", "key key")                                                                \
+  X(ATTACH, "attach", "nodes attached",                                                            \
+    "A new node linked into a tree: the key of its parent (none: the new node is the root), "      \
+    "then its own key.",                                                                           \
+    "key parent", "key key")                                                                       \
   X(UNDO, "undo", "undos",                                                                         \
     "A placement taken back: the position, then the key it held.",                                 \
     "position position", "key key")                                                                \
@@ -47,9 +53,12 @@
     "Storage grown or shrunk: the old and the new capacity.",                                      \
     "number oldCapacity", "number newCapacity")                                                    \
   X(PROBE, "probe", "probes",                                                                      \
-    "A bin of a hash table looked at for a key (the bin, then the key sought or carried), or the " \
-    "children of a heap's position for one that outranks a priority.",                             \
+    "A bin of a hash table looked at for a key: the bin, then the key sought or carried.",         \
     "position bin", "key key")                                                                     \
+  X(CHILDREN, "children", "children looked at",                                                    \
+    "The children of a heap's position looked at for one that outranks a priority: the "           \
+    "position, then the priority.",                                                                \
+    "position position", "key priority")                                                           \
   X(ROTATION, "rotation", "rotations",                                                             \
     "A rotation about a node: left or right, then the key of the node that moves down.",           \
     "word direction", "key key")                                                                   \

@@ -112,7 +112,7 @@ test("a blank inserted into the red-black tree is read from its colour in the dr
 });
 
 test("a red-black leaf goes to the side that leads to the tree the C++ reports next", async () => {
-  const sites = [["placement", "insertHelper"]];
+  const sites = [["attach", "insertHelper"]];
   for (const [letter, side] of [["A", "left"], ["Z", "right"]]) {
     const after =
         side === "left" ? "=M =B =" + letter + " =R . . . " : "=M =B . =" + letter + " =R . . ";
@@ -124,6 +124,18 @@ test("a red-black leaf goes to the side that leads to the tree the C++ reports n
     const tree = timeline.frame(Array.from(timeline.order).indexOf(0)).model.tree;
     assert.strictEqual((side === "left" ? tree.left : tree.right).key, letter);
   }
+});
+
+test("a red-black tree's first node, attached with no parent, is the root", async () => {
+  const sites = [["attach", "insert"], ["recolor", "insert"]];
+  const log =
+      bareRun(sites, ["state tree .", "mark 1 . =M", "mark 2 =M =black", "state tree =M =B . ."]);
+  const timeline =
+      await new Frames.Timeline(Beds.RbTreeBed, Buffer.alloc(0), [""], log).build(null);
+  assert.deepStrictEqual(timeline.problems, []);
+  const attached = timeline.frame(Array.from(timeline.order).indexOf(0));
+  assert.strictEqual(attached.model.tree.key, "M");
+  assert.strictEqual(attached.focus.note, "a red leaf M under root");
 });
 
 test(
