@@ -58,6 +58,7 @@ void stateDataToString(char* text, StateNodeType record) {
 
 StateNodeType* insert(StateNodeType* tree, StateNodeType record) {
   StateNodeType** link = &tree;
+  [[maybe_unused]] const StateNodeType* parent = nullptr;  // for the mark: the new node's parent
   while (*link != nullptr) {
     OBSERVE_COMPARISON(record.name, (*link)->name);
     const int difference = privateCompareStrings(record.name, (*link)->name);
@@ -66,10 +67,11 @@ StateNodeType* insert(StateNodeType* tree, StateNodeType record) {
       setStateNodeData(*link, record);
       return tree;
     }
+    parent = *link;
     link = difference < 0 ? &(*link)->leftChildPtr : &(*link)->rightChildPtr;
   }
   *link = initializeStateNodeFromNode(record);
-  OBSERVE_PLACEMENT(tree == *link ? "root" : "leaf", record.name);
+  OBSERVE_ATTACH(parent != nullptr ? parent->name : nullptr, record.name);
   return tree;
 }
 
@@ -117,7 +119,7 @@ static StateNodeType* privateRemoveNode(StateNodeType* node) {
   } else {
     successor = removeFromMin(node, node->rightChildPtr);
   }
-  OBSERVE_MOVE(successor->name, node->name);  // the successor's record replaces the node's
+  OBSERVE_REPLACE(successor->name, node->name);  // the successor's record replaces the node's
   setStateNodeData(node, *successor);
   delete successor;
   return node;

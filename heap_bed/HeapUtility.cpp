@@ -24,7 +24,7 @@ static void privatePrintRecord(const char* format, StudentDataType record) {
 
 // Returns the child of position to swap with, or -1 when no child outranks priority.
 static int privateChooseChild(const HeapType* heap, int position, int priority) {
-  OBSERVE_PROBE(position, priority);  // the children of position, against the record's priority
+  OBSERVE_CHILDREN(position, priority);  // the children of position, against the record's priority
   const int left = 2 * position + 1;
   const int right = 2 * position + 2;
   const bool leftQualifies = left < heap->size && heap->array[left].priority > priority;

@@ -8,76 +8,86 @@
 // the tests of the marks) records each mark with its source file, line and function
 // (Observe_Record.h), so a page can show every inner step of a run beside the line that took it.
 //
-// A mark's arguments are positions (integers), keys (names as C strings, or single letters as
-// char), or other values (numbers); each mark's comment says which. A driver reports the whole
-// structure at its printed steps with OBSERVE_STATE, so what is drawn from the marks can be checked
-// against what the structure really holds.
+// The marks are listed once, in Observe_Marks.h: each one's name in the log, its arguments and
+// their kinds (positions, keys, numbers, words), the counter the page adds it to and what it means.
+// The macros below are defined over that list: a mark the list lacks does not compile, nor one that
+// passes other than the arguments its entry lists; the page's table of the marks is written from
+// the same list (tools/web_marks.py). A driver reports the whole structure at its printed steps
+// with OBSERVE_STATE, so what is drawn from the marks can be checked against what the structure
+// really holds.
 #ifndef OBSERVE_OBSERVE_H_
 #define OBSERVE_OBSERVE_H_
+
+#include "Observe_Marks.h"
+
+// For each mark of Observe_Marks.h, its name in the log and how many arguments it takes:
+// observe_marks::COMPARISON_name, observe_marks::COMPARISON_arguments, and so on.
+#define OBSERVE_COUNT_ARGUMENTS(...) OBSERVE_COUNT_ARGUMENTS_(__VA_ARGS__, 4, 3, 2, 1, 0)
+#define OBSERVE_COUNT_ARGUMENTS_(first, second, third, fourth, count, ...) count
+#define OBSERVE_DECLARE_MARK(MARK, name, counter, meaning, ...)                 \
+  namespace observe_marks {                                                     \
+  inline constexpr const char* MARK##_name = name;                              \
+  inline constexpr int MARK##_arguments = OBSERVE_COUNT_ARGUMENTS(__VA_ARGS__); \
+  }
+OBSERVE_MARKS(OBSERVE_DECLARE_MARK)
+#undef OBSERVE_DECLARE_MARK
+
+// A mark's macro passes as many arguments as its entry lists: checked at compile time, in every
+// build, without evaluating them.
+template <int listed, int given>
+struct ObserveArgumentsListed {
+  static_assert(listed == given, "a mark takes the arguments its entry in Observe_Marks.h lists");
+};
+#define OBSERVE_CHECK_ARGUMENTS(MARK, ...)                              \
+  ((void)sizeof(ObserveArgumentsListed<observe_marks::MARK##_arguments, \
+                                       OBSERVE_COUNT_ARGUMENTS(__VA_ARGS__)>))
 
 #ifdef TESTBED_OBSERVE
 #include "Observe_Record.h"
 // One site per mark in the source: registered once, then each mark records the site and values.
-#define OBSERVE_MARK(operation, ...)                                                       \
-  do {                                                                                     \
-    static const int observeSite = observeSiteOf(operation, __FILE__, __LINE__, __func__); \
-    observeMark(observeSite, __VA_ARGS__);                                                 \
+#define OBSERVE_MARK(MARK, ...)                                                  \
+  do {                                                                           \
+    OBSERVE_CHECK_ARGUMENTS(MARK, __VA_ARGS__);                                  \
+    static const int observeSite =                                               \
+        observeSiteOf(observe_marks::MARK##_name, __FILE__, __LINE__, __func__); \
+    observeMark(observeSite, __VA_ARGS__);                                       \
   } while (false)
 #define OBSERVE_STATE(...) observeState(__VA_ARGS__)
 #else
-#define OBSERVE_MARK(operation, ...) ((void)0)
+#define OBSERVE_MARK(MARK, ...) OBSERVE_CHECK_ARGUMENTS(MARK, __VA_ARGS__)
 #define OBSERVE_STATE(...) ((void)0)
 #endif
 
-// Two records or keys compared: positions, or keys.
-#define OBSERVE_COMPARISON(first, second) OBSERVE_MARK("comparison", first, second)
-// The records at two positions exchanged.
-#define OBSERVE_SWAP(first, second) OBSERVE_MARK("swap", first, second)
-// The record at one position copied to another (a shift): from, to.
-#define OBSERVE_MOVE(from, to) OBSERVE_MARK("move", from, to)
-// A record written at a place: the place, then the key written there.
-#define OBSERVE_PLACEMENT(place, key) OBSERVE_MARK("placement", place, key)
-// A record taken out of a place: the place, then its key.
-#define OBSERVE_REMOVAL(place, key) OBSERVE_MARK("removal", place, key)
-// The records from low to high set aside in scratch storage, to be put back one by one.
-#define OBSERVE_SET_ASIDE(low, high) OBSERVE_MARK("set-aside", low, high)
-// A record set aside put back: its index among those set aside, then its new place.
-#define OBSERVE_RESTORE(index, place) OBSERVE_MARK("restore", index, place)
-// A placement taken back: the place, then the key it held.
-#define OBSERVE_UNDO(place, key) OBSERVE_MARK("undo", place, key)
-// A place tried for a key before it is taken or refused: the place, then the key.
-#define OBSERVE_TRY(place, key) OBSERVE_MARK("try", place, key)
-// The pivot chosen for a partition: its position and key.
-#define OBSERVE_PIVOT(position, key) OBSERVE_MARK("pivot", position, key)
-// A recursive call on a range of positions: low and high (or a depth and a key).
-#define OBSERVE_CALL(low, high) OBSERVE_MARK("call", low, high)
-// Storage grown or shrunk: the old and the new capacity.
-#define OBSERVE_RESIZE(oldCapacity, newCapacity) OBSERVE_MARK("resize", oldCapacity, newCapacity)
-// A bin or slot looked at: its index, and the key sought.
-#define OBSERVE_PROBE(bin, key) OBSERVE_MARK("probe", bin, key)
-// A rotation about a node: "left" or "right", then the key of the node that moves down.
-#define OBSERVE_ROTATION(direction, key) OBSERVE_MARK("rotation", direction, key)
-// A node given a colour: its key, then "red" or "black".
-#define OBSERVE_RECOLOR(key, color) OBSERVE_MARK("recolor", key, color)
-// Which case of an operation applies: a few words, then the key it concerns.
-#define OBSERVE_CASE(words, key) OBSERVE_MARK("case", words, key)
-// A node or item visited by a walk (a traversal, an iterator): its key or position.
-#define OBSERVE_VISIT(key) OBSERVE_MARK("visit", key)
-// A node copied into a new structure: its key.
-#define OBSERVE_COPY(key) OBSERVE_MARK("copy", key)
-// A link set: the key of the node it leaves, then the key it reaches (nullptr: no node).
-#define OBSERVE_LINK(from, to) OBSERVE_MARK("link", from, to)
-// A list or queue operation at one end: the key pushed, popped, enqueued or dequeued.
-#define OBSERVE_PUSH(key) OBSERVE_MARK("push", key)
-#define OBSERVE_POP(key) OBSERVE_MARK("pop", key)
-#define OBSERVE_ENQUEUE(key) OBSERVE_MARK("enqueue", key)
-#define OBSERVE_DEQUEUE(key) OBSERVE_MARK("dequeue", key)
-// An iterator moved to a position.
-#define OBSERVE_ITERATOR(position) OBSERVE_MARK("iterator", position)
-// A cell of a matrix taken in its turn: its row and column.
-#define OBSERVE_CELL(row, column) OBSERVE_MARK("cell", row, column)
-// A cell written or read back: its place in the order the cells were taken, and the value.
-#define OBSERVE_WRITE(place, value) OBSERVE_MARK("write", place, value)
-#define OBSERVE_READ(place, value) OBSERVE_MARK("read", place, value)
+// The marks, each with its entry's arguments (Observe_Marks.h says what each one means).
+#define OBSERVE_COMPARISON(first, second) OBSERVE_MARK(COMPARISON, first, second)
+#define OBSERVE_SWAP(first, second) OBSERVE_MARK(SWAP, first, second)
+#define OBSERVE_MOVE(from, to) OBSERVE_MARK(MOVE, from, to)
+#define OBSERVE_REPLACE(from, to) OBSERVE_MARK(REPLACE, from, to)
+#define OBSERVE_PLACEMENT(position, key) OBSERVE_MARK(PLACEMENT, position, key)
+#define OBSERVE_ATTACH(parent, key) OBSERVE_MARK(ATTACH, parent, key)
+#define OBSERVE_UNDO(position, key) OBSERVE_MARK(UNDO, position, key)
+#define OBSERVE_TRY(position, key) OBSERVE_MARK(TRY, position, key)
+#define OBSERVE_PIVOT(position, key) OBSERVE_MARK(PIVOT, position, key)
+#define OBSERVE_CALL(low, high) OBSERVE_MARK(CALL, low, high)
+#define OBSERVE_RESIZE(oldCapacity, newCapacity) OBSERVE_MARK(RESIZE, oldCapacity, newCapacity)
+#define OBSERVE_PROBE(bin, key) OBSERVE_MARK(PROBE, bin, key)
+#define OBSERVE_CHILDREN(position, priority) OBSERVE_MARK(CHILDREN, position, priority)
+#define OBSERVE_ROTATION(direction, key) OBSERVE_MARK(ROTATION, direction, key)
+#define OBSERVE_RECOLOR(key, color) OBSERVE_MARK(RECOLOR, key, color)
+#define OBSERVE_CASE(words, subject) OBSERVE_MARK(CASE, words, subject)
+#define OBSERVE_VISIT(key) OBSERVE_MARK(VISIT, key)
+#define OBSERVE_COPY(key) OBSERVE_MARK(COPY, key)
+#define OBSERVE_LINK(from, to) OBSERVE_MARK(LINK, from, to)
+#define OBSERVE_PUSH(key) OBSERVE_MARK(PUSH, key)
+#define OBSERVE_POP(position) OBSERVE_MARK(POP, position)
+#define OBSERVE_ENQUEUE(key) OBSERVE_MARK(ENQUEUE, key)
+#define OBSERVE_DEQUEUE(position) OBSERVE_MARK(DEQUEUE, position)
+#define OBSERVE_ITERATOR(position) OBSERVE_MARK(ITERATOR, position)
+#define OBSERVE_WRITE(place, value) OBSERVE_MARK(WRITE, place, value)
+#define OBSERVE_READ(place, value) OBSERVE_MARK(READ, place, value)
+#define OBSERVE_REMOVAL(position, key) OBSERVE_MARK(REMOVAL, position, key)
+#define OBSERVE_CELL(row, column) OBSERVE_MARK(CELL, row, column)
+#define OBSERVE_SET_ASIDE(low, high) OBSERVE_MARK(SET_ASIDE, low, high)
+#define OBSERVE_RESTORE(index, position) OBSERVE_MARK(RESTORE, index, position)
 
 #endif  // OBSERVE_OBSERVE_H_

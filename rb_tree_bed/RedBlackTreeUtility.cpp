@@ -27,7 +27,7 @@ RedBlackNodeType* insert(RedBlackNodeType* tree, char letter) {
   if (tree == nullptr) {
     std::printf("\nInserting %c and resolving\n", letter);
     std::printf("   - Root color set to black\n");
-    OBSERVE_PLACEMENT("root", letter);
+    OBSERVE_ATTACH(nullptr, letter);
     OBSERVE_RECOLOR(letter, "black");
     return createNodeFromData(letter, BLACK_COLOR);
   }
@@ -57,7 +57,7 @@ RedBlackNodeType* insertHelper(RedBlackNodeType* node, char letter) {
   }
   *link = createNodeFromData(letter, RED_COLOR);
   (*link)->parentPtr = node;
-  OBSERVE_PLACEMENT(node->letter, letter);  // a red leaf under node
+  OBSERVE_ATTACH(node->letter, letter);  // a red leaf under node
   return *link;
 }
 

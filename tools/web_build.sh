@@ -5,8 +5,8 @@
 #
 #   tools/web_build.sh            (what `make web` runs)
 #
-# The modules' observation marks are recorded (TESTBED_OBSERVE), and the sources they name are
-# written beside the page as sources.js.
+# The modules' observation marks are recorded (TESTBED_OBSERVE), the sources they name are written
+# beside the page as sources.js, and the table of the marks as marks.js (tools/web_marks.py).
 #
 # Each program becomes one self-contained JavaScript module (WebAssembly inlined) whose factory,
 # createTestBed, runs the program's main once per instance; the page starts a fresh worker and a
@@ -55,6 +55,9 @@ cp "$out"/cmake/bin/*Explore.js "$site/programs/"
 cp -R "$top/data/." "$site/data/"
 python3 "$top/tools/web_sample_data.py" "$top/data" >"$site/sample-data.js"
 python3 "$top/tools/web_sources.py" "$top" >"$site/sources.js"
+# The table of the marks, from their one list in the C++ (observe/Observe_Marks.h): written afresh
+# over the checked-in copy, so the page knows the marks the modules were built with.
+python3 "$top/tools/web_marks.py" "$top" >"$site/marks.js"
 # The table of the programs and their sample runs, for the page: the module's PROGRAMS_TABLE.
 programs_as_js | sed 's/^var PROGRAMS_TABLE = /export const PROGRAMS_TABLE = /' >"$site/programs.js"
 grep -q '^export const PROGRAMS_TABLE = ' "$site/programs.js"

@@ -29,6 +29,18 @@ function Timeline(bed, bytes, lines, log) {
   this.problems = [];
   this.operations =
       log ? log.sites.map((s) => (s ? Trace.OPERATIONS.indexOf(s.operation) : -1)) : [];
+  // A mark that the list of marks lacks has no counter: the page says so, naming it and its place
+  // in the source, rather than leave it out of the counts unremarked.
+  for (const site of log ? log.sites : []) {
+    if (site && this.operations[site.id] < 0) {
+      this.problems.push({
+        step: -1,
+        state: -1,
+        text: "A mark the page does not know, \"" + site.operation + "\" (" + site.file +
+            ", line " + site.line + "), is shown but not counted"
+      });
+    }
+  }
   // frames: >= 0 a mark, < 0 the printed step -(value + 1); in the order of the output.
   const order = new Int32Array(this.marks + this.steps.length);
   // A printed step ends where the text of its last line ends (a blank last line is printed by

@@ -2,13 +2,11 @@
 // its printed trace, and the helpers that cut a trace into printed steps. Runs in the page, in the
 // run's worker (the log is parsed there) and under node.
 
-// What the log's marks can be, in the order the counters list them.
-const OPERATIONS = [
-  "comparison", "swap",   "move",    "placement", "undo",      "try",     "pivot",
-  "call",       "resize", "probe",   "rotation",  "recolor",   "case",    "visit",
-  "copy",       "link",   "push",    "pop",       "enqueue",   "dequeue", "iterator",
-  "write",      "read",   "removal", "cell",      "set-aside", "restore"
-];
+import {MARKS} from "./marks.js";
+
+// What the log's marks can be, in the order the counters list them: the marks of
+// observe/Observe_Marks.h, as tools/web_marks.py writes them into marks.js.
+const OPERATIONS = MARKS.map((mark) => mark.name);
 
 // A name as the log writes it: "=" then the bytes, with '%', blanks, control bytes and bytes above
 // 126 as %XX; the bytes are read as UTF-8.
@@ -259,6 +257,7 @@ function changedStates(states, kinds) {
 const Trace = {
   changedStates: changedStates,
   OPERATIONS: OPERATIONS,
+  MARKS: MARKS,
   decodeName: decodeName,
   parseLog: parseLog,
   markValues: markValues,

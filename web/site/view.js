@@ -12,35 +12,8 @@ import Trace from "./trace.js";
 import Zoom from "./zoom.js";
 import {applyView} from "./zoom_ui.js";
 
-const COUNTER_NAMES = {
-  comparison: "comparisons",
-  swap: "swaps",
-  move: "moves (shifts)",
-  placement: "placements",
-  undo: "undos",
-  try: "tries",
-  pivot: "pivots",
-  call: "recursive calls",
-  resize: "resizes",
-  probe: "probes",
-  rotation: "rotations",
-  recolor: "recolourings",
-  case: "cases",
-  visit: "visits",
-  copy: "copies",
-  link: "links",
-  push: "pushes",
-  pop: "pops",
-  enqueue: "enqueues",
-  dequeue: "dequeues",
-  iterator: "iterator moves",
-  write: "cells written",
-  read: "cells read",
-  removal: "removals",
-  cell: "cells taken",
-  "set-aside": "runs set aside",
-  restore: "records put back"
-};
+// Each operation's counter, and what its mark means (observe/Observe_Marks.h, through marks.js).
+const COUNTERS = new Map(Trace.MARKS.map((mark) => [mark.name, mark]));
 
 // Shows the trace, one element a line, and builds the run's frames (in slices, the page staying
 // responsive), then shows the first.
@@ -288,7 +261,9 @@ export function counterRows(frame, shown) {
     row.dataset.operation = op;
     const name = document.createElement("th");
     name.scope = "row";
-    name.textContent = COUNTER_NAMES[op] || op;
+    const mark = COUNTERS.get(op);
+    name.textContent = mark.counter;
+    name.title = mark.meaning;
     const since = document.createElement("td");
     since.className = "since";
     since.textContent = frame.sinceStep[i];

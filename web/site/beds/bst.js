@@ -38,17 +38,26 @@ function fromState(state) {
 }
 
 // BstBed's marks name the nodes each operation compares, visits and copies, and the case of a
-// removal; the tree they change is the next state the C++ reports (where a new leaf hangs is not
-// in the marks). A record moved into a node (a removal's successor) renames the node at once.
+// removal; the tree they change is the next state the C++ reports (a new node's attach names its
+// parent, not the side it hangs on). A record copied into a node (a removal's successor, a
+// replace) renames the node at once.
 function apply(model, op, v) {
+  if (op === "attach") {
+    // Said as a placement at the root or at a leaf, as the notes have always said it.
+    return {
+      keys: [String(v[1])],
+      note: "placement: " + (v[0] === null ? "root" : "leaf") + ", " + v[1]
+    };
+  }
   const keys = v.filter((x) => typeof x === "string");
-  if (op === "move") {
+  if (op === "replace") {
     const e = Trees.locate(model.tree, String(v[1]));
     if (e) e.node.key = String(v[0]);
   }
+  const word = op === "replace" ? "move" : op;
   return {
     keys: keys,
-    note: op + (v.length ? ": " + v.map((x) => (x === null ? "none" : x)).join(", ") : "")
+    note: word + (v.length ? ": " + v.map((x) => (x === null ? "none" : x)).join(", ") : "")
   };
 }
 

@@ -73,9 +73,12 @@ function apply(model, op, v) {
       model.held = held ? null : a[v[0]];
       return {positions: [v[0]], note: "place priority " + v[1] + " at " + v[0]};
     }
+    case "children":
+      // The position whose children are looked at (the note words it as a probe, as it always has).
+      return {positions: [v[0]], note: "probe " + v.join(", ")};
     default:
       return {
-        positions: v.slice(0, op === "probe" ? 1 : 2).filter((x) => typeof x === "number"),
+        positions: v.slice(0, 2).filter((x) => typeof x === "number"),
         note: op + " " + v.join(", ")
       };
   }

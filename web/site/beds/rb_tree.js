@@ -103,23 +103,22 @@ const COLOR = {
   B: "B"
 };
 
-// A new red leaf: at the root ("root"), or under the node the mark names, on its only free side;
-// with both sides free, on the side `choice` picks (0 left, 1 right): the frames try both and keep
-// the one that leads to the tree the C++ draws or reports next (the mark does not say).
+// A new red leaf (an attach): at the root (no parent), or under the node the mark names, on its
+// only free side; with both sides free, on the side `choice` picks (0 left, 1 right): the frames
+// try both and keep the one that leads to the tree the C++ draws or reports next (the mark does not
+// say).
 function freeSides(model, parent) {
   const e = Trees.locate(model.tree, parent);
   return e ? ["left", "right"].filter((s) => !e.node[s]) : [];
 }
 
 function choices(model, op, v) {
-  return op === "placement" && v[0] !== "root" ?
-      Math.max(1, freeSides(model, String(v[0])).length) :
-      1;
+  return op === "attach" && v[0] !== null ? Math.max(1, freeSides(model, String(v[0])).length) : 1;
 }
 
 function placeLeaf(model, parent, letter, choice) {
   const leaf = {key: letter, color: "R", left: null, right: null};
-  if (parent === "root") {
+  if (parent === null) {
     model.tree = leaf;
     return "";
   }
@@ -142,11 +141,12 @@ function apply(model, op, v, choice) {
       if (e) e.node.color = COLOR[v[1]] || String(v[1]);
       return {keys: [String(v[0])], note: v[0] + " turns " + v[1]};
     }
-    case "placement": {
-      const problem = placeLeaf(model, String(v[0]), String(v[1]), choice);
+    case "attach": {
+      const root = v[0] === null;
+      const problem = placeLeaf(model, root ? null : String(v[0]), String(v[1]), choice);
       return {
-        keys: v[0] === "root" ? [String(v[1])] : [String(v[0]), String(v[1])],
-        note: "a red leaf " + v[1] + " under " + v[0] + problem
+        keys: root ? [String(v[1])] : [String(v[0]), String(v[1])],
+        note: "a red leaf " + v[1] + " under " + (root ? "root" : v[0]) + problem
       };
     }
     case "comparison":

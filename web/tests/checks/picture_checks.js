@@ -369,7 +369,7 @@ function sortFrames() {
 function markedPositions(frame) {
   if (["swap", "move", "comparison"].includes(frame.operation))
     return frame.values.filter((v) => typeof v === "number");
-  if (["placement", "probe", "removal", "try", "undo"].includes(frame.operation) &&
+  if (["placement", "probe", "children", "removal", "try", "undo"].includes(frame.operation) &&
       typeof frame.values[0] === "number") {
     return [frame.values[0]];
   }

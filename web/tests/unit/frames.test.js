@@ -112,7 +112,7 @@ test("a blank inserted into the red-black tree is read from its colour in the dr
 });
 
 test("a red-black leaf goes to the side that leads to the tree the C++ reports next", async () => {
-  const sites = [["placement", "insertHelper"]];
+  const sites = [["attach", "insertHelper"]];
   for (const [letter, side] of [["A", "left"], ["Z", "right"]]) {
     const after =
         side === "left" ? "=M =B =" + letter + " =R . . . " : "=M =B . =" + letter + " =R . . ";
@@ -124,6 +124,18 @@ test("a red-black leaf goes to the side that leads to the tree the C++ reports n
     const tree = timeline.frame(Array.from(timeline.order).indexOf(0)).model.tree;
     assert.strictEqual((side === "left" ? tree.left : tree.right).key, letter);
   }
+});
+
+test("a red-black tree's first node, attached with no parent, is the root", async () => {
+  const sites = [["attach", "insert"], ["recolor", "insert"]];
+  const log =
+      bareRun(sites, ["state tree .", "mark 1 . =M", "mark 2 =M =black", "state tree =M =B . ."]);
+  const timeline =
+      await new Frames.Timeline(Beds.RbTreeBed, Buffer.alloc(0), [""], log).build(null);
+  assert.deepStrictEqual(timeline.problems, []);
+  const attached = timeline.frame(Array.from(timeline.order).indexOf(0));
+  assert.strictEqual(attached.model.tree.key, "M");
+  assert.strictEqual(attached.focus.note, "a red leaf M under root");
 });
 
 test(
@@ -298,4 +310,25 @@ test(
       }
       // The second table's counts since the first: the marks at the first's end and after it.
       assert.strictEqual(timeline.frame(4).sinceStep[comparison], 2);
+    });
+
+test(
+    "a mark the page does not know is named in the problems, and counted as no operation",
+    async () => {
+      // A swap, then a mark whose operation the list of marks lacks (a module built against a newer
+      // list than the page's), between two heaps the swap explains.
+      const sites = [["swap", "swapElements"], ["twirl", "spinAround"]];
+      const log = bareRun(
+          sites, ["state heap 9 =a 7 =b", "mark 1 0 1", "mark 2 0 1", "state heap 7 =b 9 =a"]);
+      const timeline =
+          await new Frames.Timeline(Beds.HeapBed, Buffer.alloc(0), [""], log).build(null);
+      assert.deepStrictEqual(timeline.problems.map((p) => p.text), [
+        "A mark the page does not know, \"twirl\" (x/y.cpp, line 11), is shown but not counted"
+      ]);
+      const end = timeline.frame(timeline.length() - 1);
+      const swap = Trace.OPERATIONS.indexOf("swap");
+      assert.strictEqual(end.counts[swap], 1);
+      assert.strictEqual(end.counts.reduce((a, b) => a + b, 0), 1);
+      // Still a step of its own, under its name.
+      assert.strictEqual(timeline.frame(Array.from(timeline.order).indexOf(1)).title, "twirl 0, 1");
     });

@@ -1,0 +1,36 @@
+// Written by tools/web_marks.py from observe/Observe_Marks.h, the one list of the marks:
+// change that list and run `python3 tools/web_marks.py > web/site/marks.js`.
+// clang-format off
+export const MARKS = [
+  {"name": "comparison", "macro": "OBSERVE_COMPARISON", "counter": "comparisons", "meaning": "Two records or keys compared.", "arguments": [{"kind": "position or key", "name": "first"}, {"kind": "position or key", "name": "second"}]},
+  {"name": "swap", "macro": "OBSERVE_SWAP", "counter": "swaps", "meaning": "The records at two positions exchanged.", "arguments": [{"kind": "position", "name": "first"}, {"kind": "position", "name": "second"}]},
+  {"name": "move", "macro": "OBSERVE_MOVE", "counter": "moves (shifts)", "meaning": "The record at one position copied to another (a shift).", "arguments": [{"kind": "position", "name": "from"}, {"kind": "position", "name": "to"}]},
+  {"name": "replace", "macro": "OBSERVE_REPLACE", "counter": "records replaced", "meaning": "The record of one tree node copied into another (a removal's successor): the key copied, then the key it replaces.", "arguments": [{"kind": "key", "name": "from"}, {"kind": "key", "name": "to"}]},
+  {"name": "placement", "macro": "OBSERVE_PLACEMENT", "counter": "placements", "meaning": "A record written at a position of an array, a table, a heap or a list.", "arguments": [{"kind": "position", "name": "position"}, {"kind": "key", "name": "key"}]},
+  {"name": "attach", "macro": "OBSERVE_ATTACH", "counter": "nodes attached", "meaning": "A new node linked into a tree: the key of its parent (none: the new node is the root), then its own key.", "arguments": [{"kind": "key", "name": "parent"}, {"kind": "key", "name": "key"}]},
+  {"name": "undo", "macro": "OBSERVE_UNDO", "counter": "undos", "meaning": "A placement taken back: the position, then the key it held.", "arguments": [{"kind": "position", "name": "position"}, {"kind": "key", "name": "key"}]},
+  {"name": "try", "macro": "OBSERVE_TRY", "counter": "tries", "meaning": "A position tried for a key before it is taken or refused.", "arguments": [{"kind": "position", "name": "position"}, {"kind": "key", "name": "key"}]},
+  {"name": "pivot", "macro": "OBSERVE_PIVOT", "counter": "pivots", "meaning": "The pivot chosen for a partition: its position and key.", "arguments": [{"kind": "position", "name": "position"}, {"kind": "key", "name": "key"}]},
+  {"name": "call", "macro": "OBSERVE_CALL", "counter": "recursive calls", "meaning": "A recursive call on a range of positions, low to high.", "arguments": [{"kind": "position", "name": "low"}, {"kind": "position", "name": "high"}]},
+  {"name": "resize", "macro": "OBSERVE_RESIZE", "counter": "resizes", "meaning": "Storage grown or shrunk: the old and the new capacity.", "arguments": [{"kind": "number", "name": "oldCapacity"}, {"kind": "number", "name": "newCapacity"}]},
+  {"name": "probe", "macro": "OBSERVE_PROBE", "counter": "probes", "meaning": "A bin of a hash table looked at for a key: the bin, then the key sought or carried.", "arguments": [{"kind": "position", "name": "bin"}, {"kind": "key", "name": "key"}]},
+  {"name": "children", "macro": "OBSERVE_CHILDREN", "counter": "children looked at", "meaning": "The children of a heap's position looked at for one that outranks a priority: the position, then the priority.", "arguments": [{"kind": "position", "name": "position"}, {"kind": "key", "name": "priority"}]},
+  {"name": "rotation", "macro": "OBSERVE_ROTATION", "counter": "rotations", "meaning": "A rotation about a node: left or right, then the key of the node that moves down.", "arguments": [{"kind": "word", "name": "direction"}, {"kind": "key", "name": "key"}]},
+  {"name": "recolor", "macro": "OBSERVE_RECOLOR", "counter": "recolourings", "meaning": "A node given a colour: its key, then red or black.", "arguments": [{"kind": "key", "name": "key"}, {"kind": "word", "name": "color"}]},
+  {"name": "case", "macro": "OBSERVE_CASE", "counter": "cases", "meaning": "Which case of an operation applies: a few words, then the key or the position it concerns.", "arguments": [{"kind": "word", "name": "words"}, {"kind": "position or key", "name": "subject"}]},
+  {"name": "visit", "macro": "OBSERVE_VISIT", "counter": "visits", "meaning": "A node or item visited by a walk (a traversal, a search along a list): its key.", "arguments": [{"kind": "key", "name": "key"}]},
+  {"name": "copy", "macro": "OBSERVE_COPY", "counter": "copies", "meaning": "A node copied into a new structure: its key.", "arguments": [{"kind": "key", "name": "key"}]},
+  {"name": "link", "macro": "OBSERVE_LINK", "counter": "links", "meaning": "A link set: the key of the node it leaves, then the key it reaches (none: no node).", "arguments": [{"kind": "key", "name": "from"}, {"kind": "key", "name": "to"}]},
+  {"name": "push", "macro": "OBSERVE_PUSH", "counter": "pushes", "meaning": "A key pushed on a stack.", "arguments": [{"kind": "key", "name": "key"}]},
+  {"name": "pop", "macro": "OBSERVE_POP", "counter": "pops", "meaning": "The top of a stack popped: its position.", "arguments": [{"kind": "position", "name": "position"}]},
+  {"name": "enqueue", "macro": "OBSERVE_ENQUEUE", "counter": "enqueues", "meaning": "A key put at the back of a queue.", "arguments": [{"kind": "key", "name": "key"}]},
+  {"name": "dequeue", "macro": "OBSERVE_DEQUEUE", "counter": "dequeues", "meaning": "The front of a queue taken: its position.", "arguments": [{"kind": "position", "name": "position"}]},
+  {"name": "iterator", "macro": "OBSERVE_ITERATOR", "counter": "iterator moves", "meaning": "An iterator moved to a position.", "arguments": [{"kind": "position", "name": "position"}]},
+  {"name": "write", "macro": "OBSERVE_WRITE", "counter": "cells written", "meaning": "A cell written: its place in the order the cells were taken, then its value (a character's code).", "arguments": [{"kind": "position", "name": "place"}, {"kind": "number", "name": "value"}]},
+  {"name": "read", "macro": "OBSERVE_READ", "counter": "cells read", "meaning": "A cell read back: its place in the order the cells were taken, then its value (a character's code).", "arguments": [{"kind": "position", "name": "place"}, {"kind": "number", "name": "value"}]},
+  {"name": "removal", "macro": "OBSERVE_REMOVAL", "counter": "removals", "meaning": "A record taken out of a position: the position, then its key.", "arguments": [{"kind": "position", "name": "position"}, {"kind": "key", "name": "key"}]},
+  {"name": "cell", "macro": "OBSERVE_CELL", "counter": "cells taken", "meaning": "A cell of a matrix taken in its turn: its row and column.", "arguments": [{"kind": "position", "name": "row"}, {"kind": "position", "name": "column"}]},
+  {"name": "set-aside", "macro": "OBSERVE_SET_ASIDE", "counter": "runs set aside", "meaning": "The records from low to high set aside in scratch storage, to be put back one by one.", "arguments": [{"kind": "position", "name": "low"}, {"kind": "position", "name": "high"}]},
+  {"name": "restore", "macro": "OBSERVE_RESTORE", "counter": "records put back", "meaning": "A record set aside put back: its index among those set aside, then its new position.", "arguments": [{"kind": "position", "name": "index"}, {"kind": "position", "name": "position"}]},
+];
+// clang-format on
