@@ -16,10 +16,11 @@ precision, and some one ulp beside one, so that a build rounding halves the wron
 even, as printf does) shows it.
 """
 
-import importlib.util
 import math
 import os
 import random
+import runpy
+import types
 
 import cases
 
@@ -260,10 +261,7 @@ def load_part(folder):
     generate(rng, case) fills a case in (and whose LARGE and FAMILY, where it sets them, say that
     its cases have no large family, and the one family they all have)."""
     path = os.path.join(TOP, folder, "tests", "case_generator.py")
-    spec = importlib.util.spec_from_file_location(f"case_generator_{folder}", path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    return types.SimpleNamespace(**runpy.run_path(path, run_name=f"case_generator_{folder}"))
 
 
 def _load_parts():
