@@ -28,6 +28,11 @@ def golden_folder(program):
     return os.path.join(TOP, read_programs()[program]["folder"], "tests", "golden")
 
 
+def case_folder(program, name):
+    """A case named on a command line: a path (a kept failing case), or a golden case's name."""
+    return name if os.sep in name else os.path.join(golden_folder(program), name)
+
+
 def _read(path, mode="rb"):
     with open(path, mode) as source:
         return source.read()

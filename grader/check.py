@@ -99,23 +99,6 @@ def parse_options(argv):
     return options
 
 
-def make_runner(options, limits):
-    """The sandbox, or (with --trusted, where none can be had) runs without one."""
-    try:
-        runner = sandbox.Sandbox(os.path.join(options.cache, "stage"), limits)
-        runner.probe()
-        return runner
-    except sandbox.SandboxError as reason:
-        if not options.trusted:
-            print(f"check_program.sh: no sandbox for the submitted build: {reason}\n"
-                  "  A submitted build runs only in a sandbox. For a build you trust, "
-                  "TRUSTED=1 (--trusted) runs it without one.", file=sys.stderr)
-            sys.exit(2)
-        print(f"check_program.sh: no sandbox ({reason}); the build is trusted, so it runs "
-              "without one", file=sys.stderr)
-        return sandbox.PlainRunner(limits)
-
-
 # --- Running many cases -------------------------------------------------------------------------
 
 def run_in_order(items, work, jobs, take):
@@ -448,7 +431,7 @@ def golden_cases(options):
     folder = cases.golden_folder(options.program)
     chosen = []
     for name in options.cases:
-        path = name if os.sep in name else os.path.join(folder, name)
+        path = cases.case_folder(options.program, name)
         if not os.path.isdir(path):
             print(f"check_program.sh: {options.program} has no case {name}", file=sys.stderr)
             sys.exit(2)
@@ -500,23 +483,16 @@ def compile_module(grading, build, replaced):
     for suite, given in sorted(replaced.items()):
         print(f"Compiling {options.program} with {given} in place of "
               f"{os.path.relpath(suite, TOP)}", flush=True)
-    runner = None
-    if isinstance(grading.runner, sandbox.Sandbox):
-        runner = sandbox.Sandbox(os.path.join(options.cache, "stage"),
-                                 sandbox.Limits(**module_build.COMPILE_LIMITS))
     began = time.monotonic()
-    executable, errors = module_build.compile_program(
-        runner, build, options.program, replaced,
-        lambda kind: sandbox.limit_message(kind, runner.limits))
+    executable, errors = module_build.compile_program(grading.runner, options.cache, build,
+                                                      options.program, replaced)
     if errors:
         print(f"{options.program} did not compile with the given module:", flush=True)
         for line in errors:
             print("      " + line)
         return errors
-    options.executable = os.path.join(grading.scratch, options.program)
-    with open(options.executable, "wb") as out:
-        out.write(executable)
-    os.chmod(options.executable, 0o755)
+    options.executable = module_build.save_executable(
+        executable, os.path.join(grading.scratch, options.program))
     print(f"compiled in {time.monotonic() - began:.1f} s\n", flush=True)
     return None
 
@@ -565,9 +541,8 @@ def main(argv=None):
     options.reference = os.path.abspath(options.reference or
                                         os.path.join(TOP, "build", "bin", options.program))
     if options.module:
-        try:  # the build file of the reference's build folder: <build>/bin/PROGRAM
-            build = module_build.read_build(module_build.build_file(
-                os.path.dirname(os.path.dirname(options.reference)), options.program))
+        try:
+            build = module_build.read_reference_build(options.reference, options.program)
             replaced = module_build.plan(build, options.program, options.module)
         except module_build.ModuleError as reason:
             print(f"check_program.sh: {reason}", file=sys.stderr)
@@ -585,7 +560,8 @@ def main(argv=None):
     cases.SETUP_CACHE = os.path.join(options.cache, "golden-inputs")
     golden = golden_cases(options)   # read whole before any submitted build runs
     before = fingerprints(options)
-    grading = Grading(options, limits, make_runner(options, limits))
+    grading = Grading(options, limits, sandbox.make_runner(options.cache, limits, options.trusted,
+                                                           "check_program.sh"))
     have_reference = os.access(options.reference, os.X_OK)
     if options.random and not have_reference:
         print(f"check_program.sh: the reference build {options.reference} is not an executable "

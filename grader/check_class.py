@@ -38,8 +38,8 @@ FORWARDED = ["--cache", "--time-limit", "--memory-limit", "--process-limit", "--
 def module_names(program):
     """The names of the program's modules a learner may hand in (none without a build file)."""
     try:
-        build = module_build.read_build(module_build.build_file(
-            os.path.join(cases.TOP, "build"), program))
+        build = module_build.read_reference_build(os.path.join(cases.TOP, "build", "bin", program),
+                                                  program)
     except module_build.ModuleError:
         return set()
     return {os.path.basename(path) for path in module_build.replaceable(build, program)}

@@ -17,6 +17,7 @@ import tempfile
 
 import cases
 import reports
+import sandbox
 
 TOP = cases.TOP
 SOURCES = "src"  # where the sources go in the sandbox's case folder
@@ -37,6 +38,12 @@ class ModuleError(Exception):
 def build_file(build_dir, program, observed=False):
     """The build file of a program; observed: the one that records the observation marks."""
     return os.path.join(build_dir, "grader", f"{program}{'.observed' if observed else ''}.build")
+
+
+def read_reference_build(reference, program, observed=False):
+    """The build file written beside the suite's build of the program (<build>/bin/PROGRAM):
+    <build>/grader/PROGRAM[.observed].build, read."""
+    return read_build(build_file(os.path.dirname(os.path.dirname(reference)), program, observed))
 
 
 def read_build(path):
@@ -150,13 +157,15 @@ def first_errors(stderr, replaced, case="/case"):
     return [reports.visible_text(line) for line in found]
 
 
-def compile_program(runner, build, program, replaced, limits_message):
-    """Compiles the program in the sandbox runner (None: a trusted module, with no sandbox to be
-    had, compiled in a private folder); answers (executable bytes, None) or (None, the first
-    errors)."""
+def compile_program(grading_runner, cache, build, program, replaced):
+    """Compiles the program in a sandbox of its own, with the compile's limits, when the grading
+    runs in one (grading_runner a sandbox.Sandbox; cache holds the stage); else (a trusted module
+    with no sandbox to be had) in a private folder. Answers (executable bytes, None) or (None, the
+    first errors)."""
     compiler = os.path.realpath(build["compiler"])
-    if runner is None:
+    if not isinstance(grading_runner, sandbox.Sandbox):
         return _compile_plain(build, program, replaced, compiler)
+    runner = sandbox.Sandbox(os.path.join(cache, "stage"), sandbox.Limits(**COMPILE_LIMITS))
     if not compiler.startswith(SANDBOX_SYSTEM):
         raise ModuleError(f"the suite's compiler {compiler} is outside /usr: the sandbox that "
                           "compiles a module holds only the system's folders")
@@ -166,10 +175,18 @@ def compile_program(runner, build, program, replaced, limits_message):
     if result["status"] == 0 and isinstance(executable, bytes) and not result["limits"]:
         return executable, None
     errors = first_errors(result["stderr"], replaced)
-    errors += [limits_message(kind) for kind in result["limits"]]
+    errors += [sandbox.limit_message(kind, runner.limits) for kind in result["limits"]]
     if result.get("error"):
         errors.append("the sandbox: " + reports.visible_text(result["error"]))
     return None, errors or [f"the compiler ended with status {result['status']}"]
+
+
+def save_executable(code, path):
+    """Writes a compiled program where it can be run; answers the path."""
+    with open(path, "wb") as out:
+        out.write(code)
+    os.chmod(path, 0o755)
+    return path
 
 
 def _compile_plain(build, program, replaced, compiler):

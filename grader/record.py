@@ -101,10 +101,9 @@ class ObservedBuilds:
     def _compile(self, replaced, number):
         """The program compiled with the marks recorded; None (and why) when it cannot be."""
         options = self.options
-        build_dir = os.path.dirname(os.path.dirname(options.reference))
         try:
-            build = module_build.read_build(module_build.build_file(build_dir, options.program,
-                                                                    observed=True))
+            build = module_build.read_reference_build(options.reference, options.program,
+                                                      observed=True)
         except module_build.ModuleError as reason:
             return None, str(reason)
         # The suite's own observed build is kept in the cache, by the hash of all it is made of.
@@ -117,22 +116,15 @@ class ObservedBuilds:
                                 f"{options.program}-{digest.hexdigest()[:24]}")
             if os.access(kept, os.X_OK):
                 return kept, None
-        runner = None
-        if isinstance(self.runner, sandbox.Sandbox):
-            runner = sandbox.Sandbox(os.path.join(options.cache, "stage"),
-                                     sandbox.Limits(**module_build.COMPILE_LIMITS))
         try:
-            code, errors = module_build.compile_program(
-                runner, build, options.program, replaced,
-                lambda kind: sandbox.limit_message(kind, runner.limits))
+            code, errors = module_build.compile_program(self.runner, options.cache, build,
+                                                        options.program, replaced)
         except module_build.ModuleError as reason:
             return None, str(reason)
         if errors:
             return None, "; ".join(errors)
-        path = os.path.join(self.scratch, f"{options.program}.observed{number}")
-        with open(path, "wb") as out:
-            out.write(code)
-        os.chmod(path, 0o755)
+        path = module_build.save_executable(
+            code, os.path.join(self.scratch, f"{options.program}.observed{number}"))
         if kept:
             try:
                 os.makedirs(os.path.dirname(kept), exist_ok=True)
@@ -176,31 +168,20 @@ def main(argv=None):
         parser.error("--module or --bin, not both")
     options.reference = os.path.abspath(options.reference or os.path.join(
         cases.TOP, "build", "bin", options.program))
-    folder = options.case if os.sep in options.case else \
-        os.path.join(cases.golden_folder(options.program), options.case)
+    folder = cases.case_folder(options.program, options.case)
     if not os.path.isdir(folder):
         print(f"record.py: no case folder {folder}", file=sys.stderr)
         return 2
     case = cases.load_golden(folder)
-    limits = sandbox.Limits()
-    try:
-        runner = sandbox.Sandbox(os.path.join(options.cache, "stage"), limits)
-        runner.probe()
-    except sandbox.SandboxError as reason:
-        if not options.trusted:
-            print(f"record.py: no sandbox: {reason} (--trusted runs a trusted build without one)",
-                  file=sys.stderr)
-            return 2
-        runner = sandbox.PlainRunner(limits)
+    runner = sandbox.make_runner(options.cache, sandbox.Limits(), options.trusted, "record.py")
     scratch = sandbox.scratch_folder()
     try:
         if options.bin:
             executable, label = os.path.abspath(options.bin), "submitted"
         else:
-            build_dir = os.path.dirname(os.path.dirname(options.reference))
             try:
-                build = module_build.read_build(module_build.build_file(
-                    build_dir, options.program, observed=True))
+                build = module_build.read_reference_build(options.reference, options.program,
+                                                          observed=True)
                 replaced = module_build.plan(build, options.program, options.module)
             except module_build.ModuleError as reason:
                 print(f"record.py: {reason}", file=sys.stderr)

@@ -16,6 +16,7 @@ import selectors
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 
@@ -360,6 +361,24 @@ def _true_program():
     """A program that ends at once with status 0, for the probe."""
     with open(shutil.which("true") or "/bin/true", "rb") as program:
         return program.read()
+
+
+def make_runner(cache, limits, trusted, command):
+    """The sandbox, probed; or, where none can be had, a PlainRunner if the build is trusted.
+    Otherwise says why (as command) and exits with status 2."""
+    try:
+        runner = Sandbox(os.path.join(cache, "stage"), limits)
+        runner.probe()
+        return runner
+    except SandboxError as reason:
+        if not trusted:
+            print(f"{command}: no sandbox for the submitted build: {reason}\n"
+                  "  A submitted build runs only in a sandbox. For a build you trust, "
+                  "TRUSTED=1 (--trusted) runs it without one.", file=sys.stderr)
+            sys.exit(2)
+        print(f"{command}: no sandbox ({reason}); the build is trusted, so it runs "
+              "without one", file=sys.stderr)
+        return PlainRunner(limits)
 
 
 def scratch_folder():
