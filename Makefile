@@ -133,8 +133,9 @@ bench: build
 bench-smoke: build
 	bash tools/run_bench.sh build --short
 
-# The C++ sources and the page's JavaScript (web/), formatted by the rules of .clang-format.
-FORMATTED = git ls-files '*.h' '*.cpp' 'web/*.js'
+# The C++ sources and the page's JavaScript (web/ and each folder's web/), formatted by the rules
+# of .clang-format.
+FORMATTED = git ls-files '*.h' '*.cpp' '*.js'
 
 format:
 	$(FORMATTED) | xargs clang-format -i

@@ -8,6 +8,8 @@
 #   its Explore driver         BASE_Explore.cpp and BASE_Explore.h
 #   its Explore test           BASE_DIR/tests/BASE_NAME_Explore_test.cpp
 #   its case generator         FOLDER/tests/case_generator.py (make check RANDOM=N)
+#   its page bed               FOLDER/web/bed.js (tools/web_program_parts.py lists it)
+#   its Explore operations     FOLDER/web/explore.js
 # where BASE is FOLDER/NAME, or list_layer/ListBed for a program its folder builds with
 # add_list_program() (the two list programs share the list layer's), as cmake/TestBed.cmake
 # finds them.
@@ -46,7 +48,9 @@ for name in $names; do
   [ -f "$root/$test" ] || lacks "Explore test $test"
   generator=$folder/tests/case_generator.py
   [ -f "$root/$generator" ] || lacks "case generator $generator"
+  [ -f "$root/$folder/web/bed.js" ] || lacks "page bed $folder/web/bed.js"
+  [ -f "$root/$folder/web/explore.js" ] || lacks "Explore operations $folder/web/explore.js"
 done
 [ "$missing" -eq 0 ] || exit 1
 echo "$(echo "$names" | wc -l) programs, each with its folder, main source, tests, golden cases," \
-  "state report, Explore driver, Explore test and case generator"
+  "state report, Explore driver, Explore test, case generator, page bed and Explore operations"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every program's Explore script through its WebAssembly module and its console runner and
-# compares them (web/explore_wasm_test.js); part of `make web-test`, after `make web`. The console
+# compares them (web/tests/browser/explore_wasm_test.js); part of `make web-test`, after `make web`. The console
 # runners come from build/ (built by `make test`); any that is missing is built here, so the test
 # never skips a program.
 #
@@ -26,4 +26,4 @@ for program in $(program_names); do
     exit 1
   fi
 done
-node "$top/web/explore_wasm_test.js" "$top" "$top/build-web/site" "$build/bin"
+node "$top/web/tests/browser/explore_wasm_test.js" "$top" "$top/build-web/site" "$build/bin"

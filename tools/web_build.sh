@@ -45,13 +45,21 @@ cmake --build "$out/cmake" -j "$jobs"
 rm -rf "$site"
 mkdir -p "$site/programs" "$site/data"
 cp -R "$top"/web/site/. "$site/"
-# web/site/package.json tells node that the page's files are ES modules; the site needs no such file.
-rm -f "$site/package.json"
 for program in $(program_names); do
   cp "$out/cmake/bin/$program.js" "$site/programs/"
 done
 # Explore: one long-lived module per program, <Program>Explore.js (explore/README.md).
 cp "$out"/cmake/bin/*Explore.js "$site/programs/"
+# Each folder's own page modules (FOLDER/web/: a program's bed and Explore operations, or what two
+# programs share), at programs/FOLDER/web/, where the page's import map finds "#programs/FOLDER/..".
+for parts in "$top"/*/web; do
+  [ -f "$(dirname "$parts")/CMakeLists.txt" ] || continue  # a source folder, not a build
+  folder=$(basename "$(dirname "$parts")")
+  [ "$folder" = web ] && continue
+  mkdir -p "$site/programs/$folder"
+  cp -R "$parts" "$site/programs/$folder/"
+done
+python3 "$top/tools/web_program_parts.py" "$top" >"$site/program_parts.js"
 cp -R "$top/data/." "$site/data/"
 python3 "$top/tools/web_sample_data.py" "$top/data" >"$site/sample-data.js"
 python3 "$top/tools/web_sources.py" "$top" >"$site/sources.js"
@@ -65,9 +73,11 @@ grep -q '^export const PROGRAMS_TABLE = ' "$site/programs.js"
 # that a new build replaces the store an old one left in the browser.
 build_id=$(cd "$site" && find . -type f ! -name build.js -print0 | LC_ALL=C sort -z |
   xargs -0 sha256sum | sha256sum | cut -c1-16)
-# The page's own files (every script and style sheet but the programs' modules) go with it: the
-# service worker keeps them on install, the modules the page and its workers import included.
-page_files=$(cd "$site" && find . -type f \( -name '*.js' -o -name '*.css' \) ! -path './programs/*' ! -path './data/*' \
+# The page's own files (every script and style sheet but the programs' compiled modules, the
+# programs' own page modules included) go with it: the service worker keeps them on install, the
+# modules the page and its workers import included.
+page_files=$(cd "$site" && find . -type f \( -name '*.js' -o -name '*.css' \) ! -path './data/*' \
+  ! -regex '\./programs/[^/]*' \
   ! -name build.js ! -name sw.js | sed 's|^\./||' | LC_ALL=C sort | sed 's/.*/"&"/' | paste -sd, -)
 {
   printf '// Written by tools/web_build.sh: the name of this build and the page'"'"'s own files.\n'

@@ -72,6 +72,9 @@ expect "rm list_layer/ListBed_Explore.cpp" \
   "ArrayListBed: no Explore driver list_layer/ListBed_Explore.cpp|LinkedListBed: no Explore driver list_layer/ListBed_Explore.cpp"
 expect "rm list_layer/tests/ListBed_Explore_test.cpp linked_list_bed/LinkedListBed_Main.cpp" \
   "ArrayListBed: no Explore test list_layer/tests/ListBed_Explore_test.cpp|LinkedListBed: no main source linked_list_bed/LinkedListBed_Main.cpp|LinkedListBed: no Explore test list_layer/tests/ListBed_Explore_test.cpp"
+expect "rm heap_bed/web/bed.js" "HeapBed: no page bed heap_bed/web/bed.js"
+expect "rm -r cipher_bed/web" \
+  "CipherBed: no page bed cipher_bed/web/bed.js|CipherBed: no Explore operations cipher_bed/web/explore.js"
 # A program its folder does not build over the list layer has hooks of its own.
 expect "printf '# no list program\n' >array_list_bed/CMakeLists.txt" \
   "ArrayListBed: no state report array_list_bed/ArrayListBed_States.cpp|ArrayListBed: no Explore driver array_list_bed/ArrayListBed_Explore.cpp|ArrayListBed: no Explore driver array_list_bed/ArrayListBed_Explore.h|ArrayListBed: no Explore test array_list_bed/tests/ArrayListBed_Explore_test.cpp"

@@ -2,87 +2,12 @@
 // whether the command takes the Key field's words ("key"), may take them ("optional") or takes
 // none. Runs in the page and under node.
 
-const LIST_OPERATIONS = [
-  ["Insert", "insert", "key"], ["Insert after", "insertafter", "key"], ["Remove", "remove"],
-  ["First", "first"], ["Last", "last"], ["Next", "next"], ["Previous", "previous"],
-  ["Push", "push", "key"], ["Pop", "pop"], ["Peek", "peek"], ["Enqueue", "enqueue", "key"],
-  ["Dequeue", "dequeue"], ["Front", "front"], ["Show", "show"]
-];
+import {EXPLORE} from "./program_parts.js";
 
 // program -> {operations: [[name, command, takes]], generate: whether it has `generate`, hint:
-// what the Key field holds, fresh: the commands whose marks build a new structure from nothing}.
-const PROGRAMS = {
-  RbTreeBed: {
-    operations: [
-      ["Insert", "insert", "key"], ["Inorder", "inorder"], ["Preorder", "preorder"],
-      ["Postorder", "postorder"], ["Clear", "clear"]
-    ],
-    generate: true,
-    hint: "letters, e.g. MBQ"
-  },
-  BstBed: {
-    operations: [
-      ["Insert", "insert", "key"], ["Find", "find", "key"], ["Remove", "remove", "key"],
-      ["Inorder", "inorder"], ["Preorder", "preorder"], ["Postorder", "postorder"],
-      ["Copy", "copy"], ["Size", "size"], ["Clear", "clear"]
-    ],
-    generate: true,
-    hint: "insert: NAME AVG LOW HIGH; find, remove: NAME"
-  },
-  HeapBed: {
-    operations: [["Add", "add", "key"], ["Remove", "remove"], ["Clear", "clear"]],
-    generate: false,
-    hint: "NAME ID GENDER GPA"
-  },
-  HashBed: {
-    operations: [
-      ["Add", "add", "key"], ["Find", "find", "key"], ["Remove", "remove", "key"], ["Dump", "dump"],
-      ["Status", "status"], ["Size", "size"], ["Bins", "bins", "key"]
-    ],
-    generate: true,
-    hint: "add: NAME AVG LOW HIGH; find, remove: NAME; bins: N"
-  },
-  SquareSortBed: {
-    operations: [
-      ["Add", "add", "key"], ["Bubble sort", "bubble"], ["Insertion sort", "insertion"],
-      ["Selection sort", "selection"], ["Find", "find", "key"], ["Remove", "remove", "key"],
-      ["Show", "show"], ["Clear", "clear"]
-    ],
-    generate: true,
-    hint: "add: NAME POPULATION GROWTH MAJORITY; find, remove: NAME"
-  },
-  LogSortBed: {
-    operations: [
-      ["Add", "add", "key"], ["Merge sort", "merge"], ["Quick sort", "quick"],
-      ["Reverse", "reverse"], ["Show", "show"], ["Clear", "clear"]
-    ],
-    generate: true,
-    hint: "NAME POPULATION GROWTH MAJORITY"
-  },
-  ArrayListBed:
-      {operations: LIST_OPERATIONS, generate: false, hint: "NAME POPULATION GROWTH MAJORITY"},
-  LinkedListBed:
-      {operations: LIST_OPERATIONS, generate: false, hint: "NAME POPULATION GROWTH MAJORITY"},
-  RoomFitBed: {
-    operations: [
-      ["Add room", "room", "key"], ["Add course", "course", "key"],
-      ["Remove room", "removeroom", "key"], ["Remove course", "removecourse", "key"],
-      ["Fit", "fit", "optional"], ["Show", "show"], ["Clear", "clear"]
-    ],
-    generate: false,
-    hint: "room: BUILDING NUMBER CAPACITY; course: NAME SIZE"
-  },
-  CipherBed: {
-    operations: [
-      ["Encrypt", "encrypt", "key"], ["Decrypt", "decrypt"], ["Show", "show", "optional"],
-      ["Clear", "clear"]
-    ],
-    generate: false,
-    hint: "the text to encrypt",
-    // Encryption writes a new matrix, cell by cell, from nothing.
-    fresh: ["encrypt"]
-  }
-};
+// what the Key field holds, fresh: the commands whose marks build a new structure from nothing},
+// each from its program's folder (FOLDER/web/explore.js).
+const PROGRAMS = EXPLORE;
 
 // The kinds of generated input, as the Kind select names them and as `generate` reads them.
 const KINDS = [

@@ -1,4 +1,4 @@
-// SquareSortBed and LogSortBed: the table of states as bars. Printed steps are the tables the trace
+// A table of states as bars, for the programs that sort one. Printed steps are the tables the trace
 // displays; inner steps replay the sorts' marks (comparisons, swaps, shifts, placements, pivots,
 // ranges, doublings) on the order of names the C++ table reports.
 import Layout from "../layout.js";
@@ -49,7 +49,7 @@ function steps(lines) {
 // majority letter.
 function fromState(state) {
   const rows = [];
-  // LogSortBed's table gives its capacity first.
+  // A growable table gives its capacity first.
   const first = state.fields.length % 4 === 1 ? 1 : 0;
   const f = state.fields;
   for (let i = first; i + 3 < f.length; i += 4) {
@@ -229,7 +229,6 @@ function view(model, focus, context) {
 }
 
 export default {
-  programs: ["SquareSortBed", "LogSortBed"],
   steps: steps,
   view: view,
   replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}

@@ -6,6 +6,10 @@ import path from "node:path";
 import test from "node:test";
 
 const SITE = path.join(import.meta.dirname, "..", "..", "site");
+const TOP = path.join(SITE, "..", "..");
+// Where the page's import map (index.html) sends the names that are no path: "#site/x" is the
+// site's x, "#programs/FOLDER/web/x" a folder's own module, at programs/FOLDER/web/x in the site.
+const NAMED = [["#site/", ""], ["#programs/", "programs/"]];
 // Written by the build beside the page (tools/web_build.sh): imported, never in the sources.
 const BUILT = new Set(["programs.js", "sample-data.js", "sources.js"]);
 
@@ -21,17 +25,44 @@ function siteFiles(dir, prefix) {
   return found;
 }
 
-// The files a module imports, statically (import ... from "x", import "x") or by import("x") with
-// a string, as paths under the site.
+// The files a module imports, statically (import ... from "x", import "x", export ... from "x") or
+// by import("x") with a string, as paths under the site.
 function importsOf(file, text) {
   const found = [];
   const pattern =
-      /\bimport\s*(?:[\w*{}\s,$]+\s*from\s*)?["']([^"']+)["']|\bimport\(\s*["']([^"']+)["']\s*\)/g;
+      /\b(?:import|export)\s*(?:[\w*{}\s,$]+\s*from\s*)?["']([^"']+)["']|\bimport\(\s*["']([^"']+)["']\s*\)/g;
   for (const m of text.matchAll(pattern)) {
     const target = m[1] || m[2];
-    found.push(path.posix.normalize(path.posix.join(path.posix.dirname(file), target)));
+    const named = NAMED.find(([prefix]) => target.startsWith(prefix));
+    found.push(
+        named ? named[1] + target.slice(named[0].length) :
+                path.posix.normalize(path.posix.join(path.posix.dirname(file), target)));
   }
   return found;
+}
+
+// The folders' own page modules, as the site holds them: programs/FOLDER/web/x.js for each
+// FOLDER/web/x.js of a source folder (one with a CMakeLists.txt), as tools/web_build.sh copies
+// them.
+function folderFiles() {
+  const found = new Map();
+  for (const folder of fs.readdirSync(TOP).sort()) {
+    const parts = path.join(TOP, folder, "web");
+    if (folder === "web" || !fs.existsSync(path.join(TOP, folder, "CMakeLists.txt")) ||
+        !fs.existsSync(parts))
+      continue;
+    for (const file of siteFiles(parts, "programs/" + folder + "/web/"))
+      found.set(file, path.join(TOP, folder, "web", file.split("/").slice(3).join("/")));
+  }
+  return found;
+}
+
+// Every module of the site, by its path in the site, with where its text is in the tree.
+function siteModules() {
+  const modules = new Map();
+  for (const file of siteFiles(SITE, "")) modules.set(file, path.join(SITE, file));
+  for (const [file, source] of folderFiles()) modules.set(file, source);
+  return modules;
 }
 
 // The first cycle of the graph, as the files around it (the first repeated at the end), or null.
@@ -83,14 +114,21 @@ test("the cycle finder names a cycle and passes a graph without one", () => {
           "import Trees from \"./trees.js\";\nimport {a, b} from \"../svg.js\";\n" +
               "import \"../x.js\";\nconst m = await import(\"./y.js\");"),
       ["beds/trees.js", "svg.js", "x.js", "beds/y.js"]);
+  assert.deepStrictEqual(
+      importsOf(
+          "programs/a_bed/web/bed.js",
+          "import Svg from \"#site/svg.js\";\nexport {default} from \"#programs/b/web/bed.js\";\n" +
+              "import x from \"./x.js\";"),
+      ["svg.js", "programs/b/web/bed.js", "programs/a_bed/web/x.js"]);
 });
 
 test(
     "the page's modules import one another without a cycle, each import a file of the site", () => {
-      const files = siteFiles(SITE, "");
+      const modules = siteModules();
+      const files = [...modules.keys()];
       const graph = new Map();
-      for (const file of files)
-        graph.set(file, importsOf(file, fs.readFileSync(path.join(SITE, file), "utf8")));
+      for (const [file, source] of modules)
+        graph.set(file, importsOf(file, fs.readFileSync(source, "utf8")));
       for (const [file, imports] of graph) {
         for (const target of imports)
           assert.ok(
@@ -120,9 +158,23 @@ test("the browser tests' hook imports modules the site has, and no module import
   assert.ok(imports.length > 0);
   for (const target of imports)
     assert.ok(fs.existsSync(path.join(SITE, target)), "testbed_hooks.js imports " + target);
-  for (const file of siteFiles(SITE, "")) {
-    const text = fs.readFileSync(path.join(SITE, file), "utf8");
+  for (const [file, source] of siteModules()) {
+    const text = fs.readFileSync(source, "utf8");
     assert.ok(!importsOf(file, text).includes("testbed_hooks.js"), file + " imports the hook");
     assert.ok(!/\btestbed\s*[.=[]/.test(text.replace(/\/\/.*$/gm, "")), file + " names testbed");
   }
+});
+
+test("the page's import map and node's (package.json at the top) name the same modules", () => {
+  const html = fs.readFileSync(path.join(SITE, "index.html"), "utf8");
+  const map = /<script type="importmap">([^<]*)<\/script>/.exec(html);
+  assert.ok(map, "index.html has an import map");
+  const page = JSON.parse(map[1]).imports;
+  assert.deepStrictEqual(
+      page, Object.fromEntries(NAMED.map(([prefix, at]) => [prefix, "./" + at])));
+  const node = JSON.parse(fs.readFileSync(path.join(TOP, "package.json"), "utf8")).imports;
+  // Under node, "#site/x" is web/site/x and "#programs/FOLDER/web/x" is FOLDER/web/x.
+  assert.deepStrictEqual(node, {"#site/*": "./web/site/*", "#programs/*": "./*"});
+  // The first module script comes after the map (a map after one is not used).
+  assert.ok(html.indexOf("importmap") < html.indexOf("type=\"module\""));
 });

@@ -9,7 +9,7 @@
 //     printed output and states.
 // A missing module or runner fails the test with the command that makes it.
 //
-//   node web/explore_wasm_test.js REPO_ROOT [SITE_DIR] [BIN_DIR]
+//   node web/tests/browser/explore_wasm_test.js REPO_ROOT [SITE_DIR] [BIN_DIR]
 //
 // SITE_DIR defaults to REPO_ROOT/build-web/site, BIN_DIR to REPO_ROOT/build/bin.
 "use strict";
@@ -19,15 +19,17 @@ const childProcess = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const {SCRIPTS, SEED} = require("./tests/fixtures/explore_scripts.js");
-const Rules = require("./tests/checks/structure_rules.js");
+const {SCRIPTS, SEED} = require("../fixtures/explore_scripts.js");
+const Rules = require("../checks/structure_rules.js");
 
-const root = path.resolve(process.argv[2] || path.join(__dirname, ".."));
+const root = path.resolve(process.argv[2] || path.join(__dirname, "..", "..", ".."));
 const siteDir = path.resolve(process.argv[3] || path.join(root, "build-web/site"));
 const binDir = path.resolve(process.argv[4] || path.join(root, "build/bin"));
 // Each module instance adds its own process handlers (Emscripten under node); twenty of them live
 // in one run.
 process.setMaxListeners(64);
+const moduleCopies = fs.mkdtempSync(path.join(os.tmpdir(), "explore-modules-"));
+process.on("exit", () => fs.rmSync(moduleCopies, {recursive: true, force: true}));
 
 // A session of one program's module: run(line) gives {answer, printed, states}, the states
 // without their output offsets.
@@ -36,7 +38,11 @@ async function openSession(program, seed) {
   assert.ok(fs.existsSync(modulePath), `${modulePath} is missing: build it with make web`);
   const printed = [];
   const errors = [];
-  const factory = require(modulePath);
+  // The module is a CommonJS script, in a tree whose package.json makes .js files ES modules:
+  // required under a name that says what it is.
+  const script = path.join(moduleCopies, `${program}Explore.cjs`);
+  if (!fs.existsSync(script)) fs.copyFileSync(modulePath, script);
+  const factory = require(script);
   const module = await factory({
     stdout: (code) => printed.push(code & 0xff),
     stderr: (code) => errors.push(code & 0xff),

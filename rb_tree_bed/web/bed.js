@@ -1,9 +1,8 @@
 // RbTreeBed: the red-black tree. Printed steps are the drawings of the trace (letters level by
 // level, colours below); inner steps replay the insertion's marks on the tree the C++ reports:
 // comparisons on the path, the cases met, rotations and recolourings.
-import Svg from "../svg.js";
-
-import Trees from "./trees.js";
+import Trees from "#site/beds/trees.js";
+import Svg from "#site/svg.js";
 
 // Reads a drawn tree: rows of keys, level by level, where row k has 2^k slots across the
 // drawing's width; "-" is an empty link. colorRows, when given, hold each node's colour at the
@@ -166,7 +165,6 @@ function view(model, focus) {
 }
 
 export default {
-  programs: ["RbTreeBed"],
   steps: steps,
   view: view,
   readDrawing: readDrawing,

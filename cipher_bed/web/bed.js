@@ -1,7 +1,7 @@
 // CipherBed: the square matrix. Printed steps are the matrices the trace lists; inner steps replay
 // the marks: each cell written along the anti-diagonals, each cell read back.
-import Layout from "../layout.js";
-import Svg from "../svg.js";
+import Layout from "#site/layout.js";
+import Svg from "#site/svg.js";
 
 function steps(lines) {
   const out = [];
@@ -133,7 +133,6 @@ function view(model, focus) {
 }
 
 export default {
-  programs: ["CipherBed"],
   steps: steps,
   view: view,
   replay: {

@@ -1,7 +1,7 @@
 // RoomFitBed: the rooms with the courses placed. Printed steps are the rooms as loaded and the
 // placement the trace lists; inner steps replay the search's marks: each room tried for a course,
 // each placement and each undo, at its depth.
-import Svg from "../svg.js";
+import Svg from "#site/svg.js";
 const C = Svg.palette;
 
 function steps(lines) {
@@ -173,7 +173,6 @@ function view(model, focus) {
 }
 
 export default {
-  programs: ["RoomFitBed"],
   steps: steps,
   view: view,
   replay: {fromState: fromState, apply: apply, differ: differ}

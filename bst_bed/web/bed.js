@@ -1,10 +1,9 @@
 // BstBed: the binary search tree. The trace prints no shape, so each printed step shows the tree
 // the C++ reports after the driver's insert, removal or copy ("tree" and "copy" states: the
 // preorder of names); inner steps mark the nodes each operation compares, visits and copies.
-import Svg from "../svg.js";
-import Trace from "../trace.js";
-
-import Trees from "./trees.js";
+import Trees from "#site/beds/trees.js";
+import Svg from "#site/svg.js";
+import Trace from "#site/trace.js";
 
 function steps(lines, states) {
   const shown = Trace.changedStates(states, ["tree", "copy"]);
@@ -77,9 +76,4 @@ function view(model, focus) {
   return svg;
 }
 
-export default {
-  programs: ["BstBed"],
-  steps: steps,
-  view: view,
-  replay: {fromState: fromState, apply: apply}
-};
+export default {steps: steps, view: view, replay: {fromState: fromState, apply: apply}};

@@ -1,9 +1,9 @@
 // HeapBed: the student max-heap, as a tree and as its array. Printed steps show the array the C++
 // reports after each add and removal ("heap" states: priority and name by position); inner steps
 // replay the sift's marks (comparisons, swaps, moves, placements) on that array.
-import Layout from "../layout.js";
-import Svg from "../svg.js";
-import Trace from "../trace.js";
+import Layout from "#site/layout.js";
+import Svg from "#site/svg.js";
+import Trace from "#site/trace.js";
 
 const C = Svg.palette;
 
@@ -164,7 +164,6 @@ function view(model, focus) {
 }
 
 export default {
-  programs: ["HeapBed"],
   steps: steps,
   view: view,
   replay: {fromState: fromState, apply: apply, differ: differ}

@@ -1,8 +1,8 @@
 // HashBed: the bins of the hash table. Printed steps are the dumps of the trace and each find and
 // removal it reports; inner steps replay the marks on the bins: each bin a search probes, each
 // record carried on or written, each removal marker.
-import Layout from "../layout.js";
-import Svg from "../svg.js";
+import Layout from "#site/layout.js";
+import Svg from "#site/svg.js";
 
 const C = Svg.palette;
 
@@ -186,7 +186,6 @@ function view(model, focus) {
 }
 
 export default {
-  programs: ["HashBed"],
   steps: steps,
   view: view,
   replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}

@@ -1,8 +1,9 @@
-// ArrayListBed and LinkedListBed: the list layer's iterator walks, stack and queue. Printed steps
-// are the items after each push, pop, enqueue and dequeue, each stack or queue listing and each
-// walk of the iterator; inner steps replay the engine's marks on the items the C++ reports.
-import Layout from "../layout.js";
-import Svg from "../svg.js";
+// The list layer's bed, which both list programs draw with: the iterator's walks, stack and queue.
+// Printed steps are the items after each push, pop, enqueue and dequeue, each stack or queue
+// listing and each walk of the iterator; inner steps replay the engine's marks on the items the C++
+// reports.
+import Layout from "#site/layout.js";
+import Svg from "#site/svg.js";
 
 const C = Svg.palette;
 
@@ -176,7 +177,6 @@ function view(model, focus) {
 }
 
 export default {
-  programs: ["ArrayListBed", "LinkedListBed"],
   steps: steps,
   view: view,
   replay: {fromState: fromState, empty: empty, apply: apply, differ: differ}

@@ -1,0 +1,8 @@
+// The operations HeapBed offers in Explore: each button's name, the driver's command and
+// whether it takes the Key field's words ("key"), may take them ("optional") or takes none;
+// whether it can `generate` an input; what the Key field holds.
+export default {
+  operations: [["Add", "add", "key"], ["Remove", "remove"], ["Clear", "clear"]],
+  generate: false,
+  hint: "NAME ID GENDER GPA"
+};
