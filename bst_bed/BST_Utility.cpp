@@ -70,8 +70,8 @@ StateNodeType* insert(StateNodeType* tree, StateNodeType record) {
     parent = *link;
     link = difference < 0 ? &(*link)->leftChildPtr : &(*link)->rightChildPtr;
   }
-  *link = initializeStateNodeFromNode(record);
   OBSERVE_ATTACH(parent != nullptr ? parent->name : nullptr, record.name);
+  *link = initializeStateNodeFromNode(record);
   return tree;
 }
 

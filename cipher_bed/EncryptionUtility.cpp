@@ -75,14 +75,16 @@ ArrayType* encryptData(const char* text) {
   int** cells = new int*[cellCount];
   privateListCellsInOrder(matrix, cells);
   for (int position = 0; position < cellCount; ++position) {
+    signed char value;
     if (position < length) {
-      *cells[position] = static_cast<signed char>(text[position]);
+      value = static_cast<signed char>(text[position]);
     } else if (position == length) {
-      *cells[position] = UNPRINTABLE_CHAR_VALUE;
+      value = UNPRINTABLE_CHAR_VALUE;
     } else {
-      *cells[position] = getRandomLetterValue();
+      value = getRandomLetterValue();
     }
-    OBSERVE_WRITE(position, *cells[position]);
+    OBSERVE_WRITE(position, value);
+    *cells[position] = value;
   }
   delete[] cells;
   return matrix;

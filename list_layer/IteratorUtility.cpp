@@ -56,8 +56,8 @@ bool insertAfterCurrentIndex(IteratorType* iterator, StateDataType newItem) {
 
 bool removeAtCurrentIndex(IteratorType* iterator, StateDataType& removedItem) {
   if (iterator->currentIndex == getListSize(*iterator->listPtr)) {
+    OBSERVE_ITERATOR(iterator->currentIndex - 1);
     iterator->currentIndex--;
-    OBSERVE_ITERATOR(iterator->currentIndex);
   }
   return removeItemAtIndex(iterator->listPtr, removedItem, iterator->currentIndex);
 }

@@ -165,12 +165,13 @@ void checkForResize(StateArrayType* table) {
 void addElementFromData(StateArrayType* table, const char* name, int population, double growth,
                         char majority) {
   checkForResize(table);
-  StateDataType& slot = table->array[table->size];
-  privateCopyString(slot.name, name, STATE_NAME_SIZE);
-  slot.population = population;
-  slot.growth = growth;
-  slot.majority = majority;
-  OBSERVE_PLACEMENT(table->size, slot.name);
+  StateDataType record{};
+  privateCopyString(record.name, name, STATE_NAME_SIZE);
+  record.population = population;
+  record.growth = growth;
+  record.majority = majority;
+  OBSERVE_PLACEMENT(table->size, record.name);
+  table->array[table->size] = record;
   table->size++;
 }
 
@@ -249,7 +250,7 @@ void displayData(StateArrayType table, const char* title) {
 }
 
 bool uploadStateData(StateArrayType* table, const char* fileName) {
-  StateDataType record;
+  StateDataType record{};
   setEmptyElementData(record);
   char line[MAX_FILE_TEXT_LENGTH + 1];  // a name can arrive longer than the name field
 

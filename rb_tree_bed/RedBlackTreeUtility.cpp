@@ -55,9 +55,9 @@ RedBlackNodeType* insertHelper(RedBlackNodeType* node, char letter) {
   if (*link != nullptr) {
     return insertHelper(*link, letter);
   }
+  OBSERVE_ATTACH(node->letter, letter);  // a red leaf under node
   *link = createNodeFromData(letter, RED_COLOR);
   (*link)->parentPtr = node;
-  OBSERVE_ATTACH(node->letter, letter);  // a red leaf under node
   return *link;
 }
 
@@ -84,12 +84,12 @@ void resolveRBT(RedBlackNodeType** rootPtr, RedBlackNodeType* node) {
     RedBlackNodeType* uncle = parentIsLeft ? grandparent->rightChildPtr : grandparent->leftChildPtr;
     if (uncle != nullptr && uncle->color == RED_COLOR) {
       OBSERVE_CASE("parent and uncle red", node->letter);
-      parent->color = BLACK_COLOR;
       OBSERVE_RECOLOR(parent->letter, "black");
-      uncle->color = BLACK_COLOR;
+      parent->color = BLACK_COLOR;
       OBSERVE_RECOLOR(uncle->letter, "black");
-      grandparent->color = RED_COLOR;
+      uncle->color = BLACK_COLOR;
       OBSERVE_RECOLOR(grandparent->letter, "red");
+      grandparent->color = RED_COLOR;
       std::printf("   - Parent is red\n");
       std::printf("   - Uncle is red\n");
       resolveRBT(rootPtr, grandparent);
@@ -116,8 +116,8 @@ void resolveRBT(RedBlackNodeType** rootPtr, RedBlackNodeType* node) {
     }
   }
   if (*rootPtr == node) {
-    node->color = BLACK_COLOR;
     OBSERVE_RECOLOR(node->letter, "black");
+    node->color = BLACK_COLOR;
   }
   privateDrawTrace(*rootPtr);
 }
@@ -161,10 +161,10 @@ RedBlackNodeType* rotateLeft(RedBlackNodeType* pivot, RedBlackNodeType* node) {
 
 void swapColors(RedBlackNodeType* first, RedBlackNodeType* second) {
   const int color = first->color;
+  OBSERVE_RECOLOR(first->letter, second->color == RED_COLOR ? "red" : "black");
   first->color = second->color;
-  OBSERVE_RECOLOR(first->letter, first->color == RED_COLOR ? "red" : "black");
+  OBSERVE_RECOLOR(second->letter, color == RED_COLOR ? "red" : "black");
   second->color = color;
-  OBSERVE_RECOLOR(second->letter, second->color == RED_COLOR ? "red" : "black");
 }
 
 RedBlackNodeType* copyTree(const RedBlackNodeType* tree) {

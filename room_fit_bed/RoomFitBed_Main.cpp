@@ -185,18 +185,18 @@ bool fitClassRooms(CourseArrayType* courses, RoomArrayType* rooms, int level, bo
     }
     OBSERVE_TRY(level, course.courseName);
     if (privateCourseFits(course, room)) {
+      OBSERVE_PLACEMENT(level, course.courseName);
       room.courseIndex = index;
       course.available = false;
-      OBSERVE_PLACEMENT(level, course.courseName);
       if (verboseFlag) {
         privatePrintSuccess(course, roomText);
       }
       if (fitClassRooms(courses, rooms, level + 1, verboseFlag)) {
         return true;
       }
+      OBSERVE_UNDO(level, course.courseName);
       room.courseIndex = NO_CLASS;
       course.available = true;
-      OBSERVE_UNDO(level, course.courseName);
     }
     if (verboseFlag) {
       std::printf("  Trying Course Name: %s, Course Size: %d - Failed!\n", course.courseName,

@@ -45,6 +45,8 @@ export function initControls() {
   $("play").onclick = () => player.play();
   $("pause").onclick = () => player.pause();
   $("timeline").oninput = () => showFrame(Number($("timeline").value));
+  $("hide-marks").onchange = () =>
+      $("source-lines").classList.toggle("hide-marks", $("hide-marks").checked);
   if (settings.reducedMotion) $("speed").value = 0;
   const showSpeed = () => {
     $("speed-label").textContent = Playback.rateLabel($("speed").value);

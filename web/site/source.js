@@ -1,6 +1,6 @@
 // The C++ beside the picture: the function that holds a mark's line, cut from the source text the
 // web build embeds (SOURCES, the very files that were compiled), from its head to its closing
-// brace.
+// brace; the statement a mark names; which lines are marks.
 
 // The braces of one line that count: those outside comments, strings and character literals.
 // inComment carries a block comment over from the line before; returns the line's depth change
@@ -64,7 +64,31 @@ function functionAround(text, at, func) {
   return {first: head + 1, last: lines.length};
 }
 
+// A line that holds an observation mark (a state report is no mark: it names no statement).
+const MARK_LINE = /^\s*OBSERVE_(?!STATE\b)[A-Z_]+\s*\(/;
+// Lines that name nothing of their own: blank, a comment, a brace or an else.
+const NO_STATEMENT = /^\s*(\/\/.*|\}?\s*(else\s*)?\{?|\})\s*$/;
+
+function isMarkLine(line) {
+  return MARK_LINE.test(line);
+}
+
+// The line (1-based) of the statement the mark on line `at` names: a mark stands right before the
+// statement it names, so it is the first line after it that is neither a mark, nor blank, nor a
+// comment, nor a brace or an else; the mark's own line when none follows within `last`.
+function namedLine(text, at, last) {
+  const lines = text.split("\n");
+  const end = Math.min(lines.length, last || lines.length);
+  for (let n = at + 1; n <= end; n++) {
+    const line = lines[n - 1];
+    if (!isMarkLine(line) && !NO_STATEMENT.test(line)) return n;
+  }
+  return at;
+}
+
 const Source = {
-  functionAround: functionAround
+  functionAround: functionAround,
+  isMarkLine: isMarkLine,
+  namedLine: namedLine
 };
 export default Source;

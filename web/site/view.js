@@ -196,20 +196,26 @@ export function drawPicture(bed, frame, description) {
   applyView(true);
 }
 
-// The function that holds the mark's line, from the sources the build embedded, its line marked
-// current and kept in view.
+// The function that holds the mark's line, from the sources the build embedded: the statement the
+// mark names marked current and kept in view, the mark's own line beside it, every mark line
+// dimmed (or hidden by "Hide mark lines"). A printed step names no line: the pane is emptied.
 function showSource(site) {
   const list = $("source-lines");
   if (state.current) {
     state.current.removeAttribute("aria-current");
     state.current = null;
   }
+  if (state.currentMark) {
+    state.currentMark.classList.remove("at-mark");
+    state.currentMark = null;
+  }
   const sources = settings.sources;
   if (!site || sources[site.file] === undefined) {
-    if (!site) return;
-    $("source-where").textContent = site.file + ":" + site.line + " (source not in this build)";
     list.replaceChildren();
     state.shownSource = "";
+    $("source-where").textContent = site ?
+        site.file + ":" + site.line + " (source not in this build)" :
+        "(a printed step: its lines are in the Trace)";
     return;
   }
   const text = sources[site.file];
@@ -224,6 +230,7 @@ function showSource(site) {
       const item = document.createElement("li");
       item.dataset.line = n;
       item.textContent = all[n - 1];
+      if (Source.isMarkLine(all[n - 1])) item.className = "mark";
       frag.append(item);
       state.sourceItems[n] = item;
     }
@@ -231,11 +238,17 @@ function showSource(site) {
     state.shownSource = key;
     state.sourceRange = range;
   }
-  $("source-where").textContent = site.file + ", " + site.func + ", line " + site.line;
-  const item = state.sourceItems[site.line];
+  const named = Source.namedLine(text, site.line, range.last);
+  $("source-where").textContent = site.file + ", " + site.func + ", line " + named;
+  const item = state.sourceItems[named];
   if (item) {
     item.setAttribute("aria-current", "true");
     state.current = item;
+  }
+  const mark = named !== site.line ? state.sourceItems[site.line] : null;
+  if (mark) {
+    mark.classList.add("at-mark");
+    state.currentMark = mark;
   }
 }
 
@@ -249,6 +262,24 @@ function showCounters(frame) {
   }
   const made = new Set(timeline.log.sites.filter((s) => s).map((s) => s.operation));
   body.replaceChildren(...counterRows(frame, (op) => made.has(op)));
+  showMeanings(Trace.OPERATIONS.filter((op) => made.has(op)));
+}
+
+// "What each counter counts": each counter the table shows, with its mark's meaning (the C++'s one
+// list of the marks), written again only when the run's counters change.
+function showMeanings(operations) {
+  const key = operations.join(" ");
+  if (state.meanings === key) return;
+  state.meanings = key;
+  const list = $("counter-meanings");
+  list.replaceChildren(...operations.flatMap((op) => {
+    const mark = COUNTERS.get(op);
+    const term = document.createElement("dt");
+    term.textContent = mark.counter;
+    const meaning = document.createElement("dd");
+    meaning.textContent = mark.meaning;
+    return [term, meaning];
+  }));
 }
 
 // The Counters table's rows for a frame: one for each operation shown(op, index) keeps, its count
@@ -276,14 +307,23 @@ export function counterRows(frame, shown) {
   return rows;
 }
 
+// Play and Pause, one enabled at a time: the keyboard's focus goes from the one pressed to the
+// other, so Enter or Space again undoes what it did (a disabled button would drop the focus).
+export function keepFocus(play, pause, playing) {
+  const had = document.activeElement;
+  play.disabled = playing;
+  pause.disabled = !playing;
+  if (playing && had === play) pause.focus();
+  if (!playing && had === pause) play.focus();
+}
+
 export const player = new Playback.Player({
   count: frameCount,
   current: () => state.frame,
   show: showFrame,
   speed: () => $("speed").value,
   changed: (playing) => {
-    $("play").disabled = playing;
-    $("pause").disabled = !playing;
+    keepFocus($("play"), $("pause"), playing);
     document.body.dataset.playing = playing ? "1" : "";
   },
 });

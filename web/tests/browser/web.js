@@ -261,14 +261,31 @@ function walkFrames(program, everyFrame) {
           (statesAfter.get(frame.index) || []).filter((x) => x.kind === frame.active).slice(0, 1));
       if (problem) say(problem);
     }
+    // The current source line is the statement the mark names: the mark's line is outlined, and
+    // between the two there are only marks, comments, braces and else.
     const current = document.querySelectorAll("#source [aria-current=\"true\"]");
     if (current.length !== 1) {
       say(current.length + " current source lines");
     } else {
-      if (Number(current[0].dataset.line) !== frame.site.line) {
-        say("source line " + current[0].dataset.line + " shown, the mark's is " + frame.site.line);
+      const at = Number(current[0].dataset.line);
+      const items = Array.from(document.querySelectorAll("#source-lines li"));
+      const between = items.filter((li) => {
+        const n = Number(li.dataset.line);
+        return n > frame.site.line && n < at;
+      });
+      const markItem = items.find((li) => Number(li.dataset.line) === frame.site.line);
+      if (at < frame.site.line || at > frame.site.line + 6) {
+        say("source line " + at + " shown for the mark on line " + frame.site.line);
+      } else if (/^\s*OBSERVE_/.test(current[0].textContent)) {
+        say("the current source line " + at + " is a mark, not the statement it names");
+      } else if (between.some(
+                     (li) =>
+                         !/^\s*(OBSERVE_.*|\/\/.*|\}?\s*(else\s*)?\{?)\s*$/.test(li.textContent))) {
+        say("a statement stands between the mark (line " + frame.site.line + ") and line " + at);
+      } else if (at !== frame.site.line && (!markItem || !markItem.classList.contains("at-mark"))) {
+        say("the step's mark, line " + frame.site.line + ", is not outlined");
       }
-      out.sources[frame.site.file + ":" + frame.site.line] = current[0].textContent;
+      out.sources[frame.site.file + ":" + at] = current[0].textContent;
     }
     const counted =
         document.querySelector("#counter-rows tr[data-operation=\"" + op + "\"] .total");
@@ -721,7 +738,7 @@ async function playback(page, errors) {
   const named = await page.evaluate(() => {
     const names = Array.from(document.querySelectorAll("button"))
                       .map((b) => b.getAttribute("aria-label") || b.textContent.trim());
-    return ["Play", "Pause", "Step back", "Step forward", "First", "Last"].filter(
+    return ["Play", "Pause", "Step back", "Step forward", "First step", "Last step"].filter(
         (n) => !names.includes(n));
   });
   if (named.length) problems.push("no button named " + named.join(", "));
