@@ -129,10 +129,15 @@ static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsT
                                    &records, answer)) {
     return false;
   }
+  // A name made twice (kinds "few" and "random" repeat keys) replaces the record it names.
+  int replaced = 0;
   for (const ExploreTemperatureRecordType& record : records) {
-    privateInsertRecord(structure, record.name, record.avgTemp, record.lowTemp, record.highTemp);
+    const std::string inserted = privateInsertRecord(structure, record.name, record.avgTemp,
+                                                     record.lowTemp, record.highTemp);
+    replaced += inserted.rfind("Replaced ", 0) == 0 ? 1 : 0;
   }
-  *answer = formatExplore("Generated %d records\n", static_cast<int>(records.size())) +
+  *answer = formatExplore("Generated %d records, %d repeated names replaced\n",
+                          static_cast<int>(records.size()), replaced) +
             privateSizeLine(structure->tree);
   return true;
 }

@@ -16,7 +16,8 @@
 //   size                       the size line
 //   generate COUNT KIND SEED   COUNT (up to 1000) records named generatedExploreName (names
 //                              sort as their keys), temperatures 50/40/60, inserted in order;
-//                              "Generated COUNT records" and the size line
+//                              "Generated COUNT records, R repeated names replaced" (a name
+//                              made again replaces its record) and the size line
 //   clear                      clearTree on the tree and the copy; "Tree cleared"
 // The state reports are "tree" and, once a copy is made, "copy" (bst_bed/BstBed_States.cpp).
 

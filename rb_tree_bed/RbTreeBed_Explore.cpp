@@ -45,10 +45,19 @@ static bool privateGenerate(ExploreStructureType* structure, const ExploreWordsT
     letters += GENERATED_LETTERS[key];
   }
   *answer = "Letters: " + letters + "\n";
+  int height = 0;
+  const int before = measureExploreTree(structure->tree, &height);
   for (const char letter : letters) {
     privateInsertLetter(structure, letter, answer);
   }
-  *answer += privateSizeLine(structure->tree);
+  // The tree holds each letter once: of many keys, most are letters it has already.
+  const int added = measureExploreTree(structure->tree, &height) - before;
+  *answer += formatExplore(
+                 "Generated %d letters, %d inserted, %d already present (a tree of "
+                 "letters holds at most %d)\n",
+                 static_cast<int>(letters.size()), added, static_cast<int>(letters.size()) - added,
+                 GENERATED_LETTER_COUNT) +
+             privateSizeLine(structure->tree);
   return true;
 }
 

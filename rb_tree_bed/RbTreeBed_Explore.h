@@ -6,8 +6,9 @@
 //                               prints its drawn trace); one line each: "Inserted M", or
 //                               "M is present: ignored"; then "Nodes: N, height: H"
 //   generate COUNT KIND SEED    COUNT (up to 1000) letters of ALPHABET (Explore_Generate.h, range
-//   52) inserted
-//                               as above, after the line "Letters: ..."
+//                               52) inserted as above, after the line "Letters: ..."; then
+//                               "Generated COUNT letters, N inserted, P already present (a tree
+//                               of letters holds at most 52)" and the size line
 //   inorder, preorder, postorder  the module's traversal line (printed); "Nodes: N, height: H"
 //   clear                       clearTree; "Tree cleared"
 // The state report is "tree" (rb_tree_bed/RbTreeBed_States.cpp). No operation is ever refused; a

@@ -114,6 +114,17 @@ TEST_F(BstExplore, TheCopyIsIndependentOfTheTree) {
   EXPECT_EQ(lastState(), "state tree .");
 }
 
+// Keys of kind "few" repeat: each repeated name replaces its record, and the answer counts them.
+TEST_F(BstExplore, GeneratedRepeatsAreCountedAsReplaced) {
+  const std::string answer = run("generate 40 few 5");
+  int height = 0;
+  const int count = measureExploreTree(tree(), &height);
+  EXPECT_LT(count, 40);
+  EXPECT_EQ(answer, formatExplore("Generated 40 records, %d repeated names replaced\nNodes: %d, "
+                                  "height: %d",
+                                  40 - count, count, height));
+}
+
 TEST_F(BstExplore, SortedKeysMakeAChainAsDeepAsItIsLong) {
   EXPECT_EQ(run("generate 500 sorted 1").substr(0, 21), "Generated 500 records");
   int height = 0;
@@ -126,7 +137,7 @@ TEST_F(BstExplore, SortedKeysMakeAChainAsDeepAsItIsLong) {
 // last line made it.
 TEST_F(BstExplore, GeneratesAtMostAThousandRecordsFromOneLine) {
   const std::string answer = run("generate 1000 random 2");
-  ASSERT_EQ(answer.rfind("Generated 1000 records\n", 0), 0u) << answer;
+  ASSERT_EQ(answer.rfind("Generated 1000 records, ", 0), 0u) << answer;
   EXPECT_TRUE(checkBSTInvariants(tree()));
   EXPECT_NE(lastState(), "");
   EXPECT_EQ(run("generate 1001 random 2"), "error: 1001 is no whole number from 0 to 1000");

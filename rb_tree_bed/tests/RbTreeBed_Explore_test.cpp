@@ -46,6 +46,12 @@ TEST_F(RbTreeExplore, SortedLettersRotateAndStayBalanced) {
   const std::string letters = answer.substr(9, answer.find('\n') - 9);
   EXPECT_EQ(letters.size(), 20u);
   EXPECT_EQ(static_cast<std::size_t>(count), std::set<char>(letters.begin(), letters.end()).size());
+  // The answer says how many of the letters were new.
+  EXPECT_NE(answer.find(formatExplore("Generated 20 letters, %d inserted, %d already present (a "
+                                      "tree of letters holds at most 52)\n",
+                                      count, 20 - count)),
+            std::string::npos)
+      << answer;
 }
 
 // One "generate" line draws at most 1,000 letters; one more is refused whole, the tree left as the

@@ -10,7 +10,7 @@ import {settings} from "./page_state.js";
 import Playback from "./player.js";
 import {Session} from "./session.js";
 import Share from "./share.js";
-import {counterRows, frameSvg} from "./view.js";
+import {counterRows, frameSvg, keepFocus} from "./view.js";
 
 // The sorts, by the program that holds them.
 const COMPARE_SORTS = [
@@ -195,10 +195,7 @@ export const comparePlayer = new Playback.Player({
   current: () => Compare.step,
   show: showCompareStep,
   speed: () => $("speed").value,
-  changed: (playing) => {
-    $("compare-play").disabled = playing;
-    $("compare-pause").disabled = !playing;
-  }
+  changed: (playing) => keepFocus($("compare-play"), $("compare-pause"), playing)
 });
 
 // The pair's buttons: each runs its line on both sides (a sort, each side's own sort).

@@ -33,6 +33,7 @@ function steps(lines) {
       model: {
         rows: rows,
         key: key,
+        heading: heading[1],
         caption: heading[1] + " — bars: " + key + (key === "growth" ? " (%)" : "")
       }
     });
@@ -161,8 +162,44 @@ const COLORS = {
   R: C.republican
 };
 
+// What the steps before a printed table do, in its heading's words: "Bubble sort (by name)" for
+// "Full list sorted by name using bubble sort", "Reversal" for a list reversed, else the heading.
+function runningName(heading) {
+  const sort = /sorted by (\w+) using (\w+ sort)/.exec(heading || "");
+  if (sort) return sort[2][0].toUpperCase() + sort[2].slice(1) + " (by " + sort[1] + ")";
+  if (/reversed/.test(heading || "")) return "Reversal";
+  return heading || "";
+}
+
+// What the colours say, along the foot of the picture: only the entries the picture uses.
+function legend(svg, y, model, replayed) {
+  const entries = [
+    [COLORS.D, "D majority"], [COLORS.R, "R majority"], [C.otherParty, "other"],
+    [C.mark, "this step's records"]
+  ];
+  if (replayed && model.range) entries.push([C.range, "the range being sorted"]);
+  if (replayed && model.pivot !== null && model.pivot !== undefined)
+    entries.push([null, "the pivot (outlined)"]);
+  const g = Svg.el("g", {class: "legend"});
+  let x = 10;
+  for (const [fill, words] of entries) {
+    g.appendChild(Svg.el("rect", {
+      x: x,
+      y: y - 12,
+      width: 14,
+      height: 14,
+      fill: fill || "none",
+      stroke: fill ? null : C.pivot,
+      "stroke-width": fill ? null : 3
+    }));
+    g.appendChild(Svg.text(x + 20, y, words, {"font-size": 15}));
+    x += 34 + words.length * 8.5;
+  }
+  svg.appendChild(g);
+}
+
 // A printed table, or the replayed records with the key of the printed table they lead to
-// (context).
+// (context), titled by the sort or operation that leads there.
 function view(model, focus, context) {
   let rows = model.rows;
   let key = model.key;
@@ -170,7 +207,9 @@ function view(model, focus, context) {
   if (!rows) {
     rows = model.records.map((r) => r || {name: "", population: "0", growth: "0", majority: ""});
     key = (context && context.key) || "population";
-    caption = focus ? focus.note : "";
+    const running = runningName(context && context.heading);
+    caption = [running, focus ? focus.note : ""].filter((s) => s).join(": ") + " — bars: " + key +
+        (key === "growth" ? " (%)" : "");
   }
   const n = rows.length;
   // Up to 200 records, bars of 14 to 40 units with their names; past that (no names drawn) the bars
@@ -179,8 +218,8 @@ function view(model, focus, context) {
   const labels = n <= 200;
   const bw = labels ? Math.max(14, Math.min(40, 1100 / Math.max(n, 1))) : 1100 / n;
   const gap = labels ? 3 : bw * 0.2;
-  const width = n * bw + 80;
-  const svg = Svg.picture(width, 420, "bars");
+  const width = Math.max(n * bw + 80, 760);
+  const svg = Svg.picture(width, 450, "bars");
   svg.appendChild(Svg.caption(caption));
   const hot = new Set(focus ? focus.positions : []);
   const keys = new Set(focus && focus.keys ? focus.keys : []);
@@ -225,11 +264,13 @@ function view(model, focus, context) {
     svg.appendChild(g);
   });
   svg.appendChild(Svg.el("line", {x1: 36, y1: 290, x2: width - 20, y2: 290, stroke: C.outline}));
+  legend(svg, 440, model, !model.rows);
   return svg;
 }
 
 export default {
   steps: steps,
   view: view,
+  runningName: runningName,
   replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
 };

@@ -215,7 +215,7 @@ async function doEntry(page, entry, count) {
     await press(page, entry.button);
   } else if (entry.generate) {
     const [size, kind, seed] = entry.generate;
-    await typeInto(page, "Size", String(size), "spinbutton");
+    await typeInto(page, "How many", String(size), "spinbutton");
     await page.select("::-p-aria([name=\"Kind\"][role=\"combobox\"])", kind);
     await typeInto(page, "Input seed", String(seed));
     await press(page, "Generate");
@@ -688,7 +688,7 @@ async function compareTests(page, errors, verdict, shotDir) {
     let differ = false;
     for (const step of c.steps) {
       if (step.generate) {
-        await typeInto(page, "Size", String(step.generate[0]), "spinbutton");
+        await typeInto(page, "How many", String(step.generate[0]), "spinbutton");
         await page.select(combo("Kind"), step.generate[1]);
         await typeInto(page, "Input seed", String(step.generate[2]));
         await press(page, "Generate");
@@ -805,7 +805,7 @@ async function compareLayout(page, errors, verdict) {
         await typeInto(page, "Key", "\"New York\" 20201249 0.042 D");
         await press(page, "Push");
       } else {
-        await typeInto(page, "Size", "40", "spinbutton");
+        await typeInto(page, "How many", "40", "spinbutton");
         await press(page, "Generate");
       }
       await waitCompare(page, 2);
