@@ -42,17 +42,23 @@ static int privateChooseChild(const HeapType* heap, int position, int priority) 
 // a hole: each parent (or chosen child) is copied one level along and the record is written once,
 // where the swaps would have left it. The final arrangement is the one the swaps give.
 
-// Moves record up from the hole at position; returns where it is written.
+// Moves record up from the hole at position, whose parent it outranks (the caller has compared
+// the two): the parent moves down into the hole, then each level above is compared once, until
+// a parent outranks the record or the hole reaches the root. Returns where the record is written.
 static int privateHoleUp(HeapType* heap, int position, const StudentDataType& record) {
-  while (position > 0) {
-    const int parent = privateParentOf(position);
+  int parent = privateParentOf(position);
+  while (true) {
+    OBSERVE_MOVE(parent, position);
+    heap->array[position] = heap->array[parent];
+    position = parent;
+    if (position == 0) {
+      break;
+    }
+    parent = privateParentOf(position);
     OBSERVE_COMPARISON(parent, position);  // the parent against the record in the hole
     if (heap->array[parent].priority >= record.priority) {
       break;
     }
-    OBSERVE_MOVE(parent, position);
-    heap->array[position] = heap->array[parent];
-    position = parent;
   }
   OBSERVE_PLACEMENT(position, record.priority);
   heap->array[position] = record;
@@ -160,6 +166,8 @@ void privateBubbleUp(HeapType* heap, int position, bool verboseFlag) {
     return;
   }
   if (!verboseFlag) {
+    // The record outranks its parent, compared once above; the hole walk moves the parent
+    // down and compares from the level above on.
     const StudentDataType record = heap->array[position];
     privateHoleUp(heap, position, record);
     return;
