@@ -22,14 +22,24 @@ static void privatePrintRecord(const char* format, StudentDataType record) {
   std::printf(format, text);
 }
 
-// Returns the child of position to swap with, or -1 when no child outranks priority.
+// Returns the child of position to swap with, or -1 when no child outranks priority. Each child
+// is compared with priority, and the two children with each other only when both outrank it.
 static int privateChooseChild(const HeapType* heap, int position, int priority) {
-  OBSERVE_CHILDREN(position, priority);  // the children of position, against the record's priority
   const int left = 2 * position + 1;
   const int right = 2 * position + 2;
-  const bool leftQualifies = left < heap->size && heap->array[left].priority > priority;
-  const bool rightQualifies = right < heap->size && heap->array[right].priority > priority;
+  if (left >= heap->size) {
+    return -1;  // a leaf: no child to look at
+  }
+  OBSERVE_CHILDREN(position, priority);  // the children of position, against the record's priority
+  OBSERVE_COMPARISON(left, position);    // the left child against the record at position
+  const bool leftQualifies = heap->array[left].priority > priority;
+  bool rightQualifies = false;
+  if (right < heap->size) {
+    OBSERVE_COMPARISON(right, position);  // the right child against the record at position
+    rightQualifies = heap->array[right].priority > priority;
+  }
   if (leftQualifies && rightQualifies) {
+    OBSERVE_COMPARISON(left, right);  // the two children against each other
     return heap->array[left].priority > heap->array[right].priority ? left : right;
   }
   if (leftQualifies) {
