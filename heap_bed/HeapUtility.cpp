@@ -22,14 +22,24 @@ static void privatePrintRecord(const char* format, StudentDataType record) {
   std::printf(format, text);
 }
 
-// Returns the child of position to swap with, or -1 when no child outranks priority.
+// Returns the child of position to swap with, or -1 when no child outranks priority. Each child
+// is compared with priority, and the two children with each other only when both outrank it.
 static int privateChooseChild(const HeapType* heap, int position, int priority) {
-  OBSERVE_CHILDREN(position, priority);  // the children of position, against the record's priority
   const int left = 2 * position + 1;
   const int right = 2 * position + 2;
-  const bool leftQualifies = left < heap->size && heap->array[left].priority > priority;
-  const bool rightQualifies = right < heap->size && heap->array[right].priority > priority;
+  if (left >= heap->size) {
+    return -1;  // a leaf: no child to look at
+  }
+  OBSERVE_CHILDREN(position, priority);  // the children of position, against the record's priority
+  OBSERVE_COMPARISON(left, position);    // the left child against the record at position
+  const bool leftQualifies = heap->array[left].priority > priority;
+  bool rightQualifies = false;
+  if (right < heap->size) {
+    OBSERVE_COMPARISON(right, position);  // the right child against the record at position
+    rightQualifies = heap->array[right].priority > priority;
+  }
   if (leftQualifies && rightQualifies) {
+    OBSERVE_COMPARISON(left, right);  // the two children against each other
     return heap->array[left].priority > heap->array[right].priority ? left : right;
   }
   if (leftQualifies) {
@@ -42,17 +52,23 @@ static int privateChooseChild(const HeapType* heap, int position, int priority) 
 // a hole: each parent (or chosen child) is copied one level along and the record is written once,
 // where the swaps would have left it. The final arrangement is the one the swaps give.
 
-// Moves record up from the hole at position; returns where it is written.
+// Moves record up from the hole at position, whose parent it outranks (the caller has compared
+// the two): the parent moves down into the hole, then each level above is compared once, until
+// a parent outranks the record or the hole reaches the root. Returns where the record is written.
 static int privateHoleUp(HeapType* heap, int position, const StudentDataType& record) {
-  while (position > 0) {
-    const int parent = privateParentOf(position);
+  int parent = privateParentOf(position);
+  while (true) {
+    OBSERVE_MOVE(parent, position);
+    heap->array[position] = heap->array[parent];
+    position = parent;
+    if (position == 0) {
+      break;
+    }
+    parent = privateParentOf(position);
     OBSERVE_COMPARISON(parent, position);  // the parent against the record in the hole
     if (heap->array[parent].priority >= record.priority) {
       break;
     }
-    OBSERVE_MOVE(parent, position);
-    heap->array[position] = heap->array[parent];
-    position = parent;
   }
   OBSERVE_PLACEMENT(position, record.priority);
   heap->array[position] = record;
@@ -160,6 +176,8 @@ void privateBubbleUp(HeapType* heap, int position, bool verboseFlag) {
     return;
   }
   if (!verboseFlag) {
+    // The record outranks its parent, compared once above; the hole walk moves the parent
+    // down and compares from the level above on.
     const StudentDataType record = heap->array[position];
     privateHoleUp(heap, position, record);
     return;

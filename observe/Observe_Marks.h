@@ -56,8 +56,8 @@
     "A bin of a hash table looked at for a key: the bin, then the key sought or carried.",         \
     "position bin", "key key")                                                                     \
   X(CHILDREN, "children", "children looked at",                                                    \
-    "The children of a heap's position looked at for one that outranks a priority: the "           \
-    "position, then the priority.",                                                                \
+    "The children of a heap's position (one that has children) looked at for one that outranks "   \
+    "a priority, each comparison then marked as a comparison: the position, then the priority.",   \
     "position position", "key priority")                                                           \
   X(ROTATION, "rotation", "rotations",                                                             \
     "A rotation about a node: left or right, then the key of the node that moves down.",           \
