@@ -117,13 +117,13 @@ bool addStudentWithData(HeapType* heap, const char* name, int studentId, char ge
   if (priority == NO_PRIORITY) {
     return false;
   }
+  OBSERVE_PLACEMENT(heap->size, priority);  // the new record at the end, before it rises
   StudentDataType* record = &heap->array[heap->size];
   privateCopyString(record->name, name, STUDENT_NAME_SIZE);
   record->studentId = studentId;
   record->gender = gender;
   record->gpa = gpa;
   record->priority = priority;
-  OBSERVE_PLACEMENT(heap->size, priority);  // the new record at the end, before it rises
   if (verboseFlag) {
     privatePrintRecord("\nAdding new student: %s\n", *record);
   }
@@ -141,8 +141,8 @@ void removeItem(StudentDataType* removed, HeapType* heap, bool verboseFlag) {
   if (heap->size <= 0) {
     return;
   }
+  OBSERVE_REMOVAL(0, heap->array[0].priority);
   *removed = heap->array[0];
-  OBSERVE_REMOVAL(0, removed->priority);
   heap->size--;
   if (!verboseFlag) {
     // The last record, now just past size, is read in place: the hole never reaches it.
