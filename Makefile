@@ -153,7 +153,8 @@ clean:
 # --- The suite in the browser (web/README.md) ------------------------------------------------
 # make web: the ten programs compiled with Emscripten into a static site in build-web/site/;
 # make web-serve: that site on http://127.0.0.1:$(WEB_PORT)/; make web-unit: the page's parsers,
-# layouts, views and frames under node over every golden case (no browser); make web-test: those,
+# layouts, views and frames under node over every golden case, and each program's own page tests
+# (FOLDER/tests/web/), no browser; make web-test: those,
 # then every golden case that has no generated input and every sample run, in the page by headless
 # Chromium (make web-test-short: the sample cases and runs only, no 1,000-record runs).
 WEB_PORT ?= 8631
@@ -169,7 +170,7 @@ web-serve: web
 	python3 -m http.server --bind 127.0.0.1 --directory build-web/site $(WEB_PORT)
 
 web-unit:
-	node --test web/tests/unit/
+	node --test web/tests/unit/ $(wildcard */tests/web/*.test.js)
 
 web-test: web-unit web
 	bash tools/web_test.sh

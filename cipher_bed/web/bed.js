@@ -82,9 +82,12 @@ function differ(model, wanted) {
 
 const C = Svg.palette;
 
+// Before a cell holds a value its place in the order of the anti-diagonals is shown, as the
+// marks list the cells: "1" for the first cell written, and so on.
 function view(model, focus) {
   const values = model.values;
   const n = values.length;
+  const turn = new Map((model.order || []).map(([r, c], i) => [r * Math.max(n, 1) + c, i + 1]));
   const cell = Math.max(30, Math.min(64, 640 / Math.max(n, 1)));
   const size = n * cell + 40;
   const svg = Svg.picture(size, size + 30, "matrix");
@@ -110,6 +113,14 @@ function view(model, focus) {
         stroke: hot ? C.mark : C.cellLine,
         "stroke-width": hot ? 4 : 1
       }));
+      if (v === undefined && turn.has(r * n + c)) {
+        g.appendChild(Svg.text(x + cell / 2, y + cell / 2 + 5, turn.get(r * n + c), {
+          "text-anchor": "middle",
+          "font-size": Math.round(cell * 0.34),
+          fill: C.muted,
+          "data-turn": turn.get(r * n + c)
+        }));
+      }
       if (v !== undefined) {
         g.appendChild(
             Svg.text(x + cell / 2, y + cell / 2 + 2, marker ? "end" : String.fromCharCode(v), {

@@ -30,7 +30,20 @@ function readDrawing(keyRows, colorRows, width) {
   return slots.length ? slots[0][0] : null;
 }
 
-function steps(lines) {
+// The copy's colours are the C++'s: the "copy" state it reports before the trace draws the copy's
+// letters, when the run reported one.
+function copyReported(states) {
+  const copy = (states || []).filter((s) => s.kind === "copy").pop();
+  return copy ? Trees.fromPreorder(copy.fields, true) : null;
+}
+
+// A tree's letters and shape, without its colours, as the copy's drawing has them.
+function lettersOnly(node) {
+  return node &&
+      {key: node.key, color: "", left: lettersOnly(node.left), right: lettersOnly(node.right)};
+}
+
+function steps(lines, states) {
   const out = [];
   let start = 0;
   let inserting = "";
@@ -75,7 +88,15 @@ function steps(lines) {
       while (j < lines.length && lines[j] !== "") j++;
       const keyRows = lines.slice(i + 1, j);
       const width = keyRows.length ? keyRows[keyRows.length - 1].length : 1;
-      push(j - 1, "The copy (the trace draws its letters only)", readDrawing(keyRows, null, width));
+      const drawn = readDrawing(keyRows, null, width);
+      const reported = copyReported(states);
+      if (reported && Trees.difference(lettersOnly(reported), drawn) === "") {
+        push(
+            j - 1, "The copy (its colours as the C++ reports them; the trace draws letters only)",
+            reported);
+      } else {
+        push(j - 1, "The copy (the trace draws its letters only)", drawn);
+      }
       out[out.length - 1].model.copy = true;
       i = j;
     }

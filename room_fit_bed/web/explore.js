@@ -6,7 +6,7 @@ export default {
       [
         ["Add room", "room", "key"], ["Add course", "course", "key"],
         ["Remove room", "removeroom", "key"], ["Remove course", "removecourse", "key"],
-        ["Fit", "fit", "optional"], ["Show", "show"], ["Clear", "clear"]
+        ["Fit courses", "fit", "optional"], ["Show", "show"], ["Clear", "clear"]
       ],
   generate: false,
   hint: "room: BUILDING NUMBER CAPACITY; course: NAME SIZE"

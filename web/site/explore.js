@@ -143,7 +143,8 @@ function exploreTraceBlock(command, printed, answer) {
   if (answer !== "")
     for (const text of answer.split("\n")) put(add(text, "answer"), i++);
   pane.append(op);
-  // The trace follows the session: the new operation's block scrolled into the pane's view.
+  // The trace follows the session: the new operation's block scrolled into the pane's view (the
+  // player then keeps its current lines in view).
   pane.scrollTop = Math.max(0, op.offsetTop - pane.offsetTop - 8);
   return first;
 }

@@ -128,6 +128,16 @@ export function showFrame(index) {
   scheduleScrolls();
 }
 
+// Where a trace line starts: its block's place (a block out of view is not laid out inside, so its
+// lines have no place of their own yet) and the lines before it in the block, each one line high.
+function lineTop(line) {
+  const block = line.parentNode;
+  if (!block || !block.classList || !block.classList.contains("block")) return line.offsetTop;
+  const before = Array.prototype.indexOf.call(block.children, line);
+  const height = parseFloat(getComputedStyle(line).lineHeight) || line.offsetHeight;
+  return block.offsetTop + before * height;
+}
+
 // The trace, the picture and the source scrolled to what the frame marks, once per display frame
 // (reading the layout right after changing it would lay the page out again at every step).
 function scheduleScrolls() {
@@ -137,7 +147,7 @@ function scheduleScrolls() {
     const first = state.lit[0];
     const pane = $("trace");
     if (first) {
-      const top = first.offsetTop - pane.offsetTop;
+      const top = lineTop(first) - pane.offsetTop;
       if (top < pane.scrollTop || top > pane.scrollTop + pane.clientHeight - 40) {
         pane.scrollTop = Math.max(0, top - 40);
       }

@@ -173,8 +173,10 @@ test("the page's import map and node's (package.json at the top) name the same m
   assert.deepStrictEqual(
       page, Object.fromEntries(NAMED.map(([prefix, at]) => [prefix, "./" + at])));
   const node = JSON.parse(fs.readFileSync(path.join(TOP, "package.json"), "utf8")).imports;
-  // Under node, "#site/x" is web/site/x and "#programs/FOLDER/web/x" is FOLDER/web/x.
-  assert.deepStrictEqual(node, {"#site/*": "./web/site/*", "#programs/*": "./*"});
+  // Under node, "#site/x" is web/site/x and "#programs/FOLDER/web/x" is FOLDER/web/x (and
+  // "#web-tests/", which no page module uses, the tests' support).
+  assert.strictEqual(node["#site/*"], "./web/site/*");
+  assert.strictEqual(node["#programs/*"], "./*");
   // The first module script comes after the map (a map after one is not used).
   assert.ok(html.indexOf("importmap") < html.indexOf("type=\"module\""));
 });
