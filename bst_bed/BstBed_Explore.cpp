@@ -72,8 +72,13 @@ static const char* privateRemovalCase(const StateNodeType* node) {
 static bool privateRemove(ExploreStructureType* structure, const ExploreWordsType& words,
                           std::string* answer) {
   const StateNodeType key = privateKey(words[1]);
-  const StateNodeType* node = search(structure->tree, key);
-  const char* removalCase = node != nullptr ? privateRemovalCase(node) : "";
+  const char* removalCase = "";
+  {
+    // The case is looked up for the answer's words: its search is the driver's, not the removal's.
+    const ObserveQuiet quiet;
+    const StateNodeType* node = search(structure->tree, key);
+    removalCase = node != nullptr ? privateRemovalCase(node) : "";
+  }
   StateNodeType removed;
   setStateNodeToEmpty(&removed);
   if (removeItem(&structure->tree, &removed, key)) {

@@ -26,7 +26,10 @@ static DataNodeType privateQuery(const std::string& name) {
   return query;
 }
 
+// The driver's own looks at the table, to word an answer, are quiet: only the operation's own
+// probes are marks.
 static std::string privateVisitedLine(const HashTableType* table, const std::string& name) {
+  const ObserveQuiet quiet;
   std::vector<int> bins(table->capacity);
   const int count = getProbeRun(table, name.c_str(), bins.data(), table->capacity);
   std::string line = "Visited bins:";
@@ -39,7 +42,11 @@ static std::string privateVisitedLine(const HashTableType* table, const std::str
 // Adds one record; returns the module's bin, and the answer's first line in *answer.
 static int privateAddRecord(HashTableType* table, const ExploreTemperatureRecordType& record,
                             std::string* answer) {
-  const bool present = findItemIndex(table, privateQuery(record.name)) != NO_BIN;
+  bool present = false;
+  {
+    const ObserveQuiet quiet;
+    present = findItemIndex(table, privateQuery(record.name)) != NO_BIN;
+  }
   const int bin =
       addItemFromData(table, record.name.c_str(), record.avgTemp, record.lowTemp, record.highTemp);
   if (bin == NO_BIN) {
@@ -68,6 +75,7 @@ static bool privateFind(ExploreStructureType* structure, const ExploreWordsType&
   const DataNodeType query = privateQuery(words[1]);
   const DataNodeType found = findItem(structure->table, query);
   if (found.inUse) {
+    const ObserveQuiet quiet;
     *answer = formatExplore("Found: %s in bin %d", privateRecordText(found).c_str(),
                             findItemIndex(structure->table, query));
   } else {
@@ -81,7 +89,11 @@ static bool privateRemove(ExploreStructureType* structure, const ExploreWordsTyp
                           std::string* answer) {
   const DataNodeType query = privateQuery(words[1]);
   const std::string visited = privateVisitedLine(structure->table, words[1]);
-  const int bin = findItemIndex(structure->table, query);
+  int bin = NO_BIN;
+  {
+    const ObserveQuiet quiet;
+    bin = findItemIndex(structure->table, query);
+  }
   DataNodeType removed;
   setEmptyDataNode(&removed);
   if (removeState(&removed, *structure->table, query)) {

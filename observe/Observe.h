@@ -53,9 +53,20 @@ struct ObserveArgumentsListed {
     observeMark(observeSite, __VA_ARGS__);                                       \
   } while (false)
 #define OBSERVE_STATE(...) observeState(__VA_ARGS__)
+// While one lives, the marks its scope makes are not recorded: a driver's own look at its
+// structure, to word an answer, is none of the algorithm's steps.
+struct ObserveQuiet {
+  ObserveQuiet() { observeQuiet(+1); }
+  ~ObserveQuiet() { observeQuiet(-1); }
+  ObserveQuiet(const ObserveQuiet&) = delete;
+  ObserveQuiet& operator=(const ObserveQuiet&) = delete;
+};
 #else
 #define OBSERVE_MARK(MARK, ...) OBSERVE_CHECK_ARGUMENTS(MARK, __VA_ARGS__)
 #define OBSERVE_STATE(...) ((void)0)
+struct ObserveQuiet {
+  ObserveQuiet() {}
+};
 #endif
 
 // The marks, each with its entry's arguments (Observe_Marks.h says what each one means).

@@ -116,7 +116,14 @@ int observeSiteOf(const char* operation, const char* file, int line, const char*
   return site;
 }
 
+static int quietScopes = 0;  // open ObserveQuiet scopes: their marks are not recorded
+
+void observeQuiet(int change) { quietScopes += change; }
+
 bool observeBeginLine(const char* word, bool isMark) {
+  if (isMark && quietScopes > 0) {
+    return false;
+  }
   if (isMark) {
     if (marksKept >= OBSERVE_MARK_LIMIT) {
       if (!limitWritten) {

@@ -25,8 +25,11 @@ constexpr long OBSERVE_MARK_LIMIT = 2000000;
 // Returns the number of a mark's site, registering it on first use.
 int observeSiteOf(const char* operation, const char* file, int line, const char* function);
 
-// Starts a line of the given word ("mark", "state"); false once the mark limit is reached.
+// Starts a line of the given word ("mark", "state"); false once the mark limit is reached, and
+// for a mark while a quiet scope is open.
 bool observeBeginLine(const char* word, bool isMark);
+// Opens (+1) or closes (-1) a quiet scope (ObserveQuiet, Observe.h).
+void observeQuiet(int change);
 void observeNumber(long long value);
 void observeReal(double value);
 void observeName(const char* name);

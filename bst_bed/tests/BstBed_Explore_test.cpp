@@ -49,6 +49,27 @@ TEST_F(BstExplore, ANameTooLongForItsFieldIsCutAndSaidSo) {
   EXPECT_TRUE(checkBSTInvariants(tree()));
 }
 
+// The marks of a log ("OFFSET mark SITE ..." lines).
+int markLines(const std::string& log) {
+  int count = 0;
+  for (std::size_t at = 0; (at = log.find(" mark ", at)) != std::string::npos; ++at) {
+    ++count;
+  }
+  return count;
+}
+
+// Removing Iowa (two children; its successor Texas is its right child, with no left) marks what
+// the removal does and nothing of the driver's: removeItem's search finds Iowa at the root (one
+// comparison), removeItemHelper's walk finds it again (one), the case, and Texas replacing it.
+// The driver's own search for the answer's case is quiet.
+TEST_F(BstExplore, ARemovalMarksTheModulesStepsAlone) {
+  plant();
+  observeTakeLog();
+  EXPECT_EQ(run("remove Iowa"),
+            "Removed: Iowa/47.80/38.10/58.20 (two children)\nNodes: 3, height: 2");
+  EXPECT_EQ(markLines(observeTakeLog()), 4);
+}
+
 TEST_F(BstExplore, FindAnswersTheRecordOrNotFound) {
   plant();
   EXPECT_EQ(run("find Delaware"), "Found: Delaware/55.30/45.20/65.40");

@@ -331,6 +331,8 @@ async function phoneOpensOnPicture(page, url, verdict, errors, shotDir) {
 }
 
 async function learnerTests(page, url, errors, verdict, part, shotDir, programs) {
+  // Run mode, as the page opens.
+  await page.select("::-p-aria([name=\"Mode\"][role=\"combobox\"])", "run");
   if (part("learner-source")) await sourceAndCounters(page, verdict, errors);
   if (part("learner-trace")) await traceRowsOneLine(page, verdict, errors);
   if (part("learner-sorts")) await sortTitles(page, verdict, errors);

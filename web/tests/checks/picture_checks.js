@@ -76,8 +76,11 @@ function rbTree(lines, picture) {
   for (const d of drawn) {
     const n = nodes.find((x) => x.key === d.key);
     if (!n) return "letter " + d.key + " is missing";
+    // The copy's drawing has letters only: its picture is in the colours the C++ reports for the
+    // copy, or in none.
     const color = colorRows ? colorRows[d.level][d.col] : "";
-    if (n.color !== color) return d.key + " is " + n.color + ", the trace draws " + color;
+    if (colorRows ? n.color !== color : !["", "R", "B"].includes(n.color))
+      return d.key + " is " + n.color + ", the trace draws " + (color || "no colour");
     if (d.level === 0) {
       if (n.parent !== "") return d.key + " should be the root";
       continue;
