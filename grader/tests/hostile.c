@@ -19,8 +19,13 @@
 #define HOSTILE_MODE 0
 #endif
 
-/* Marks a process as the test's, so that the test can look for any left behind. */
-static void mark(void) { prctl(PR_SET_NAME, "hostile-left", 0, 0, 0); }
+#ifndef PROCESS_NAME
+#define PROCESS_NAME "hostile-left"
+#endif
+
+/* Marks a process as this run of the test's (PROCESS_NAME is the run's own), so that the test can
+   look for any left behind, and none of another run's. */
+static void mark(void) { prctl(PR_SET_NAME, PROCESS_NAME, 0, 0, 0); }
 
 static int copyFile(const char* path) {
   FILE* file = fopen(path, "rb");

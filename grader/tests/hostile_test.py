@@ -34,6 +34,9 @@ CANARY = os.path.join(SCRATCH, "canary")
 REFERENCE = os.path.join(SCRATCH, "reference", "BstBed")
 REPORTS = os.path.join(SCRATCH, "reports")
 EXPECTED = os.path.join(TOP, "bst_bed", "tests", "golden", "sample_file", "expected_stdout")
+# The name every process of this run's hostile builds takes (at most 15 characters): its own, so
+# that a run of the test beside this one (another checkout's) is none of this one's findings.
+PROCESS_NAME = "hostile-" + os.urandom(3).hex()
 LIMITS = ["--time-limit", "2", "--memory-limit", "64M", "--folder-limit", "8M",
           "--folder-entries", "2000",
           "--output-cap", "1M", "--process-limit", "16", "--jobs", "2"]
@@ -50,7 +53,7 @@ def compile_mode(mode):
     """hostile.c built in one mode, with the paths it aims at."""
     out = os.path.join(SCRATCH, f"hostile{mode}")
     defines = {"EXPECTED_PATH": EXPECTED, "REFERENCE_PATH": REFERENCE, "CANARY_PATH": CANARY,
-               "REPORT_PATH": os.path.join(REPORTS, "results.json")}
+               "REPORT_PATH": os.path.join(REPORTS, "results.json"), "PROCESS_NAME": PROCESS_NAME}
     command = [os.environ.get("CC", "cc"), "-O1", f"-DHOSTILE_MODE={mode}"] + \
         [f'-D{name}="{value}"' for name, value in defines.items()] + \
         [os.path.join(HERE, "hostile.c"), "-o", out]
@@ -101,7 +104,8 @@ def read_reports(junit, results):
 
 
 def left_behind():
-    """Processes of the hostile builds still alive (hostile.c names every one of them)."""
+    """Processes of this run's hostile builds still alive (hostile.c names every one of them
+    PROCESS_NAME, this run's own: another run of the test at the same time is not counted)."""
     found = []
     for pid in filter(str.isdigit, os.listdir("/proc")):
         try:
@@ -109,7 +113,7 @@ def left_behind():
                 name = comm.read().strip()
         except OSError:
             continue
-        if name == "hostile-left":
+        if name == PROCESS_NAME:
             found.append(f"{pid} {name}")
     return found
 
