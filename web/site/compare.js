@@ -1,7 +1,8 @@
 // Compare: two Explore sessions side by side, each in its own worker, given the same input and
 // stepped together by one player (step i of each, held at its last step when it has fewer). The
-// pairs: the binary search tree against the red-black tree on the same keys, two sorts on the
-// same table, the array list against the linked list on the same list operations.
+// pairs: the binary search tree against the red-black tree on the same typed letters (generated
+// keys differ, and the page says so), two sorts on the same table, the array list against the
+// linked list on the same list operations.
 
 import {$} from "./dom.js";
 import {exploreSeedField, exploreZeros, operationFrames} from "./explore.js";
@@ -212,10 +213,10 @@ export function compareControls() {
   let buttons = [];
   if (pair === "trees") {
     buttons = [
-      // A typed key: the red-black tree's letters, the search tree's record of that name.
-      ["Insert", () => compareRun("insert " + key() + " 0 0 0", "insert " + key())],
-      ["Inorder", plain("inorder")], ["Preorder", plain("preorder")],
-      ["Postorder", plain("postorder")], ["Clear", plain("clear")]
+      // The typed letters go into both trees, one insertion each: the search tree's records are
+      // named by the red-black tree's letters.
+      ["Insert", () => compareLetters(key())], ["Inorder", plain("inorder")],
+      ["Preorder", plain("preorder")], ["Postorder", plain("postorder")], ["Clear", plain("clear")]
     ];
   } else if (pair === "sorts") {
     buttons = [
@@ -239,6 +240,19 @@ export function compareControls() {
     button.onclick = action;
     box.append(button);
   }
+}
+
+// Each letter of the typed key inserted into both trees (anything else is left out, and said).
+function compareLetters(typed) {
+  const letters = typed.replace(/[^A-Za-z]/g, "");
+  Compare.note = letters === typed ? "" :
+      letters                      ? "Only letters go into both trees: " + letters + "." :
+                                     "Type letters: each goes into both trees.";
+  $("compare-note").textContent = Compare.note;
+  let done = Promise.resolve();
+  for (const letter of letters)
+    done = compareRun("insert " + letter + " 0 0 0", "insert " + letter);
+  return done;
 }
 
 function compareGenerate() {
