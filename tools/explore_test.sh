@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs every program's Explore script through its WebAssembly module and its console runner and
-# compares them (web/tests/browser/explore_wasm_test.js); part of `make web-test`, after `make web`. The console
+# compares them (web/tests/browser/explore_wasm_test.js), then counts the marks of each program's
+# small session against the counts worked out by hand (counters_test.js); part of `make web-test`,
+# after `make web`. The console
 # runners come from build/ (built by `make test`); any that is missing is built here, so the test
 # never skips a program.
 #
@@ -27,3 +29,5 @@ for program in $(program_names); do
   fi
 done
 node "$top/web/tests/browser/explore_wasm_test.js" "$top" "$top/build-web/site" "$build/bin"
+# Each program's small session against the counts worked out by hand (FOLDER/tests/web/counts.js).
+node "$top/web/tests/browser/counters_test.js" "$top" "$top/build-web/site"
