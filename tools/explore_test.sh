@@ -2,9 +2,8 @@
 # Runs every program's Explore script through its WebAssembly module and its console runner and
 # compares them (web/tests/browser/explore_wasm_test.js), then counts the marks of each program's
 # small session against the counts worked out by hand (counters_test.js); part of `make web-test`,
-# after `make web`. The console
-# runners come from build/ (built by `make test`); any that is missing is built here, so the test
-# never skips a program.
+# after `make web`. The console runners come from build/ (built by `make test`); any that is
+# missing is built here, so the test never skips a program.
 #
 #   tools/explore_test.sh
 set -eu
