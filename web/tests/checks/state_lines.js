@@ -215,22 +215,8 @@ function checkRecordOrder(records, sort, order) {
 
 // --- Decoded values ------------------------------------------------------------------------
 
-// A tree from its preorder of decoded values: each node its key (and its colour, with coloured),
-// then its subtrees; null for an empty link.
-function treeOfPreorder(fields, coloured) {
-  let at = 0;
-  function build() {
-    if (at >= fields.length) return null;
-    const key = fields[at++];
-    if (key === null || key === undefined) return null;
-    const node =
-        {key: String(key), color: coloured ? String(fields[at++]) : "", left: null, right: null};
-    node.left = build();
-    node.right = build();
-    return node;
-  }
-  return build();
-}
+// A tree from its preorder of decoded values (the pictures' checks' own builder).
+const treeOfPreorder = require("./picture_checks.js").treeOfPreorder;
 
 function inorder(node, out = []) {
   if (!node) return out;
