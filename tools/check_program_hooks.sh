@@ -8,6 +8,11 @@
 #   its Explore driver         BASE_Explore.cpp and BASE_Explore.h
 #   its Explore test           BASE_DIR/tests/BASE_NAME_Explore_test.cpp
 #   its case generator         FOLDER/tests/case_generator.py (make check RANDOM=N)
+#   its generator layout       FOLDER/tests/generator_layout.py (what its generated cases show,
+#                              grader/tests/generators_test.py)
+#   its structure rules        FOLDER/tests/web/structure_rules.js (web/tests/checks/)
+#   its picture checks         FOLDER/tests/web/picture_checks.js (web/tests/checks/)
+#   its Explore script         FOLDER/tests/web/explore_script.js (web/tests/fixtures/)
 # where BASE is FOLDER/NAME, or list_layer/ListBed for a program its folder builds with
 # add_list_program() (the two list programs share the list layer's), as cmake/TestBed.cmake
 # finds them.
@@ -46,7 +51,15 @@ for name in $names; do
   [ -f "$root/$test" ] || lacks "Explore test $test"
   generator=$folder/tests/case_generator.py
   [ -f "$root/$generator" ] || lacks "case generator $generator"
+  layout=$folder/tests/generator_layout.py
+  [ -f "$root/$layout" ] || lacks "generator layout $layout"
+  for hook in "structure rules:structure_rules.js" "picture checks:picture_checks.js" \
+    "Explore script:explore_script.js"; do
+    file=$folder/tests/web/${hook#*:}
+    [ -f "$root/$file" ] || lacks "${hook%%:*} $file"
+  done
 done
 [ "$missing" -eq 0 ] || exit 1
 echo "$(echo "$names" | wc -l) programs, each with its folder, main source, tests, golden cases," \
-  "state report, Explore driver, Explore test and case generator"
+  "state report, Explore driver, Explore test, case generator, generator layout, structure rules," \
+  "picture checks and Explore script"
