@@ -87,11 +87,12 @@ const script = [
   "preorder"
 ];
 
-// The replay test's session: the script's first steps, pasted into a new session as the session's
-// script and replayed.
-const replaySteps = 12;
+// The replay test's session: the first twelve steps after the restart (buttons among them), whose
+// script is pasted into a new session and replayed.
+const restart = script.indexOf(RESTART);
+const replay = script.slice(restart + 1, restart + 13);
 
 module.exports = {
   script,
-  replaySteps
+  replay
 };

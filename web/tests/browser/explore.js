@@ -85,6 +85,15 @@ function keyOf(line) {
   return line.trim().slice(words[0].length).trim();
 }
 
+// The line the page runs for a step: typed, the line as it is; by its button, its command and the
+// words of its Key field.
+function lineRun(entry) {
+  if (!entry.button) return entry.line;
+  const command = entry.line.trim().split(/\s+/)[0];
+  const key = keyOf(entry.line);
+  return key === "" ? command : command + " " + key;
+}
+
 // One step of a script (explore_steps.js), through the controls: its button with its Key, the
 // generator's controls, or the line typed; resolves when its operation is shown.
 async function doEntry(page, entry, count) {
@@ -199,7 +208,7 @@ async function scripts(page, errors, verdict, only) {
       mine.push(...seen.problems);
       mine.push(...pictureProblems(program, seen));
       const line = (await page.evaluate(() => testbed.explore.operations().slice(-1)[0].line));
-      if (line !== entry.line.trim()) mine.push("the page ran " + JSON.stringify(line));
+      if (line !== lineRun(entry)) mine.push("the page ran " + JSON.stringify(line));
       mine.push(...rules(program, line, seen.answer, seen.states));
       mine.push(...counterProblems(seen, session));
       if (!/after the operation/.test(seen.label))
@@ -256,7 +265,7 @@ async function sharedScripts(page, errors, verdict, only) {
         mine.push((step.refused ? "not refused: " : "refused: ") + seen.answer.split("\n")[0]);
       if (refused) refusals++;
       const ran = await page.evaluate(() => testbed.explore.operations().slice(-1)[0].line);
-      if (ran !== line.trim()) mine.push("the page ran " + JSON.stringify(ran));
+      if (ran !== lineRun(entry)) mine.push("the page ran " + JSON.stringify(ran));
       mine.push(...seen.problems);
       mine.push(...pictureProblems(program, seen));
       for (const state of seen.states) mine.push(...Rules.checkState(program, state, seen.answer));
@@ -281,12 +290,11 @@ async function sharedScripts(page, errors, verdict, only) {
 // A session's script pasted into "Session script" and replayed ends as the session did.
 async function replay(page, errors, verdict) {
   errors.length = 0;
-  // The program whose script names the replay's steps (the first of its steps).
-  const program = Object.keys(PARTS).find((name) => PARTS[name].replaySteps);
+  // The program whose script names the replay's steps.
+  const program = Object.keys(PARTS).find((name) => PARTS[name].replay);
   await enterExplore(page, program);
   let count = 1;
-  for (const raw of SCRIPTS[program].slice(0, PARTS[program].replaySteps))
-    await doEntry(page, raw, ++count);
+  for (const raw of PARTS[program].replay) await doEntry(page, raw, ++count);
   const before = await page.evaluate(() => ({
                                        script: testbed.explore.script(),
                                        states: testbed.explore.allStates(),
