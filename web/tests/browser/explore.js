@@ -12,7 +12,7 @@ const ExploreOps = require("../../site/explore_ops.js").default;
 
 const PictureChecks = require("../checks/picture_checks.js");
 const Rules = require("../checks/structure_rules.js");
-const {SCRIPTS, PARTS, SEED} = require("../fixtures/explore_scripts.js");
+const {SCRIPTS, SCRIPT_FILES, SEED} = require("../fixtures/explore_scripts.js");
 const {stepOf} = require("../fixtures/explore_steps.js");
 
 // ----- the rules of each structure, over the state lines the C++ wrote ------------------------
@@ -291,10 +291,10 @@ async function sharedScripts(page, errors, verdict, only) {
 async function replay(page, errors, verdict) {
   errors.length = 0;
   // The program whose script names the replay's steps.
-  const program = Object.keys(PARTS).find((name) => PARTS[name].replay);
+  const program = Object.keys(SCRIPT_FILES).find((name) => SCRIPT_FILES[name].replay);
   await enterExplore(page, program);
   let count = 1;
-  for (const raw of PARTS[program].replay) await doEntry(page, raw, ++count);
+  for (const raw of SCRIPT_FILES[program].replay) await doEntry(page, raw, ++count);
   const before = await page.evaluate(() => ({
                                        script: testbed.explore.script(),
                                        states: testbed.explore.allStates(),
@@ -372,7 +372,7 @@ async function exploreLayout(page, errors, verdict, shotDir) {
     // Every program after its session's first operations, then the sessions of their own that
     // the programs' scripts name (a hash table of 1,000 bins that the C++ builds and fills).
     const sessions = Object.keys(SCRIPTS).map((program) => [program, null]);
-    for (const [program, part] of Object.entries(PARTS)) {
+    for (const [program, part] of Object.entries(SCRIPT_FILES)) {
       for (const own of part.layoutSessions || []) sessions.push([program, own]);
     }
     for (const [program, own] of sessions) {
@@ -404,7 +404,7 @@ async function exploreLayout(page, errors, verdict, shotDir) {
               height + ": no axe violation, the picture fits at the first, middle and last step, " +
               "nothing sideways",
           problems, lines.length + " operations, " + count + " steps in the last");
-      if (width === 1600 && !own && PARTS[program].screenshot)
+      if (width === 1600 && !own && SCRIPT_FILES[program].screenshot)
         await page.screenshot(
             {path: path.join(shotDir, "explore-" + width + "x" + height + "-" + program + ".png")});
     }
@@ -417,7 +417,7 @@ async function exploreLayout(page, errors, verdict, shotDir) {
 async function largeOperations(page, errors, verdict) {
   // Each program's large sessions, as its script names them.
   const cases = [];
-  for (const [program, part] of Object.entries(PARTS)) {
+  for (const [program, part] of Object.entries(SCRIPT_FILES)) {
     for (const lines of part.large || []) cases.push([program, lines]);
   }
   for (const [program, lines] of cases) {

@@ -24,7 +24,7 @@ const {readPrograms} = require("../support/programs.js");
 const TOP = path.join(__dirname, "..", "..", "..");
 
 // The part of each program of the table whose folder has one, by name, in the table's order.
-function loadParts(top) {
+function loadRules(top) {
   const parts = {};
   for (const program of readPrograms(top)) {
     const file = path.join(top, program.folder, "tests", "web", "structure_rules.js");
@@ -33,12 +33,12 @@ function loadParts(top) {
   return parts;
 }
 
-const PARTS = loadParts(TOP);
+const RULES = loadRules(TOP);
 
 // The problems of one state line of program; answer (optional) is the answer of the operation
 // that the state follows.
 function checkState(program, line, answer) {
-  const part = PARTS[program];
+  const part = RULES[program];
   if (part === undefined) return [`no rules for ${Lines.show(program)}`];
   const state = Lines.parseStateLine(line);
   if (state === null) return [`not a state line: ${Lines.show(line)}`];
@@ -46,7 +46,7 @@ function checkState(program, line, answer) {
 }
 
 function sortOf(program, command) {
-  const sorts = (PARTS[program] && PARTS[program].sorts) || {};
+  const sorts = (RULES[program] && RULES[program].sorts) || {};
   return Object.prototype.hasOwnProperty.call(sorts, command) ? sorts[command] : undefined;
 }
 
@@ -57,7 +57,7 @@ function checkSorted(program, sort, line) {
   const state = Lines.parseStateLine(line);
   if (order === undefined) return [`no sort named ${Lines.show(sort)}`];
   if (state === null) return ["no state line"];
-  const records = PARTS[program].table(state, problems).records;
+  const records = RULES[program].table(state, problems).records;
   problems.push(...Lines.checkRecordOrder(records, sort, order));
   return problems;
 }
@@ -65,7 +65,7 @@ function checkSorted(program, sort, line) {
 // The browser tests' own rules of one state of program, on its decoded values (numbers, names,
 // null for "."), after the command; problems, "" among them for a rule that holds.
 function fieldRules(program, kind, fields, command, answer) {
-  const part = PARTS[program];
+  const part = RULES[program];
   return part && part.fieldRules ? part.fieldRules(kind, fields, command, answer) : [];
 }
 
@@ -75,6 +75,6 @@ module.exports = {
   checkSorted : checkSorted,
   sortOf : sortOf,
   fieldRules : fieldRules,
-  part : (program) => PARTS[program],
-  PROGRAMS : Object.keys(PARTS)
+  part : (program) => RULES[program],
+  PROGRAMS : Object.keys(RULES)
 };
