@@ -8,6 +8,12 @@
 #   its Explore driver         BASE_Explore.cpp and BASE_Explore.h
 #   its Explore test           BASE_DIR/tests/BASE_NAME_Explore_test.cpp
 #   its case generator         FOLDER/tests/case_generator.py (make check RANDOM=N)
+#   its generator layout       FOLDER/tests/generator_layout.py (what its generated cases show,
+#                              grader/tests/generators_test.py)
+#   its structure rules        FOLDER/tests/web/structure_rules.js (web/tests/checks/)
+#   its picture checks         FOLDER/tests/web/picture_checks.js (web/tests/checks/)
+#   its Explore script         FOLDER/tests/web/explore_script.js (web/tests/fixtures/)
+#   its counts by hand         FOLDER/tests/web/counts.js (web/tests/browser/counters_test.js)
 #   its page bed               FOLDER/web/bed.js (tools/web_program_parts.py lists it)
 #   its Explore operations     FOLDER/web/explore.js
 # where BASE is FOLDER/NAME, or list_layer/ListBed for a program its folder builds with
@@ -48,9 +54,17 @@ for name in $names; do
   [ -f "$root/$test" ] || lacks "Explore test $test"
   generator=$folder/tests/case_generator.py
   [ -f "$root/$generator" ] || lacks "case generator $generator"
+  layout=$folder/tests/generator_layout.py
+  [ -f "$root/$layout" ] || lacks "generator layout $layout"
+  for hook in "structure rules:structure_rules.js" "picture checks:picture_checks.js" \
+    "Explore script:explore_script.js" "counts by hand:counts.js"; do
+    file=$folder/tests/web/${hook#*:}
+    [ -f "$root/$file" ] || lacks "${hook%%:*} $file"
+  done
   [ -f "$root/$folder/web/bed.js" ] || lacks "page bed $folder/web/bed.js"
   [ -f "$root/$folder/web/explore.js" ] || lacks "Explore operations $folder/web/explore.js"
 done
 [ "$missing" -eq 0 ] || exit 1
 echo "$(echo "$names" | wc -l) programs, each with its folder, main source, tests, golden cases," \
-  "state report, Explore driver, Explore test, case generator, page bed and Explore operations"
+  "state report, Explore driver, Explore test, case generator, generator layout, structure rules," \
+  "picture checks, Explore script, counts by hand, page bed and Explore operations"

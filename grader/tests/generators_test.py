@@ -4,14 +4,36 @@ tie at their printed precision and one ulp beside one.
 
     python3 grader/tests/generators_test.py
 
-The capacities the "large" family must pass are read from the programs' C++ sources, not taken
-from the generator.
+What each program's cases must show is that program's, in FOLDER/tests/generator_layout.py (found
+through tools/programs.tsv). Its names, each left out where it does not apply:
+
+    USES         a folder whose layout this one starts from (the list beds' list_layer)
+    FAMILIES     the families its cases come in (all four by default)
+    DATA         its data file's records, one a line: {"separator", "header" (its first line, or
+                 None), "doubles": {position in a record: field}} (the fields of printed doubles)
+    PRINTED      [(field, decimals, scale)]: where each printed double rounds, as the sources print
+                 it (the value read times scale, printed with that many decimals)
+    RANGES       {field: (low, high)}: the field's usual range, as read
+    counts(texts) {kind: how many} a data file holds, for a layout without DATA
+    LARGER_THAN  {kind: [bound]}: a large case's one data file holds more of kind than each bound,
+                 a number or (source file, constant[, added]) read from the C++ sources (not taken
+                 from the generator)
+    EDGE_AT_MOST {kind: most} of an edge case's data file (2 records by default)
+    MALFORMED    what the malformed cases' data files show, among "crlf" (CR LF line ends),
+                 "missing_break" (no final line break) and "odd" (an odd number); all three where
+                 the layout has records
+    EDGE_TYPES_NOTHING  some edge cases type nothing at all
+    MANY_TIES    (field, decimals, scale): many exact ties among 200 cases
+    TIE_FORMS    (field, decimals, scale): the ties written both in decimals and with an exponent
+    CHECKS       {family: [check]}: the program's own checks of its cases of a family, each
+                 check(test, cases, constant) (a "large" or an "edge" family)
 """
 
 import hashlib
 import math
 import os
 import re
+import runpy
 import subprocess
 import sys
 import unittest
@@ -20,6 +42,7 @@ from decimal import Decimal
 sys.dont_write_bytecode = True  # no __pycache__ left in the source tree
 TOP = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(TOP, "grader"))
+import cases as case_files  # noqa: E402
 import generators  # noqa: E402
 
 PROGRAMS = sorted(generators.GENERATORS)
@@ -28,32 +51,28 @@ FAMILIES = {"typical", "malformed", "edge", "large"}
 SEEDS = (1, 2, 3)
 INDEXES = range(100)
 
-# The layout of each program's data file: field separator, the first line when it is a header,
-# and the fields (by position in a record) that hold printed doubles.
-STATE_HEADER = "State,Population,Growth,Majority"
-LAYOUTS = {
-    "SquareSortBed": (",", STATE_HEADER, {2: "growth"}),
-    "LogSortBed": (",", STATE_HEADER, {2: "growth"}),
-    "ArrayListBed": (",", STATE_HEADER, {2: "growth"}),
-    "LinkedListBed": (",", STATE_HEADER, {2: "growth"}),
-    "BstBed": (",", "State,AvgTemp,LowTemp,HighTemp", {1: "average", 2: "low", 3: "high"}),
-    "HashBed": (",", None, {1: "average", 2: "low", 3: "high"}),
-    "HeapBed": (";", None, {3: "GPA"}),
-}
-# Where each printed double rounds, as the sources print it: (field, decimals, scale), the value
-# read times scale printed with that many decimals; and the field's usual range (as read).
-PRINTED = {
-    "SquareSortBed": [("growth", 2, 100.0)],  # printDoubleJustified(growth * 100.0, 2, ...)
-    "LogSortBed": [("growth", 2, 100.0)],
-    # the list beds print no growth in their runs; displayData would with "%f"
-    "ArrayListBed": [("growth", 2, 100.0), ("growth", 6, 1.0)],
-    "LinkedListBed": [("growth", 2, 100.0), ("growth", 6, 1.0)],
-    "BstBed": [("average", 2, 1.0), ("low", 2, 1.0), ("high", 2, 1.0)],  # "%5.2f", "%0.2f"
-    "HashBed": [("average", 2, 1.0), ("low", 2, 1.0), ("high", 2, 1.0)],
-    "HeapBed": [("GPA", 4, 1.0)],  # "%.4f"
-}
-RANGES = {"growth": (-0.05, 0.12), "average": (20, 75), "low": (-70, 40), "high": (80, 130),
-          "GPA": (0, 4)}
+
+def load_layout(folder):
+    """The names of FOLDER/tests/generator_layout.py, over those of the layout it uses."""
+    names = runpy.run_path(os.path.join(TOP, folder, "tests", "generator_layout.py"),
+                           run_name=f"generator_layout_{folder}")
+    if "USES" in names:
+        names = dict(load_layout(names["USES"]), **names)
+    return names
+
+
+def layouts():
+    """Each program of the table, by name: its layout's names, in the table's order."""
+    return {name: load_layout(program["folder"])
+            for name, program in case_files.read_programs().items()}
+
+
+LAYOUTS = layouts()
+
+
+def with_records():
+    """The programs whose data files hold records: a DATA layout or counts of their own."""
+    return [name for name, layout in LAYOUTS.items() if "DATA" in layout or "counts" in layout]
 
 
 def constant(path, name):
@@ -83,13 +102,29 @@ def texts(lines):
 def records(program, lines):
     """The records of a data file: its lines split at the separator, blank lines, the header and
     lines of control bytes left out."""
-    separator, header, _ = LAYOUTS[program]
+    data = LAYOUTS[program]["DATA"]
     found = []
     for text in texts(lines):
-        if not text.strip() or text == header or text.startswith("\x00"):
+        if not text.strip() or text == data["header"] or text.startswith("\x00"):
             continue
-        found.append(text.split(separator))
+        found.append(text.split(data["separator"]))
     return found
+
+
+def counts(program, lines):
+    """{kind: how many} a data file of the program holds (records, or the layout's own kinds)."""
+    layout = LAYOUTS[program]
+    if "counts" in layout:
+        return layout["counts"](texts(lines))
+    return {"records": len(records(program, lines))}
+
+
+def bound(bound_value):
+    """A bound of LARGER_THAN as a number."""
+    if isinstance(bound_value, int):
+        return bound_value
+    path, name, *added = bound_value
+    return constant(path, name) + sum(added)
 
 
 def data_files(case):
@@ -99,7 +134,7 @@ def data_files(case):
 
 def printed_values(program, case):
     """field -> the texts of that field in the case's data files."""
-    fields = LAYOUTS[program][2]
+    fields = LAYOUTS[program]["DATA"]["doubles"]
     values = {}
     for lines in data_files(case).values():
         for record in records(program, lines):
@@ -133,23 +168,6 @@ def tie_kind(text, decimals, scale):
     if is_tie(math.nextafter(product, math.inf), decimals):
         return "below"
     return None
-
-
-def room_fit_counts(lines):
-    """(rooms, courses) of a RoomFitBed data file: the lines between each header and its end."""
-    rooms = courses = 0
-    part = None
-    for text in texts(lines):
-        if text.startswith("Building Name"):
-            part = "rooms"
-        elif text.startswith("Course Name"):
-            part = "courses"
-        elif text.startswith("End "):
-            part = None
-        elif text.strip() and not text.startswith("\x00"):
-            rooms += part == "rooms"
-            courses += part == "courses"
-    return rooms, courses
 
 
 class Determinism(unittest.TestCase):
@@ -187,13 +205,13 @@ class Determinism(unittest.TestCase):
 
 
 class Families(unittest.TestCase):
+    def test_every_program_has_its_layout_and_generator(self):
+        self.assertEqual(sorted(LAYOUTS), PROGRAMS)
+
     def test_every_family_appears(self):
         for program in PROGRAMS:
             seen = {case["family"] for _, _, case in cases(program)}
-            if program == "RbTreeBed":
-                self.assertEqual(seen, {"ignored input"})
-            else:
-                self.assertEqual(seen, FAMILIES, program)
+            self.assertEqual(seen, LAYOUTS[program].get("FAMILIES", FAMILIES), program)
 
     def test_case_shape(self):
         for program in PROGRAMS:
@@ -209,71 +227,47 @@ class Families(unittest.TestCase):
                     self.assertTrue(all(line.endswith(b"\n") for line in lines[:-1]), where)
 
     def test_malformed_cases_have_crlf_line_ends_missing_breaks_and_odd_numbers(self):
-        for program in list(LAYOUTS) + ["RoomFitBed"]:
-            crlf = missing_break = odd = 0
+        shown = {name: LAYOUTS[name].get("MALFORMED", ("crlf", "missing_break", "odd"))
+                 for name in with_records()}
+        shown.update({name: layout["MALFORMED"] for name, layout in LAYOUTS.items()
+                      if "MALFORMED" in layout})
+        self.assertTrue(shown)
+        for program, expected in shown.items():
+            found = {"crlf": 0, "missing_break": 0, "odd": 0}
             for _, _, case in cases(program):
                 if case["family"] != "malformed":
                     continue
                 for lines in data_files(case).values():
-                    crlf += any(line.endswith(b"\r\n") for line in lines)
-                    missing_break += bool(lines) and not lines[-1].endswith(b"\n")
-                    odd += any(value in generators.ODD_DOUBLES + generators.ODD_INTEGERS
-                               and value.strip() != ""
-                               for text in texts(lines) for value in re.split("[,;]", text)[1:])
-            self.assertGreater(crlf, 0, f"{program}: no CR LF among the malformed cases")
-            self.assertGreater(missing_break, 0, f"{program}: no missing final line break")
-            self.assertGreater(odd, 0, f"{program}: no odd number among the malformed cases")
-
-    def test_cipher_bed_malformed_upload_files_have_crlf(self):
-        crlf = sum(any(line.endswith(b"\r\n") for line in lines)
-                   for _, _, case in cases("CipherBed") if case["family"] == "malformed"
-                   for lines in data_files(case).values())
-        self.assertGreater(crlf, 0)
+                    found["crlf"] += any(line.endswith(b"\r\n") for line in lines)
+                    found["missing_break"] += bool(lines) and not lines[-1].endswith(b"\n")
+                    found["odd"] += any(
+                        value in generators.ODD_DOUBLES + generators.ODD_INTEGERS
+                        and value.strip() != ""
+                        for text in texts(lines) for value in re.split("[,;]", text)[1:])
+            messages = {"crlf": "no CR LF among the malformed cases",
+                        "missing_break": "no missing final line break",
+                        "odd": "no odd number among the malformed cases"}
+            for kind in expected:
+                self.assertGreater(found[kind], 0, f"{program}: {messages[kind]}")
 
     def test_large_cases_hold_more_than_the_tables(self):
-        iterator_records = constant("list_layer/ListTestBedUtility.cpp", "ITERATOR_LAST_INDEX") + 1
-        capacities = {
-            "SquareSortBed": constant("square_sort_bed/SquareSortBed_Main.cpp", "MAX_NUM_STATES"),
-            "HeapBed": constant("heap_bed/HeapBed_Main.cpp", "HEAP_CAPACITY"),
-            "HashBed": constant("hash_bed/HashBed_Main.cpp", "NUM_BINS"),
-            # the growing tables: more than they start with
-            "LogSortBed": constant("log_sort_bed/LogSortBed_Main.cpp", "INITIAL_NUM_STATES"),
-            "ArrayListBed": constant("array_list_bed/ArrayListBed_Main.cpp", "INITIAL_NUM_STATES"),
-            # the linked list and the tree have no bound: past the list scripts' last index, and
-            # more than the 50 states (names repeat)
-            "LinkedListBed": iterator_records,
-            "BstBed": len(generators.STATES),
-        }
-        for program, capacity in capacities.items():
+        bounded = {name: layout["LARGER_THAN"] for name, layout in LAYOUTS.items()
+                   if "LARGER_THAN" in layout}
+        self.assertTrue(bounded)
+        for program, larger_than in bounded.items():
             large = [case for _, _, case in cases(program) if case["family"] == "large"]
             self.assertGreater(len(large), 20, program)
             for case in large:
                 files = data_files(case)
                 self.assertEqual(len(files), 1, program)
-                count = len(records(program, next(iter(files.values()))))
-                self.assertGreater(count, capacity, program)
-                if program in ("ArrayListBed", "LinkedListBed"):
-                    self.assertGreater(count, iterator_records, program)
-
-    def test_large_room_fit_cases_hold_more_rooms_and_courses_than_the_lists(self):
-        max_rooms = constant("room_fit_bed/RoomUtilities.h", "MAX_NUM_ROOMS")
-        max_courses = constant("room_fit_bed/CourseUtilities.h", "MAX_NUM_COURSES")
-        large = [case for _, _, case in cases("RoomFitBed") if case["family"] == "large"]
-        self.assertGreater(len(large), 20)
-        for case in large:
-            rooms, courses = room_fit_counts(case["files"]["InputFiles/in_6.txt"])
-            self.assertGreater(rooms, max_rooms)
-            self.assertGreater(courses, max_courses)
-
-    def test_large_cipher_bed_texts_are_longer_than_a_typed_line(self):
-        longest = constant("io_utility/Console_IO_Utility.h", "MAX_INPUT_LINE_LENGTH")
-        large = [case for _, _, case in cases("CipherBed") if case["family"] == "large"]
-        self.assertGreater(len(large), 20)
-        for case in large:
-            self.assertGreater(len(case["stdin"][0].rstrip(b"\n")), longest)
+                held = counts(program, next(iter(files.values())))
+                for kind, bounds in larger_than.items():
+                    for value in bounds:
+                        self.assertGreater(held[kind], bound(value), f"{program} {kind}")
 
     def test_edge_cases_make_empty_and_missing_files(self):
-        for program in list(LAYOUTS) + ["RoomFitBed"]:
+        for program in with_records():
+            at_most = LAYOUTS[program].get("EDGE_AT_MOST", {"records": 2})
             missing = folder = empty = no_records = 0
             for _, _, case in cases(program):
                 if case["family"] != "edge":
@@ -283,28 +277,34 @@ class Families(unittest.TestCase):
                 folder += None in files.values()
                 empty += [] in files.values()
                 for lines in data_files(case).values():
-                    if program == "RoomFitBed":
-                        count = sum(room_fit_counts(lines))
-                        self.assertLessEqual(room_fit_counts(lines)[0], 2, program)
-                    else:
-                        count = len(records(program, lines))
-                        self.assertLessEqual(count, 2, program)
-                    no_records += count == 0
+                    held = counts(program, lines)
+                    for kind, most in at_most.items():
+                        self.assertLessEqual(held[kind], most, f"{program} {kind}")
+                    no_records += sum(held.values()) == 0
             self.assertGreater(missing, 0, f"{program}: no edge case without its data file")
             self.assertGreater(folder, 0, f"{program}: no edge case with a folder for the file")
             self.assertGreater(empty, 0, f"{program}: no edge case with an empty file")
             self.assertGreater(no_records, 0, f"{program}: no edge case with no records")
 
-    def test_edge_cipher_bed_cases_have_short_texts_and_missing_answers(self):
-        edge = [case for _, _, case in cases("CipherBed") if case["family"] == "edge"]
-        self.assertTrue(all(not case["stdin"] or len(case["stdin"][0]) <= 6 for case in edge))
-        self.assertTrue(any(len(case["stdin"]) < 3 for case in edge))
-        self.assertTrue(any(case["stdin"] == [] for case in edge))
-
     def test_edge_cases_sometimes_type_nothing(self):
-        for program in ("SquareSortBed", "LogSortBed"):
+        typing = [name for name, layout in LAYOUTS.items() if layout.get("EDGE_TYPES_NOTHING")]
+        self.assertTrue(typing)
+        for program in typing:
             self.assertTrue(any(case["stdin"] == [] for _, _, case in cases(program)
                                 if case["family"] == "edge"), program)
+
+    def programs_own_checks(self, family):
+        """Each program's own checks of its cases of family (CHECKS[family])."""
+        for program, layout in LAYOUTS.items():
+            for check in layout.get("CHECKS", {}).get(family, []):
+                with self.subTest(program=program, check=check.__name__):
+                    check(self, cases(program), constant)
+
+    def test_each_programs_own_checks_of_its_large_cases(self):
+        self.programs_own_checks("large")
+
+    def test_each_programs_own_checks_of_its_edge_cases(self):
+        self.programs_own_checks("edge")
 
 
 class Ties(unittest.TestCase):
@@ -322,7 +322,10 @@ class Ties(unittest.TestCase):
         self.assertIsNone(tie_kind("abc", 2, 1.0))
 
     def test_every_printed_field_gets_ties_and_values_beside_them(self):
-        for program, printed in PRINTED.items():
+        printing = {name: layout["PRINTED"] for name, layout in LAYOUTS.items()
+                    if "PRINTED" in layout}
+        self.assertTrue(printing)
+        for program, printed in printing.items():
             for field, decimals, scale in printed:
                 where = f"{program} {field} at {decimals} decimals (times {scale})"
                 kinds = {"tie": 0, "above": 0, "below": 0}
@@ -334,7 +337,7 @@ class Ties(unittest.TestCase):
                         if kind is None:
                             continue
                         kinds[kind] += 1
-                        low, high = RANGES[field]
+                        low, high = LAYOUTS[program]["RANGES"][field]
                         self.assertTrue(low <= float(text) <= high, f"{where}: {text} out of range")
                 self.assertGreater(kinds["tie"], 0, f"{where}: no exact tie")
                 self.assertGreater(kinds["above"], 0, f"{where}: nothing one ulp above a tie")
@@ -342,22 +345,29 @@ class Ties(unittest.TestCase):
                 # the other forms are still there
                 self.assertLess(sum(kinds.values()), total * 0.25, f"{where}: {kinds} of {total}")
 
-    def test_the_sort_beds_get_many_ties_in_200_cases(self):
-        for program in ("SquareSortBed", "LogSortBed"):
+    def test_many_ties_in_200_cases(self):
+        tying = {name: layout["MANY_TIES"] for name, layout in LAYOUTS.items()
+                 if "MANY_TIES" in layout}
+        self.assertTrue(tying)
+        for program, (field, decimals, scale) in tying.items():
             ties = 0
             for index in range(200):
                 case = generators.generate(program, 1, index)
-                ties += sum(tie_kind(text, 2, 100.0) == "tie"
-                            for text in printed_values(program, case).get("growth", []))
+                ties += sum(tie_kind(text, decimals, scale) == "tie"
+                            for text in printed_values(program, case).get(field, []))
             self.assertGreaterEqual(ties, 50, program)
 
     def test_tie_texts_come_in_several_forms(self):
-        forms = set()
-        for _, _, case in cases("SquareSortBed"):
-            for text in printed_values("SquareSortBed", case).get("growth", []):
-                if tie_kind(text, 2, 100.0):
-                    forms.add("e" if "e" in text else "decimal")
-        self.assertEqual(forms, {"e", "decimal"})
+        forming = {name: layout["TIE_FORMS"] for name, layout in LAYOUTS.items()
+                   if "TIE_FORMS" in layout}
+        self.assertTrue(forming)
+        for program, (field, decimals, scale) in forming.items():
+            forms = set()
+            for _, _, case in cases(program):
+                for text in printed_values(program, case).get(field, []):
+                    if tie_kind(text, decimals, scale):
+                        forms.add("e" if "e" in text else "decimal")
+            self.assertEqual(forms, {"e", "decimal"}, program)
 
 
 if __name__ == "__main__":

@@ -56,13 +56,25 @@ expect "printf 'NewBed\tnew_bed\t-\t-\t-\ta new program\n' >>tools/programs.tsv"
   "NewBed: no folder new_bed"
 expect "rm cipher_bed/CipherBed_Main.cpp" "CipherBed: no main source cipher_bed/CipherBed_Main.cpp"
 expect "rm -r hash_bed/tests" \
-  "HashBed: no tests folder hash_bed/tests|HashBed: no golden case in hash_bed/tests/golden|HashBed: no Explore test hash_bed/tests/HashBed_Explore_test.cpp|HashBed: no case generator hash_bed/tests/case_generator.py"
+  "HashBed: no tests folder hash_bed/tests|HashBed: no golden case in hash_bed/tests/golden|HashBed: no Explore test hash_bed/tests/HashBed_Explore_test.cpp|HashBed: no case generator hash_bed/tests/case_generator.py|HashBed: no generator layout hash_bed/tests/generator_layout.py|HashBed: no structure rules hash_bed/tests/web/structure_rules.js|HashBed: no picture checks hash_bed/tests/web/picture_checks.js|HashBed: no Explore script hash_bed/tests/web/explore_script.js|HashBed: no counts by hand hash_bed/tests/web/counts.js"
 # HeapBed has two sample runs, and is named once; a file is no case.
 expect "rm -r heap_bed/tests/golden/* && touch heap_bed/tests/golden/notes.txt" \
   "HeapBed: no golden case in heap_bed/tests/golden"
 expect "rm bst_bed/BstBed_States.cpp" "BstBed: no state report bst_bed/BstBed_States.cpp"
 expect "rm square_sort_bed/tests/case_generator.py" \
   "SquareSortBed: no case generator square_sort_bed/tests/case_generator.py"
+expect "rm cipher_bed/tests/generator_layout.py" \
+  "CipherBed: no generator layout cipher_bed/tests/generator_layout.py"
+# The page tests' parts of a program, each named; a list program's own (which the list layer's
+# serve) are its folder's.
+expect "rm bst_bed/tests/web/structure_rules.js" \
+  "BstBed: no structure rules bst_bed/tests/web/structure_rules.js"
+expect "rm heap_bed/tests/web/picture_checks.js" \
+  "HeapBed: no picture checks heap_bed/tests/web/picture_checks.js"
+expect "rm log_sort_bed/tests/web/explore_script.js" \
+  "LogSortBed: no Explore script log_sort_bed/tests/web/explore_script.js"
+expect "rm -r linked_list_bed/tests/web" \
+  "LinkedListBed: no structure rules linked_list_bed/tests/web/structure_rules.js|LinkedListBed: no picture checks linked_list_bed/tests/web/picture_checks.js|LinkedListBed: no Explore script linked_list_bed/tests/web/explore_script.js|LinkedListBed: no counts by hand linked_list_bed/tests/web/counts.js"
 expect "rm room_fit_bed/RoomFitBed_Explore.h" \
   "RoomFitBed: no Explore driver room_fit_bed/RoomFitBed_Explore.h"
 expect "rm rb_tree_bed/tests/RbTreeBed_Explore_test.cpp" \

@@ -8,8 +8,12 @@ const path = require("path");
 const layout = require("../checks/layout_checks.js");
 // The page's own modules (ES modules, loaded with node's require).
 const Trace = require("../../site/trace.js").default;
-const Trees = require("../../site/beds/trees.js").default;
 const ExploreOps = require("../../site/explore_ops.js").default;
+
+const PictureChecks = require("../checks/picture_checks.js");
+const Rules = require("../checks/structure_rules.js");
+const {SCRIPTS, SCRIPT_FILES, SEED} = require("../fixtures/explore_scripts.js");
+const {stepOf} = require("../fixtures/explore_steps.js");
 
 // ----- the rules of each structure, over the state lines the C++ wrote ------------------------
 
@@ -23,149 +27,17 @@ function fieldsOf(line) {
   return {kind: words[1], fields: text === "" ? [] : text.split(" ").map(decodeValue)};
 }
 
-function inorder(node, out = []) {
-  if (!node) return out;
-  inorder(node.left, out);
-  out.push(node.key);
-  inorder(node.right, out);
-  return out;
-}
-
-function strictlyIncreasing(keys, less) {
-  for (let i = 1; i < keys.length; i++)
-    if (!less(keys[i - 1], keys[i]))
-      return "keys " + keys[i - 1] + ", " + keys[i] + " out of order";
-  return "";
-}
-
-const byText = (a, b) => a < b;
-
-function redBlack(tree) {
-  if (!tree) return "";
-  if (tree.color !== "B") return "the root is not black";
-  let problem = "";
-  const blacks = (node) => {
-    if (!node) return 1;
-    for (const child of [node.left, node.right])
-      if (child && node.color === "R" && child.color === "R" && !problem)
-        problem = "red " + child.key + " under red " + node.key;
-    const l = blacks(node.left);
-    const r = blacks(node.right);
-    if (l !== r && !problem) problem = "unequal black heights below " + node.key;
-    return l + (node.color === "B" ? 1 : 0);
-  };
-  blacks(tree);
-  return problem;
-}
-
-// Records of a table state: [name, population, growth, majority] (LogSortBed's capacity first).
-function records(fields) {
-  const start = fields.length % 4 === 1 ? 1 : 0;
-  const out = [];
-  for (let i = start; i + 3 < fields.length; i += 4) out.push(fields.slice(i, i + 4));
-  return out;
-}
-
-// What each sort orders by, and whether an order is kept (not strictly: equal keys may stand).
-const SORTED_BY = {
-  bubble: 0,
-  merge: 0,
-  insertion: 1,
-  quick: 1,
-  selection: 2
-};
-
-function sortedBy(rows, column) {
-  for (let i = 1; i < rows.length; i++) {
-    if (rows[i][column] < rows[i - 1][column])
-      return "rows " + (i - 1) + " and " + i + " out of order by column " + column;
-  }
-  return "";
-}
-
-// The rules of a program's structure after an operation (line, answer), over its state lines.
+// The rules of a program's structure after an operation (line, answer), over its state lines:
+// the test's own reading of each program's (its part's fieldRules).
 function rules(program, line, answer, states) {
   const problems = [];
   const command = line.trim().split(/\s+/)[0];
   for (const s of states) {
     const {kind, fields} = fieldsOf(s);
-    if (program === "RbTreeBed") {
-      const tree = Trees.fromPreorder(fields, true);
-      problems.push(strictlyIncreasing(inorder(tree), byText), redBlack(tree));
-    } else if (program === "BstBed") {
-      problems.push(strictlyIncreasing(inorder(Trees.fromPreorder(fields, false)), byText));
-    } else if (program === "HeapBed") {
-      for (let i = 1; 2 * i < fields.length; i++) {
-        if (fields[2 * ((i - 1) >> 1)] < fields[2 * i])
-          problems.push("heap order broken at position " + i);
-      }
-    } else if (program === "HashBed") {
-      const used = [];
-      for (let i = 0; 2 * i < fields.length; i++)
-        if (fields[2 * i] === 1) used.push(fields[2 * i + 1]);
-      if (new Set(used).size !== used.length) problems.push("a name is in two bins");
-      const size = /Size: (\d+) of (\d+) bins/.exec(answer);
-      if (size && Number(size[1]) !== used.length)
-        problems.push("the answer says " + size[1] + " names, the table holds " + used.length);
-      if (size && Number(size[2]) * 2 !== fields.length)
-        problems.push("the answer says " + size[2] + " bins, the table has " + fields.length / 2);
-      // A search looks at a run of bins one after another (wrapping), none of them empty before
-      // the last.
-      const visited = /Visited bins: ([\d ]+)/.exec(answer);
-      if (visited) {
-        const bins = visited[1].trim().split(" ").map(Number);
-        const count = fields.length / 2;
-        for (let i = 1; i < bins.length; i++) {
-          if (bins[i] !== (bins[i - 1] + 1) % count)
-            problems.push("the search jumps from bin " + bins[i - 1] + " to " + bins[i]);
-        }
-        for (const b of bins.slice(0, -1))
-          if (fields[2 * b] === 0) problems.push("the search went on past empty bin " + b);
-      }
-    } else if (program === "SquareSortBed" || program === "LogSortBed") {
-      const rows = records(fields);
-      if (command in SORTED_BY) problems.push(sortedBy(rows, SORTED_BY[command]));
-      const size = /Size: (\d+)/.exec(answer);
-      if (size && Number(size[1]) !== rows.length)
-        problems.push("the answer says " + size[1] + " records, the table holds " + rows.length);
-      if (program === "SquareSortBed" && rows.length > 50) problems.push("more than 50 records");
-      if (program === "LogSortBed" && fields[0] < rows.length)
-        problems.push("capacity " + fields[0] + " under " + rows.length + " records");
-    } else if (program === "ArrayListBed" || program === "LinkedListBed") {
-      const list = kind === "iterator" ? fields.slice(1) : fields;
-      const names = typeof list[0] === "number" ? list.slice(1) : list;
-      if (program === "ArrayListBed" && (typeof list[0] !== "number" || list[0] < names.length))
-        problems.push(kind + ": capacity " + list[0] + " under " + names.length + " names");
-      // The iterator stands on a record or just past the last (at -1 in an empty list).
-      if (kind === "iterator" && !(fields[0] === -1 && names.length === 0) &&
-          (fields[0] < 0 || fields[0] > names.length))
-        problems.push("the iterator stands at " + fields[0] + " of " + names.length);
-      const sizes = /Iterator at (-?\d+) of (\d+); stack (\d+); queue (\d+)/.exec(answer);
-      const want = {iterator: 2, stack: 3, queue: 4}[kind];
-      if (sizes && kind === "iterator" && Number(sizes[1]) !== fields[0])
-        problems.push("the answer's iterator is at " + sizes[1] + ", the C++'s at " + fields[0]);
-      if (sizes && Number(sizes[want]) !== names.length)
-        problems.push(
-            "the answer's " + kind + " size is " + sizes[want] + ", the C++ holds " + names.length);
-    } else if (program === "RoomFitBed") {
-      const rooms = /Rooms: (\d+) of 25; courses: (\d+) of 25/.exec(answer);
-      if (rooms && Number(rooms[1]) !== fields[0])
-        problems.push("the answer says " + rooms[1] + " rooms, the state " + fields[0]);
-    } else if (program === "CipherBed") {
-      if (fields.length !== 1 + fields[0] * fields[0])
-        problems.push("a " + fields[0] + " matrix of " + (fields.length - 1) + " cells");
-    }
+    problems.push(...Rules.fieldRules(program, kind, fields, command, answer));
   }
   return problems.filter((p) => p);
 }
-
-// ----- the scripts -------------------------------------------------------------------------------
-
-// An entry: a line typed into Operation, or {button, key} pressed with the Key field, or
-// {generate: [size, kind, seed]} through the generator's controls; `refused: true` marks the
-// lines the structure refuses (every other answer must not be a refusal).
-const REF = (line) => ({line: line, refused: true});
-const SCRIPTS = require("../fixtures/explore_page_scripts.js");
 
 // ----- in the page
 // ---------------------------------------------------------------------------------
@@ -207,17 +79,34 @@ async function press(page, name) {
   await button.click();
 }
 
-// One entry of a script, through the controls; resolves when its operation is shown.
+// The words of a line after its command: what a button's Key field holds to run it.
+function keyOf(line) {
+  const words = line.trim().split(/\s+/);
+  return line.trim().slice(words[0].length).trim();
+}
+
+// The line the page runs for a step: typed, the line as it is; by its button, its command and the
+// words of its Key field.
+function lineRun(entry) {
+  if (!entry.button) return entry.line;
+  const command = entry.line.trim().split(/\s+/)[0];
+  const key = keyOf(entry.line);
+  return key === "" ? command : command + " " + key;
+}
+
+// One step of a script (explore_steps.js), through the controls: its button with its Key, the
+// generator's controls, or the line typed; resolves when its operation is shown.
 async function doEntry(page, entry, count) {
-  if (typeof entry === "string") entry = {line: entry};
+  entry = stepOf(entry);
   if (entry.button) {
-    await typeInto(page, "Key", entry.key || "");
+    await typeInto(page, "Key", keyOf(entry.line));
     await press(page, entry.button);
   } else if (entry.generate) {
-    const [size, kind, seed] = entry.generate;
-    await typeInto(page, "How many", String(size), "spinbutton");
-    await page.select("::-p-aria([name=\"Kind\"][role=\"combobox\"])", kind);
-    await typeInto(page, "Input seed", String(seed));
+    const [, size, word, seed] = entry.line.trim().split(/\s+/);
+    const kind = ExploreOps.KINDS.find((k) => k[1] === word);
+    await typeInto(page, "How many", size, "spinbutton");
+    await page.select("::-p-aria([name=\"Kind\"][role=\"combobox\"])", kind ? kind[0] : word);
+    await typeInto(page, "Input seed", seed);
     await press(page, "Generate");
   } else {
     const field = await typeInto(page, "Operation", entry.line);
@@ -249,91 +138,15 @@ function lookNow() {
   };
 }
 
-// The picture against the state it draws (the bed's drawing read back).
+// The picture against the state it draws (the bed's drawing read back), by the program's check
+// (picture_checks.js).
 function pictureProblems(program, seen) {
   if (!seen.after) return [];
   const {kind, fields} = fieldsOf(seen.after);
   const pic = seen.picture;
   if (!pic) return ["no picture of the state " + kind];
-  const same = (a, b) => a.length === b.length && a.every((x, i) => String(x) === String(b[i]));
-  const preorder = (node, out = []) => {
-    if (!node) return out;
-    out.push(node.key);
-    preorder(node.left, out);
-    preorder(node.right, out);
-    return out;
-  };
-  const treeOf = (nodes) => {
-    const byId = new Map(nodes.map((n) => [n.id, {key: n.key, left: null, right: null}]));
-    let root = null;
-    for (const n of nodes) {
-      if (n.parent === "")
-        root = byId.get(n.id);
-      else if (byId.has(n.parent))
-        byId.get(n.parent)[n.side === "L" ? "left" : "right"] = byId.get(n.id);
-    }
-    return root;
-  };
-  const problems = [];
-  if (program === "RbTreeBed" || program === "BstBed") {
-    const tree = Trees.fromPreorder(fields, program === "RbTreeBed");
-    // The shape: preorder with the empty links.
-    const shape = (node, out = []) => {
-      if (!node) {
-        out.push(".");
-        return out;
-      }
-      out.push(node.key);
-      shape(node.left, out);
-      shape(node.right, out);
-      return out;
-    };
-    if (!same(shape(treeOf(pic.nodes)), shape(tree)))
-      problems.push(
-          "the tree drawn is not the C++ " + kind + " (" + preorder(treeOf(pic.nodes)).join(" ") +
-          ")");
-    if (program === "RbTreeBed") {
-      const colors = new Map();
-      Trees.eachNode(tree, (n) => colors.set(n.key, n.color));
-      for (const n of pic.nodes)
-        if (colors.get(n.key) !== n.color) problems.push(n.key + " drawn " + n.color);
-    }
-  } else if (program === "HeapBed") {
-    const priorities = fields.filter((x, i) => i % 2 === 0);
-    if (!same(pic.cells.map((c) => c.key), priorities))
-      problems.push("the array drawn is not the C++ heap");
-  } else if (program === "HashBed") {
-    for (let i = 0; 2 * i < fields.length; i++) {
-      const status = ["empty", "used", "removed"][fields[2 * i]];
-      const bin = pic.bins[i];
-      if (!bin || bin.state !== status || (status === "used" && bin.name !== fields[2 * i + 1])) {
-        problems.push("bin " + i + " drawn is not the C++ bin");
-        break;
-      }
-    }
-    if (pic.bins.length !== fields.length / 2) problems.push(pic.bins.length + " bins drawn");
-  } else if (program === "SquareSortBed" || program === "LogSortBed") {
-    const names = records(fields).map((r) => r[0]);
-    if (!same(pic.bars.map((b) => b.name), names))
-      problems.push("the bars drawn are not the C++ table");
-  } else if (program === "ArrayListBed" || program === "LinkedListBed") {
-    const list = kind === "iterator" ? fields.slice(1) : fields;
-    const names = typeof list[0] === "number" ? list.slice(1) : list;
-    if (!same(pic.items.map((x) => x.name), names))
-      problems.push("the items drawn are not the C++ " + kind);
-  } else if (program === "CipherBed") {
-    if (!same(pic.items.map((x) => x.name), fields.slice(1)))
-      problems.push("the cells drawn are not the C++ matrix");
-  } else if (program === "RoomFitBed") {
-    for (let i = 0; i < fields[0]; i++) {
-      const course = fields[1 + 4 * i + 3];
-      if (!pic.items[i] || pic.items[i].course !== (course === null ? "" : course)) {
-        problems.push("room " + i + " drawn does not hold the C++ course");
-        break;
-      }
-    }
-  }
-  return problems;
+  const explored = PictureChecks.explored[program];
+  return explored ? explored(kind, fields, pic) : [];
 }
 
 // The counters at an operation's last step: this operation's are its marks, counted by
@@ -372,7 +185,8 @@ async function enterExplore(page, program) {
       {timeout: 60000}, program);
 }
 
-// Every program through its script.
+// Every program through its script: each step by its button, the generator's controls or typed,
+// as the script says; the page's refusal mark as the script expects it.
 async function scripts(page, errors, verdict, only) {
   for (const program of Object.keys(SCRIPTS)) {
     if (only && !only.includes(program)) continue;
@@ -386,9 +200,7 @@ async function scripts(page, errors, verdict, only) {
     for (const raw of SCRIPTS[program]) {
       const entry = await doEntry(page, raw, ++count);
       const seen = await page.evaluate(lookNow);
-      const what =
-          (entry.line || (entry.button ? entry.button + " " + (entry.key || "") : "generate")) +
-          ": ";
+      const what = entry.line + ": ";
       const mine = [];
       if (seen.refusedMark !== !!entry.refused)
         mine.push((entry.refused ? "not refused: " : "refused: ") + seen.answer.split("\n")[0]);
@@ -396,6 +208,7 @@ async function scripts(page, errors, verdict, only) {
       mine.push(...seen.problems);
       mine.push(...pictureProblems(program, seen));
       const line = (await page.evaluate(() => testbed.explore.operations().slice(-1)[0].line));
+      if (line !== lineRun(entry)) mine.push("the page ran " + JSON.stringify(line));
       mine.push(...rules(program, line, seen.answer, seen.states));
       mine.push(...counterProblems(seen, session));
       if (!/after the operation/.test(seen.label))
@@ -410,27 +223,24 @@ async function scripts(page, errors, verdict, only) {
   }
 }
 
-// The shared scripts (explore_scripts.js) typed in, every fourth line that a button runs pressed
-// as that button with its Key instead; after each operation the page's refusal mark against the
-// answer, the picture against the C++ state, the shared rules (structure_rules.js) and the
+// The scripts typed in, every fourth line that a button runs pressed as that button with its Key
+// instead (the steps the script runs by a button or the generator's controls as it says); after
+// each operation the page's refusal mark against the answer and the script, the picture against
+// the C++ state, the structures' rules (structure_rules.js), the order of a sort just run and the
 // counters.
-const FIVE_SORTS = ["bubble", "insertion", "selection", "merge", "quick"];
-
 function asEntry(program, line, index) {
   const info = ExploreOps.PROGRAMS[program];
   const words = line.trim().split(/\s+/);
-  const rest = line.trim().slice(words[0].length).trim();
+  const rest = keyOf(line);
   const operation = info.operations.find(
       (o) => o[1] === words[0] && ((o[2] && rest !== "") || (!o[2] && rest === "")));
   if (operation && index % 4 === 0 && !/["\s]{2}/.test(rest))
-    return {button: operation[0], key: rest, line: line};
+    return {button: operation[0], line: line};
   return {line: line};
 }
 
 async function sharedScripts(page, errors, verdict, only) {
-  const {SCRIPTS: SHARED, SEED} = require("../fixtures/explore_scripts.js");
-  const Rules = require("../checks/structure_rules.js");
-  for (const program of Object.keys(SHARED)) {
+  for (const program of Object.keys(SCRIPTS)) {
     if (only && !only.includes(program)) continue;
     errors.length = 0;
     const started = Date.now();
@@ -442,20 +252,26 @@ async function sharedScripts(page, errors, verdict, only) {
     let count = 1;
     let refusals = 0;
     let buttons = 0;
-    for (const [index, line] of SHARED[program].entries()) {
-      const entry = asEntry(program, line, index);
+    for (const [index, step] of SCRIPTS[program].map(stepOf).entries()) {
+      const line = step.line;
+      const entry = step.button || step.generate ? step : asEntry(program, line, index);
       if (entry.button) buttons++;
       await doEntry(page, entry, ++count);
       const seen = await page.evaluate(lookNow);
       const mine = [];
       const refused = /^(Refused:|Not found:|error:)/.test(seen.answer);
       if (seen.refusedMark !== refused) mine.push("the Answer's refusal mark is wrong");
+      if (refused !== !!step.refused)
+        mine.push((step.refused ? "not refused: " : "refused: ") + seen.answer.split("\n")[0]);
       if (refused) refusals++;
+      const ran = await page.evaluate(() => testbed.explore.operations().slice(-1)[0].line);
+      if (ran !== lineRun(entry)) mine.push("the page ran " + JSON.stringify(ran));
       mine.push(...seen.problems);
       mine.push(...pictureProblems(program, seen));
       for (const state of seen.states) mine.push(...Rules.checkState(program, state, seen.answer));
       const command = line.trim().split(/\s+/)[0];
-      if (FIVE_SORTS.includes(command) && !refused) {
+      const sort = Rules.sortOf(program, command);
+      if (sort && !sort.follows && !refused) {
         for (const state of seen.states) mine.push(...Rules.checkSorted(program, command, state));
       }
       mine.push(...counterProblems(seen, session));
@@ -464,7 +280,7 @@ async function sharedScripts(page, errors, verdict, only) {
     if (refusals === 0) problems.push("the script met no refusal");
     problems.push(...errors);
     verdict(
-        "Explore " + program + ", the shared script: " + SHARED[program].length + " lines (" +
+        "Explore " + program + ", the shared script: " + SCRIPTS[program].length + " lines (" +
             buttons + " by their buttons, " + refusals +
             " refused), each picture the C++ state, the structure's rules and the counters",
         problems, ((Date.now() - started) / 1000).toFixed(1) + " s");
@@ -474,10 +290,11 @@ async function sharedScripts(page, errors, verdict, only) {
 // A session's script pasted into "Session script" and replayed ends as the session did.
 async function replay(page, errors, verdict) {
   errors.length = 0;
-  const program = "BstBed";
+  // The program whose script names the replay's steps.
+  const program = Object.keys(SCRIPT_FILES).find((name) => SCRIPT_FILES[name].replay);
   await enterExplore(page, program);
   let count = 1;
-  for (const raw of SCRIPTS[program].slice(0, 12)) await doEntry(page, raw, ++count);
+  for (const raw of SCRIPT_FILES[program].replay) await doEntry(page, raw, ++count);
   const before = await page.evaluate(() => ({
                                        script: testbed.explore.script(),
                                        states: testbed.explore.allStates(),
@@ -550,19 +367,24 @@ async function replay(page, errors, verdict) {
 
 // Explore's layout at three sizes: axe-core, nothing sideways, the picture inside its panel.
 async function exploreLayout(page, errors, verdict, shotDir) {
-  const {SCRIPTS: SHARED, SEED} = require("../fixtures/explore_scripts.js");
   for (const [width, height] of [[1600, 900], [1366, 768], [390, 844]]) {
     await page.setViewport({width: width, height: height});
-    // Every program after its session's first operations, and a hash table of 1,000 bins that
-    // the C++ builds and fills.
-    const sessions = Object.keys(SHARED).map((program) => [program, null]);
-    sessions.push(["HashBed", ["bins 1000", "generate 600 random 7"]]);
+    // Every program after its session's first operations, then the sessions of their own that
+    // the programs' scripts name (a hash table of 1,000 bins that the C++ builds and fills).
+    const sessions = Object.keys(SCRIPTS).map((program) => [program, null]);
+    for (const [program, part] of Object.entries(SCRIPT_FILES)) {
+      for (const own of part.layoutSessions || []) sessions.push([program, own]);
+    }
     for (const [program, own] of sessions) {
       errors.length = 0;
       await enterExplore(page, program);
       // The session's first operations (a generated input where the program has one, so that the
       // picture is a full one), then the first, middle and last step of the last operation.
-      const lines = own || SHARED[program].filter((l) => !/^\s*(help|#|$)/.test(l)).slice(0, 8);
+      const lines = own ||
+          SCRIPTS[program]
+              .map((step) => stepOf(step).line)
+              .filter((l) => !/^\s*(help|#|$)/.test(l))
+              .slice(0, 8);
       const wide = ExploreOps.PROGRAMS[program] && ExploreOps.PROGRAMS[program].generate;
       if (wide && !own) lines.push("generate 30 random 7");
       await page.evaluate((seed, lines) => testbed.explore.start(seed, lines), SEED, lines);
@@ -582,7 +404,7 @@ async function exploreLayout(page, errors, verdict, shotDir) {
               height + ": no axe violation, the picture fits at the first, middle and last step, " +
               "nothing sideways",
           problems, lines.length + " operations, " + count + " steps in the last");
-      if (width === 1600 && !own && (program === "RbTreeBed" || program === "SquareSortBed"))
+      if (width === 1600 && !own && SCRIPT_FILES[program].screenshot)
         await page.screenshot(
             {path: path.join(shotDir, "explore-" + width + "x" + height + "-" + program + ".png")});
     }
@@ -593,14 +415,11 @@ async function exploreLayout(page, errors, verdict, shotDir) {
 // The longest task the page spends outside the WebAssembly run (which is in the worker) while
 // large operations are shown: a figure, printed.
 async function largeOperations(page, errors, verdict) {
-  const cases = [
-    ["RbTreeBed", ["generate 1000 random 7"]],
-    ["LogSortBed", ["generate 1000 random 7", "merge"]],
-    ["LogSortBed", ["generate 1000 random 7", "quick"]],
-    ["SquareSortBed", ["generate 50 random 7", "bubble"]],
-    ["SquareSortBed", ["generate 50 random 7", "insertion"]],
-    ["SquareSortBed", ["generate 50 random 7", "selection"]],
-  ];
+  // Each program's large sessions, as its script names them.
+  const cases = [];
+  for (const [program, part] of Object.entries(SCRIPT_FILES)) {
+    for (const lines of part.large || []) cases.push([program, lines]);
+  }
   for (const [program, lines] of cases) {
     errors.length = 0;
     await enterExplore(page, program);
@@ -808,7 +627,7 @@ async function compareLayout(page, errors, verdict) {
         await typeInto(page, "How many", "40", "spinbutton");
         await press(page, "Generate");
       }
-      await waitCompare(page, 2);
+      await waitCompare(page, pair === "trees" ? 8 : 2);
       const outside = await page.evaluate(() => {
         const count = testbed.compare.count();
         const out = [];
@@ -864,6 +683,5 @@ async function exploreTests(page, errors, verdict, part, shotDir) {
 
 module.exports = {
   exploreTests : exploreTests,
-  rules : rules,
-  REF : REF
+  rules : rules
 };

@@ -1,8 +1,11 @@
 // Drives every program's WebAssembly Explore module (build-web/site/programs/<Program>Explore.js)
-// in node with its script of explore_scripts.js, and the program's console runner
-// (build/bin/<Program>Explore) with the same script and seed:
+// in node with its script (FOLDER/tests/web/explore_script.js, by
+// tests/fixtures/explore_scripts.js), and the program's console runner (build/bin/<Program>Explore)
+// with the same lines and seed:
 //   - the module's printed output and answers, put together as the console runner prints them,
 //     equal the runner's standard output byte for byte;
+//   - each line is refused (its answer "Refused:", "Not found:" or "error:") where the script says
+//     so, and only there;
 //   - every state the module reports keeps its structure's rules (structure_rules.js), with the
 //     sizes its answer states, and a sort table stands in its sort's order after the sort;
 //   - the session's script (exploreScriptText) replayed in a new session gives the same answers,
@@ -20,6 +23,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const {SCRIPTS, SEED} = require("../fixtures/explore_scripts.js");
+const {stepOf} = require("../fixtures/explore_steps.js");
 const Rules = require("../checks/structure_rules.js");
 
 const root = path.resolve(process.argv[2] || path.join(__dirname, "..", "..", ".."));
@@ -112,7 +116,8 @@ function firstDifference(a, b) {
 }
 
 // Every state of every step against its structure's rules and its answer; after a sort, the
-// table in the sort's order. Returns how many states were checked.
+// table in the sort's order (a sort that holds its order only after another, after that one).
+// Returns how many states were checked.
 function checkStates(program, lines, steps) {
   let checked = 0;
   let lastSort = "";
@@ -125,10 +130,8 @@ function checkStates(program, lines, steps) {
     }
     if (step.answer.startsWith("error:") || step.states.length === 0) return;
     const sort = words[0];
-    const sorts = program === "SquareSortBed" ? ["bubble", "insertion", "selection"] :
-                                                ["merge", "quick", "reverse"];
-    if (program.endsWith("SortBed") && sorts.includes(sort) &&
-        (sort !== "reverse" || lastSort === "quick")) {
+    const order = Rules.sortOf(program, sort);
+    if (order && (!order.follows || lastSort === order.follows)) {
       const table = step.states[step.states.length - 1];
       assert.deepStrictEqual(
           Rules.checkSorted(program, sort, table), [], `${program}: after "${lines[i]}": ${table}`);
@@ -136,6 +139,15 @@ function checkStates(program, lines, steps) {
     lastSort = sort;
   });
   return checked;
+}
+
+// Each step refused where the script says so, and only there.
+function checkRefusals(program, script, steps) {
+  script.forEach((step, i) => {
+    const refused = /^(Refused:|Not found:|error:)/.test(steps[i].answer);
+    assert.strictEqual(
+        refused, !!step.refused, `${program}: "${step.line}" answered ${steps[i].answer}`);
+  });
 }
 
 async function runScript(program, lines, seed) {
@@ -148,8 +160,9 @@ async function runScript(program, lines, seed) {
 
 for (const program of Object.keys(SCRIPTS)) {
   test(`${program}: the module's script against the runner, its states, its replay`, async () => {
-    const lines = SCRIPTS[program];
+    const lines = SCRIPTS[program].map((step) => stepOf(step).line);
     const {steps, script} = await runScript(program, lines, SEED);
+    checkRefusals(program, SCRIPTS[program].map(stepOf), steps);
 
     const module = asConsole(steps);
     const native = runNative(program, lines);
@@ -184,7 +197,7 @@ for (const program of Object.keys(SCRIPTS)) {
 // An insertion into the search tree compares the new name with each node on its way down once:
 // the log shows the module's own walk, not a search of the driver's before it.
 test("BstBed: an insertion's comparisons name each node on its path once", async () => {
-  const lines = SCRIPTS.BstBed;
+  const lines = SCRIPTS.BstBed.map((step) => stepOf(step).line);
   const {steps} = await runScript("BstBed", lines, SEED);
   let inserts = 0;
   steps.forEach((step, i) => {

@@ -1221,11 +1221,10 @@ async function main() {
     const only = (process.env.WEB_TEST_ONLY || "").split(",").filter((x) => x !== "");
     const part = (name) => only.length === 0 || only.includes(name);
     if (part("ready")) await opensReady(page, url, errors);
-    // The picture checks, in the page, for walking the frames there.
-    await page.addScriptTag({
-      content: fs.readFileSync(path.join(__dirname, "..", "checks", "picture_checks.js"), "utf8") +
-          "\nPictureChecks.OPERATIONS = testbed.operations;"
-    });
+    // The picture checks, in the page, for walking the frames there: the shared checks and every
+    // program's part.
+    await page.addScriptTag(
+        {content: checks.pageScript() + "\nPictureChecks.OPERATIONS = testbed.operations;"});
     fs.mkdirSync(shotDir, {recursive: true});
     if (part("zoom")) await zoomControls(page, errors);
     if (part("layout")) await layoutChecks(page, errors, [[1600, 900], [1366, 768], [390, 844]]);
@@ -1236,10 +1235,8 @@ async function main() {
     if (part("playback")) await playback(page, errors);
     if (part("golden")) skipped = await goldenCases(page, errors);
     if (part("cut")) await cutRun(page, url, errors);
-    await page.addScriptTag({
-      content: fs.readFileSync(path.join(__dirname, "..", "checks", "picture_checks.js"), "utf8") +
-          "\nPictureChecks.OPERATIONS = testbed.operations;"
-    });
+    await page.addScriptTag(
+        {content: checks.pageScript() + "\nPictureChecks.OPERATIONS = testbed.operations;"});
     if (!short && part("large")) await largeRuns(page, errors);
     if (part("stop")) await checkStop(page);
     if (part("share")) await shareLinks(page, url, errors);

@@ -1,10 +1,12 @@
 // Every golden case's expected output through its program's parser and view: wherever the trace
 // prints a structure (a table, a drawing, a dump, a listing, a matrix, the rooms) there are printed
-// steps, and each step's picture agrees with the trace lines it covers (picture_checks.js).
+// steps, and each step's picture agrees with the trace lines it covers (picture_checks.js), by
+// node's checks and by the page's copy of them alike.
 import assert from "node:assert";
 import fs from "node:fs";
 import path from "node:path";
 import test from "node:test";
+import vm from "node:vm";
 
 import PictureChecks from "../../checks/picture_checks.js";
 import {readPrograms} from "../../support/programs.js";
@@ -12,6 +14,10 @@ import {Beds, root, Svg} from "../../support/site.js";
 
 const checks = PictureChecks.printed;
 const PRINTS = PictureChecks.prints;
+// The checks as the page is given them, defined in a scope of their own.
+const scope = vm.createContext({});
+vm.runInContext(PictureChecks.pageScript(), scope);
+const pageChecks = scope.PictureChecks.printed;
 
 const seen = new Set();
 for (const program of readPrograms(root)) {
@@ -38,6 +44,8 @@ for (const program of readPrograms(root)) {
         const problem = checks[program.name](lines.slice(step.first, step.last + 1), picture);
         assert.strictEqual(
             problem, "", name + ": step " + (i + 1) + " (" + step.title + "): " + problem);
+        const inPage = pageChecks[program.name](lines.slice(step.first, step.last + 1), picture);
+        assert.strictEqual(inPage, "", name + ": step " + (i + 1) + " in the page: " + inPage);
         checked++;
       }
       if (steps.length)
