@@ -28,7 +28,8 @@ function loadRules(top) {
   const parts = {};
   for (const program of readPrograms(top)) {
     const file = path.join(top, program.folder, "tests", "web", "structure_rules.js");
-    if (!(program.name in parts) && fs.existsSync(file)) parts[program.name] = require(file).default;
+    if (!(program.name in parts) && fs.existsSync(file))
+      parts[program.name] = require(file).default;
   }
   return parts;
 }
