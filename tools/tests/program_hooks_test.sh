@@ -61,8 +61,8 @@ expect "rm -r hash_bed/tests" \
 expect "rm -r heap_bed/tests/golden/* && touch heap_bed/tests/golden/notes.txt" \
   "HeapBed: no golden case in heap_bed/tests/golden"
 expect "rm bst_bed/BstBed_States.cpp" "BstBed: no state report bst_bed/BstBed_States.cpp"
-expect "rm square_sort_bed/tests/case_generator.py" \
-  "SquareSortBed: no case generator square_sort_bed/tests/case_generator.py"
+expect "rm log_sort_bed/tests/case_generator.py" \
+  "LogSortBed: no case generator log_sort_bed/tests/case_generator.py"
 expect "rm cipher_bed/tests/generator_layout.py" \
   "CipherBed: no generator layout cipher_bed/tests/generator_layout.py"
 # The page tests' parts of a program, each named; a list program's own (which the list layer's
