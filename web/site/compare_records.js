@@ -10,6 +10,7 @@ import {$} from "./dom.js";
 import FirstDifference from "./first_difference.js";
 import {aboutRun} from "./recorded_run.js";
 import {counterRows, frameSvg} from "./view.js";
+import Zoom from "./zoom.js";
 
 export const Records = {
   sides: [],   // [left, right]: each a first_difference.js side, with its run and file's name
@@ -104,7 +105,10 @@ function drawSide(side, i, k, difference) {
     if (n === shown) el.dataset.differs = "1";
     lines.push(el);
   }
-  $(prefix + "-lines").replaceChildren(...lines);
+  const pane = $(prefix + "-lines");
+  pane.replaceChildren(...lines);
+  const marked = lines.find((el) => el.dataset.differs);
+  pane.scrollTop = marked ? Math.max(0, marked.offsetTop - pane.offsetTop - 30) : 0;
   // The picture: where the structures differ, the one this run reported, marked where it differs
   // from the other's; else the step as the Run mode draws it.
   const structure = difference && difference.structure;
@@ -124,12 +128,27 @@ function drawSide(side, i, k, difference) {
         side.run.program + " (" + side.run.build + "), printed step " + (at + 1) + ": " +
             (structure && structure.focus[i] ? structure.focus[i].note : step.title));
     box.replaceChildren(svg);
+    fitToDrawing(svg);
   } else {
     box.replaceChildren();
   }
   $(prefix + "-counters")
       .replaceChildren(
           ...(frame ? counterRows(frame, (op, n) => frame.counts[n] || frame.sinceStep[n]) : []));
+}
+
+// The picture's window widened to all that is drawn (a long note), so nothing is cut.
+function fitToDrawing(svg) {
+  const declared = svg.viewBox.baseVal;
+  let drawn = null;
+  try {
+    drawn = svg.getBBox();
+  } catch (e) {
+    drawn = null;
+  }
+  const box = Zoom.contentBox(
+      {x: declared.x, y: declared.y, width: declared.width, height: declared.height}, drawn);
+  svg.setAttribute("viewBox", [box.x, box.y, box.width, box.height].join(" "));
 }
 
 function line(kind, text) {

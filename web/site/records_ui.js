@@ -160,6 +160,7 @@ export async function openPair(runs, names) {
 
 export function initRecords() {
   initRecordPair();
+  $("open-record-button").onclick = () => $("open-record").click();
   $("open-record").onchange = async (event) => {
     const files = Array.from(event.target.files);
     event.target.value = "";
