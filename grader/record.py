@@ -189,9 +189,8 @@ def first_difference(paths, labels=("reference", "submitted")):
             continue
         with open(path, encoding="ascii") as source:
             output = base64.b64decode(json.load(source)["stdout"])
-        text = output.split(b"\n")[number - 1] if number <= output.count(b"\n") + 1 else b""
-        shown = reports.visible_lines(text + b"\n")[0] if number <= output.count(b"\n") else \
-            reports.visible(text)
+        whole = reports.visible_lines(output)
+        shown = whole[number - 1] if number <= len(whole) else "(the output ends before it)"
         lines.append(f"        {label}, line {number}: {shown}")
     if found.get("structure"):
         lines.append("        structures: " + reports.visible_text(found["structure"]))
