@@ -19,6 +19,7 @@ const {execFileSync, spawnSync} = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
+const layout = require("../checks/layout_checks.js");
 const {WRONG_MODULES, CRASHING_MODULE} = require("../fixtures/wrong_modules.js");
 
 const button = (name) => "::-p-aria([name=\"" + name + "\"][role=\"button\"])";
@@ -279,6 +280,44 @@ async function stepRanges(page) {
   return ranges;
 }
 
+// The side-by-side view at a desktop's size and a phone's, at the first difference: axe-core's
+// rules, nothing sideways, each picture inside its box, every control a finger's height on the
+// phone.
+async function recordsLayout(page) {
+  const problems = [];
+  for (const [width, height] of [[1600, 900], [390, 844]]) {
+    await page.setViewport({width: width, height: height});
+    await page.click(button("First difference"));
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+    const outside = await page.evaluate(() => {
+      const out = [];
+      for (const id of ["records-left-picture", "records-right-picture"]) {
+        const box = document.getElementById(id).getBoundingClientRect();
+        for (const el of document.querySelectorAll("#" + id + " svg *")) {
+          const r = el.getBoundingClientRect();
+          if (r.width === 0 && r.height === 0) continue;
+          if (r.left < box.left - 1 || r.top < box.top - 1 || r.right > box.right + 1 ||
+              r.bottom > box.bottom + 1) {
+            out.push(
+                id + ": " + el.tagName + " " + (el.textContent || "").slice(0, 20) + " outside");
+            break;
+          }
+        }
+      }
+      return out;
+    });
+    const at = width + "×" + height + ": ";
+    problems.push(...outside.map((p) => at + p));
+    const over = await layout.sideways(page);
+    if (over > 0) problems.push(at + "the page scrolls sideways by " + over + " px");
+    problems.push(...(await layout.axeViolations(page)).map((v) => at + "axe: " + v));
+    if (width < 760)
+      problems.push(...(await layout.smallControls(page)).map((c) => at + "a small control: " + c));
+  }
+  await page.setViewport({width: 1600, height: 900});
+  return problems;
+}
+
 async function firstDifferences(page, errors, verdict, root, scratch, shotDir, short) {
   for (const wrong of WRONG_MODULES) {
     errors.length = 0;
@@ -360,9 +399,14 @@ async function firstDifferences(page, errors, verdict, root, scratch, shotDir, s
             want[1].length + " places of the two " + kind + " reports marked";
       }
     }
+    problems.push(...(await recordsLayout(page)));
+    // The view at the first difference, as the README shows it (docs/first-difference.png).
+    await page.setViewport({width: 1280, height: 800});
+    await page.click(button("First difference"));
     const shot = await page.$("#records-view");
     if (shot)
       await shot.screenshot({path: path.join(shotDir, "records-" + wrong.program + ".png")});
+    await page.setViewport({width: 1600, height: 900});
     problems.push(...errors);
     verdict(
         "recorded runs of " + wrong.fault + " (" + wrong.program + "): First difference", problems,
