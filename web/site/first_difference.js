@@ -112,15 +112,21 @@ function differingStructures(a, b, k, linesDiffer) {
   return described(a, "printed", "printed", [ma, mb], [null, null]);
 }
 
-// Two state reports (either may be missing) read into models.
+// Two state reports (either may be missing) read into models; reports of two kinds are set side
+// by side unmarked.
 function compared(a, x, b, y, source) {
-  const kind = x && y && x.kind !== y.kind ? x.kind + "/" + y.kind : (x || y).kind;
-  const found = described(a, kind, source, [stateModel(a, x), stateModel(b, y)], [x, y]);
+  const models = [stateModel(a, x), stateModel(b, y)];
   if (x && y && x.kind !== y.kind) {
-    found.text = "the left run reports its " + x.kind + " where the right reports its " + y.kind;
-    found.focus = [null, null];
+    return {
+      kind: x.kind + "/" + y.kind,
+      source: source,
+      text: "the left run reports its " + x.kind + " where the right reports its " + y.kind,
+      models: models,
+      states: [x, y],
+      focus: [null, null]
+    };
   }
-  return found;
+  return described(a, (x || y).kind, source, models, [x, y]);
 }
 
 // Two models of one kind, each marked where it differs from the other (the bed's differing),

@@ -208,8 +208,7 @@ function expectedDifference(sides, ranges) {
   return {step: step, lines: differingLine(step), state: kState === step ? first : null};
 }
 
-// ----- the page
-// ------------------------------------------------------------------------------------
+// ----- the page ---------------------------------------------------------------------------------
 
 async function openFiles(page, files) {
   await page.evaluate(() => {
@@ -319,6 +318,7 @@ async function recordsLayout(page) {
 }
 
 async function firstDifferences(page, errors, verdict, root, scratch, shotDir, short) {
+  const keptReferences = [];
   for (const wrong of WRONG_MODULES) {
     errors.length = 0;
     const problems = [];
@@ -400,6 +400,7 @@ async function firstDifferences(page, errors, verdict, root, scratch, shotDir, s
       }
     }
     problems.push(...(await recordsLayout(page)));
+    if (!short) keptReferences.push([graded.files[0], wrong.program + "'s recorded kept case"]);
     // The view at the first difference, as the README shows it (docs/first-difference.png).
     await page.setViewport({width: 1280, height: 800});
     await page.click(button("First difference"));
@@ -412,10 +413,12 @@ async function firstDifferences(page, errors, verdict, root, scratch, shotDir, s
         "recorded runs of " + wrong.fault + " (" + wrong.program + "): First difference", problems,
         detail + ", " + ((Date.now() - started) / 1000).toFixed(1) + " s");
   }
+  // Without --short, the suite's run of each kept case opened alone, against a live run.
+  for (const [file, label] of keptReferences)
+    await aloneAgainstLive(page, errors, verdict, file, label);
 }
 
-// ----- one run
-// ------------------------------------------------------------------------------------
+// ----- one run ----------------------------------------------------------------------------------
 
 function runShown() {
   const timeline = testbed.state.timeline;
@@ -439,25 +442,22 @@ function runShown() {
   };
 }
 
-async function oneRun(page, errors, verdict, root, scratch) {
-  // The suite's own run of a case, opened alone, then run live from the inputs it put in the
-  // Input panel: the same trace, the same frames.
+// A recorded run of the suite's own build opened alone, then run live from the inputs it put in
+// the Input panel: the same trace, the same frames, titled alike.
+async function aloneAgainstLive(page, errors, verdict, file, label) {
   errors.length = 0;
-  let problems = [];
-  const reference = path.join(scratch, "reference.json");
-  execFileSync(
-      "python3",
-      [path.join(root, "grader", "record.py"), "--trusted", "BstBed", "sample_file", reference],
-      {cwd: root, stdio: "ignore", timeout: 600000});
-  const recorded = readRun(reference);
-  const opened = await openFiles(page, [reference]);
+  const problems = [];
+  const recorded = readRun(file);
+  const opened = await openFiles(page, [file]);
   if (opened.outcome !== "run") problems.push("not opened: " + opened.message);
   const shown = await page.evaluate(runShown);
   if (Buffer.from(shown.stdout).compare(recorded.stdout) !== 0 ||
       shown.trace !== recorded.stdout.toString("utf8"))
     problems.push("the trace shown is not the recorded output");
-  if (!/^Recorded run, nothing run here: BstBed on sample_file, reference build, ended with status 0/
-           .test(shown.status))
+  const about = recorded.run.program + " on " +
+      recorded.run.case +", reference build, ended with " +
+      "status " + recorded.run.ended.status;
+  if (!shown.status.startsWith("Recorded run, nothing run here: " + about))
     problems.push("the status says " + JSON.stringify(shown.status));
   await page.evaluate(() => {
     document.body.dataset.run = "";
@@ -478,15 +478,24 @@ async function oneRun(page, errors, verdict, root, scratch) {
     problems.push(
         "frame " + (differs + 1) + " is titled " + JSON.stringify(shown.titles[differs]) +
         " in the recorded run, " + JSON.stringify(live.titles[differs]) + " live");
-  if (shown.marks < 100) problems.push("only " + shown.marks + " inner steps");
+  if (shown.marks === 0) problems.push("no inner step");
   problems.push(...shown.problems, ...errors);
   verdict(
-      "a recorded run opened alone shows what a live run of its inputs shows", problems,
+      label + " opened alone shows what a live run of its inputs shows", problems,
       shown.frames + " frames, " + shown.marks + " inner steps");
+}
+
+async function oneRun(page, errors, verdict, root, scratch) {
+  const reference = path.join(scratch, "reference.json");
+  execFileSync(
+      "python3",
+      [path.join(root, "grader", "record.py"), "--trusted", "BstBed", "sample_file", reference],
+      {cwd: root, stdio: "ignore", timeout: 600000});
+  await aloneAgainstLive(page, errors, verdict, reference, "BstBed's recorded sample run");
 
   // A module that crashes halfway: its run up to the crash, and the signal.
   errors.length = 0;
-  problems = [];
+  let problems = [];
   const crash = record(root, scratch, CRASHING_MODULE, path.join(scratch, "crash.json"));
   const crashed = readRun(crash);
   const expected = fs.readFileSync(

@@ -7,7 +7,8 @@
 //   picture,
 //     its source line (against the real file) and its counters;
 //   - a five-record bubble sort whose counters are worked out by hand, playback and its keys, a run
-//     cut to fewer steps than it takes, a long run stopped, a 1,000-record run's longest task.
+//     cut to fewer steps than it takes, a long run stopped, a 1,000-record run's longest task;
+//   - recorded runs made by the grader, opened alone and side by side (records.js).
 // Any page error, console error or model-vs-state difference fails the case it happens in.
 //
 //   node tests/browser/web.js REPO_ROOT SITE_DIR SCREENSHOT_DIR [--short]
