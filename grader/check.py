@@ -313,6 +313,8 @@ def failure_report(grading, index, case, results, shrink_it):
                                       grading.replaced, options.executable)
         report.append("      recorded runs: " + (" and ".join(recorded)
                                                   if isinstance(recorded, list) else recorded))
+        if isinstance(recorded, list):
+            report += record.first_difference(recorded)
     report.append(f"      replay: bash {os.path.join(TOP, 'tools', 'check_program.sh')} "
                   f"{the_build(options)} {quoted(folder)}")
     report.append(f"      again:  bash {os.path.join(TOP, 'tools', 'check_program.sh')} "

@@ -19,6 +19,7 @@ import hashlib
 import json
 import os
 import shutil
+import subprocess
 import sys
 import threading
 
@@ -32,6 +33,10 @@ import sandbox  # noqa: E402
 FORMAT = "testbed-recorded-run"
 VERSION = 1
 LOG = ".observe.log"  # where the recorder writes its log, in the run's own folder
+# The page's module that finds where two recorded runs first part, run by node.
+FIRST_DIFFERENCE = os.path.join(cases.TOP, "grader", "first_difference.js")
+OPEN_IN_PAGE = ('open both files at once in the page ("Open recorded run") and press '
+                '"First difference"')
 
 
 def _encoded(data):
@@ -151,6 +156,47 @@ def record_pair(observed, runner, case, folder, replaced, submitted):
                            label if label == "reference" or not replaced else "module"))
         paths.append(path)
     return paths
+
+
+def first_difference(paths, labels=("reference", "submitted")):
+    """Where the two recorded runs first part, for the report: the printed step, as the page finds
+    it (its own module, web/site/first_difference.js, run by node: grader/first_difference.js),
+    and the two differing lines, shown escaped, and the structures' difference. Without node (or
+    TESTBED_NODE naming none), the lines say to open the two files in the page."""
+    node = shutil.which(os.environ.get("TESTBED_NODE", "node"))
+    if not node:
+        return [f"      first difference: node is not installed here: {OPEN_IN_PAGE}"]
+    try:
+        done = subprocess.run([node, FIRST_DIFFERENCE, *paths], capture_output=True, timeout=120,
+                              env={"PATH": os.environ.get("PATH", ""), "LANG": "C"})
+        found = json.loads(done.stdout)
+    except (OSError, subprocess.TimeoutExpired, ValueError) as reason:
+        return [f"      first difference: not found here ({type(reason).__name__}): "
+                + OPEN_IN_PAGE]
+    if not isinstance(found, dict) or "error" in found:
+        why = found.get("error") if isinstance(found, dict) else "no answer"
+        return [f"      first difference: not found here ({reports.visible_text(str(why))}): "
+                + OPEN_IN_PAGE]
+    if found.get("same"):
+        return ["      first difference: none: the two runs print the same lines and report "
+                "the same structures"]
+    steps = found.get("steps", [0, 0])
+    lines = [f"      first difference: printed step {found['step']} of {max(steps)} "
+             f"(left the {labels[0]} run, right the {labels[1]}); to see it, {OPEN_IN_PAGE}"]
+    for label, path, number in zip(labels, paths, found.get("lines") or []):
+        if number is None:
+            lines.append(f"        {label}: its printed step {found['step']} has no line there")
+            continue
+        with open(path, encoding="ascii") as source:
+            output = base64.b64decode(json.load(source)["stdout"])
+        whole = reports.visible_lines(output)
+        shown = whole[number - 1] if number <= len(whole) else "(the output ends before it)"
+        lines.append(f"        {label}, line {number}: {shown}")
+    if found.get("structure"):
+        lines.append("        structures: " + reports.visible_text(found["structure"]))
+    if found.get("ended"):
+        lines.append("        ends: " + reports.visible_text(found["ended"]))
+    return lines
 
 
 def main(argv=None):

@@ -76,4 +76,8 @@ function view(model, focus) {
   return svg;
 }
 
-export default {steps: steps, view: view, replay: {fromState: fromState, apply: apply}};
+export default {
+  steps: steps,
+  view: view,
+  replay: {fromState: fromState, apply: apply, differing: Trees.differingFocus}
+};

@@ -1,5 +1,6 @@
 // CipherBed: the square matrix. Printed steps are the matrices the trace lists; inner steps replay
 // the marks: each cell written along the anti-diagonals, each cell read back.
+import Differing from "#site/beds/differing.js";
 import Layout from "#site/layout.js";
 import Svg from "#site/svg.js";
 
@@ -80,6 +81,24 @@ function differ(model, wanted) {
   return "";
 }
 
+// The focus of a matrix whose cells differ from other's (another value, or none there) marked,
+// the first in words; null when none does.
+function differing(model, other) {
+  const cells = (values) => [].concat(...values.map((row, r) => row.map((v, c) => [r, c, v])));
+  const mine = cells(model.values);
+  const found = Differing.compare(
+      mine, cells(other ? other.values : []),
+      (a, b) => a[0] === b[0] && a[1] === b[1] && a[2] === b[2],
+      (x) => x[2] + " at row " + x[0] + ", column " + x[1], (i) => "cell " + (i + 1));
+  if (!found) return null;
+  return {
+    cells: found.marked.map((i) => mine[i].slice(0, 2)),
+    kind: "differs",
+    first: found.first,
+    note: Differing.differ(found.marked.length, "cell", "cells") + " from the other run's matrix"
+  };
+}
+
 const C = Svg.palette;
 
 // Before a cell holds a value its place in the order of the anti-diagonals is shown, as the
@@ -97,7 +116,9 @@ function view(model, focus) {
       const v = row[c];
       const {x, y} = cells[r * n + c];
       const marker = v === 127;
-      const hot = focus && focus.cell && focus.cell[0] === r && focus.cell[1] === c;
+      const hot = focus &&
+          ((focus.cell && focus.cell[0] === r && focus.cell[1] === c) ||
+           (focus.cells && focus.cells.some((x) => x[0] === r && x[1] === c)));
       const g = Svg.el("g", {
         class: "item",
         "data-name": v === undefined ? "" : v,
@@ -153,6 +174,7 @@ export default {
     fromPrinted: fromPrinted,
     empty: empty,
     apply: apply,
-    differ: differ
+    differ: differ,
+    differing: differing
   }
 };

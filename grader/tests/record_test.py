@@ -10,7 +10,9 @@ failing case it keeps.
 - a module that crashes halfway: the signal, the output up to the crash, the log up to it;
 - a build given as it is (--bin): recorded without a log;
 - a grading of a wrong module: each kept case has its two recorded runs, named on the console,
-  the suite's and the module's, whose outputs differ.
+  the suite's and the module's, whose outputs differ, and the printed step where they first
+  differ (as the page finds it, its module run by node), with the two differing lines as the
+  files hold them; without node, the report says to open the two files in the page.
 """
 
 import base64
@@ -21,6 +23,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))))
+import reports  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 TOP = os.path.dirname(os.path.dirname(HERE))
@@ -36,11 +41,12 @@ def expect(condition, message):
     return condition
 
 
-def grader(script, *arguments):
+def grader(script, *arguments, env=None):
     done = subprocess.run([sys.executable, os.path.join(TOP, "grader", script),
                            "--reference", os.path.join(BIN, "BstBed"),
                            "--cache", os.path.join(SCRATCH, "cache"), *arguments],
-                          capture_output=True, text=True, timeout=600)
+                          capture_output=True, text=True, timeout=600,
+                          env=dict(os.environ, **(env or {})))
     return done.returncode, done.stdout + done.stderr
 
 
@@ -134,6 +140,32 @@ try:
                f"the pair {reference} and {submitted}")
         expect(os.path.dirname(reference) == os.path.join(kept, "BstBed"),
                f"{reference} is not beside its case")
+    # Each pair's first difference, the step and the lines as the two files hold them.
+    found = re.findall(r"^      recorded runs: (\S+) and (\S+)\n"
+                       r"      first difference: printed step (\d+) of (\d+) \(left the reference "
+                       r"run, right the submitted\); to see it, open both files at once in the "
+                       r"page \(\"Open recorded run\"\) and press \"First difference\"\n"
+                       r"((?:        .*\n)*)", console, re.M)
+    expect(len(found) == len(pairs) or not shutil.which("node"),
+           f"{len(found)} first differences for {len(pairs)} pairs:\n{console[-1500:]}")
+    for reference, submitted, step, steps, named in found:
+        expect(1 <= int(step) <= int(steps), f"printed step {step} of {steps}")
+        for label, number, text in re.findall(r"^        (reference|submitted), line (\d+): (.*)$",
+                                              named, re.M):
+            output = recorded(reference if label == "reference" else submitted)["stdout"]
+            lines = reports.visible_lines(output)
+            expect(lines[int(number) - 1] == text if int(number) <= len(lines) else
+                   text == "(the output ends before it)" and int(number) == len(lines) + 1,
+                   f"{label} line {number} is shown as {text!r}")
+        expect(re.search(r"^        (reference|submitted)[:,] |^        structures: ", named, re.M),
+               f"the first difference names neither a line nor the structures:\n{named}")
+    # Without node, the report sends the reader to the page.
+    status, console = grader("check.py", "--module", crash, "--random", "1", "--shrink", "0",
+                             "--failures", os.path.join(SCRATCH, "kept_without_node"), "BstBed",
+                             "sample_file", env={"TESTBED_NODE": os.path.join(SCRATCH, "no-node")})
+    expect(status == 1 and "      first difference: node is not installed here: open both files at "
+           'once in the page ("Open recorded run") and press "First difference"' in console,
+           f"a grading without node:\n{console[-1500:]}")
 finally:
     shutil.rmtree(SCRATCH, ignore_errors=True)
 

@@ -1,6 +1,7 @@
 // HashBed: the bins of the hash table. Printed steps are the dumps of the trace and each find and
 // removal it reports; inner steps replay the marks on the bins: each bin a search probes, each
 // record carried on or written, each removal marker.
+import Differing from "#site/beds/differing.js";
 import Layout from "#site/layout.js";
 import Svg from "#site/svg.js";
 
@@ -128,6 +129,25 @@ function differ(model, wanted, full) {
   return "";
 }
 
+// The focus of a table whose bins differ from other's (another state or name) marked, the first
+// in words; null when none does.
+function differing(model, other) {
+  const same = (a, b) => a.state === b.state && a.name === b.name;
+  const show = (bin) =>
+      (bin.state === "used"        ? bin.name :
+           bin.state === "removed" ? "the marker of " + bin.name + " (removed)" :
+                                     "nothing");
+  const found =
+      Differing.compare(model.bins, other ? other.bins : [], same, show, (i) => "bin " + (i + 1));
+  if (!found) return null;
+  return {
+    bins: found.marked,
+    kind: "differs",
+    first: found.first,
+    note: Differing.differ(found.marked.length, "bin", "bins") + " from the other run's table"
+  };
+}
+
 function view(model, focus) {
   const bins = model.bins;
   // Twelve bins a row, more for a large table, so that it stays about twice as wide as tall.
@@ -188,5 +208,11 @@ function view(model, focus) {
 export default {
   steps: steps,
   view: view,
-  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+  replay: {
+    fromState: fromState,
+    fromPrinted: fromPrinted,
+    apply: apply,
+    differ: differ,
+    differing: differing
+  }
 };

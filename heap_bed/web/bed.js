@@ -1,6 +1,7 @@
 // HeapBed: the student max-heap, as a tree and as its array. Printed steps show the array the C++
 // reports after each add and removal ("heap" states: priority and name by position); inner steps
 // replay the sift's marks (comparisons, swaps, moves, placements) on that array.
+import Differing from "#site/beds/differing.js";
 import Layout from "#site/layout.js";
 import Svg from "#site/svg.js";
 import Trace from "#site/trace.js";
@@ -100,6 +101,22 @@ function differ(model, wanted) {
   return "";
 }
 
+// The focus of a heap whose entries differ from other's at the same position (another priority
+// or name, or none there) marked, the first in words; null when none does.
+function differing(model, other) {
+  const same = (a, b) => !!a && !!b && Object.is(a.priority, b.priority) && a.name === b.name;
+  const show = (x) =>
+      (x ? "priority " + x.priority + (x.name ? " (" + x.name + ")" : "") : "nothing");
+  const found =
+      Differing.compare(model.array, other ? other.array : [], same, show, (i) => "position " + i);
+  if (!found) return null;
+  return {
+    positions: found.marked,
+    first: found.first,
+    note: Differing.differ(found.marked.length, "entry", "entries") + " from the other run's heap"
+  };
+}
+
 function view(model, focus) {
   const array = model.array;
   const n = array.length;
@@ -166,5 +183,5 @@ function view(model, focus) {
 export default {
   steps: steps,
   view: view,
-  replay: {fromState: fromState, apply: apply, differ: differ}
+  replay: {fromState: fromState, apply: apply, differ: differ, differing: differing}
 };

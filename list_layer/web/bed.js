@@ -2,6 +2,7 @@
 // Printed steps are the items after each push, pop, enqueue and dequeue, each stack or queue
 // listing and each walk of the iterator; inner steps replay the engine's marks on the items the C++
 // reports.
+import Differing from "#site/beds/differing.js";
 import Layout from "#site/layout.js";
 import Svg from "#site/svg.js";
 
@@ -139,6 +140,19 @@ function differ(model, wanted) {
   return at < 0 ? "" : "item " + at + " is " + model.items[at] + ", the C++ list holds " + want[at];
 }
 
+// The focus of a list whose items differ from other's at the same index (another item, or none
+// there) marked, the first in words; null when none does.
+function differing(model, other) {
+  const found = Differing.compare(
+      model.items, other ? other.items : [], (a, b) => a === b, String, (i) => "item " + i);
+  if (!found) return null;
+  return {
+    positions: found.marked,
+    first: found.first,
+    note: Differing.differ(found.marked.length, "item", "items") + " from the other run's list"
+  };
+}
+
 function view(model, focus) {
   const items = model.items;
   const bw = 150;
@@ -179,5 +193,5 @@ function view(model, focus) {
 export default {
   steps: steps,
   view: view,
-  replay: {fromState: fromState, empty: empty, apply: apply, differ: differ}
+  replay: {fromState: fromState, empty: empty, apply: apply, differ: differ, differing: differing}
 };

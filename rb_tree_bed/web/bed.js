@@ -194,6 +194,7 @@ export default {
     fromPrinted: fromPrinted,
     choices: choices,
     apply: apply,
-    differ: differ
+    differ: differ,
+    differing: Trees.differingFocus
   }
 };

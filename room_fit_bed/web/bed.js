@@ -1,6 +1,7 @@
 // RoomFitBed: the rooms with the courses placed. Printed steps are the rooms as loaded and the
 // placement the trace lists; inner steps replay the search's marks: each room tried for a course,
 // each placement and each undo, at its depth.
+import Differing from "#site/beds/differing.js";
 import Svg from "#site/svg.js";
 const C = Svg.palette;
 
@@ -119,6 +120,23 @@ function differ(model, wanted) {
   return "";
 }
 
+// The focus of the rooms whose course differs from other's (or that other lacks) marked, the
+// first in words; null when none does.
+function differing(model, other) {
+  const same = (a, b) =>
+      a.name === b.name && a.num === b.num && a.cap === b.cap && a.course === b.course;
+  const show = (r) => r.name + " " + r.num + " with " + (r.course || "no course");
+  const found =
+      Differing.compare(model.rooms, other ? other.rooms : [], same, show, (i) => "room " + i);
+  if (!found) return null;
+  return {
+    rooms: found.marked,
+    kind: "differs",
+    first: found.first,
+    note: Differing.differ(found.marked.length, "room", "rooms") + " from the other run's"
+  };
+}
+
 function view(model, focus) {
   const list = model.rooms;
   let max = 1;
@@ -175,5 +193,5 @@ function view(model, focus) {
 export default {
   steps: steps,
   view: view,
-  replay: {fromState: fromState, apply: apply, differ: differ}
+  replay: {fromState: fromState, apply: apply, differ: differ, differing: differing}
 };

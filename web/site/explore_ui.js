@@ -49,8 +49,10 @@ export function newExploreSession(lines, seed) {
   return exploreStart($("program").value, s, lines || []);
 }
 
-// Run, Explore or Compare: the panels each shows; entering Explore or Compare starts a session.
-export function setMode(mode) {
+// Run, Explore or Compare: the panels each shows; entering Explore or Compare starts a session,
+// entering Run runs the program. Opening recorded runs (records_ui.js), the page shows the mode's
+// panels only: every run and session going is dropped, and nothing is run or started.
+export function setMode(mode, opening) {
   $("mode").value = mode;
   document.body.dataset.mode = mode;
   const exploring = mode === "explore";
@@ -59,20 +61,25 @@ export function setMode(mode) {
   $("explore").hidden = !exploring;
   $("compare").hidden = !comparing;
   $("compare-view").hidden = !comparing;
+  $("records-view").hidden = true;
   $("counter-since").textContent = exploring ? "this operation" : "this step";
   $("counter-total").textContent = exploring ? "session so far" : "run so far";
   player.pause();
   comparePlayer.pause();
-  if (exploring || comparing) {
+  if (exploring || comparing || opening) {
     // A run still going or being prepared is dropped.
     stopRun("");
     state.runs++;
     state.build++;
   }
-  if (!comparing) {
+  if (!comparing || opening) {
     Compare.generation++;
     Compare.left.close();
     Compare.right.close();
+  }
+  if (opening) {
+    Explore.generation++;
+    return Promise.resolve();
   }
   if (exploring) {
     exploreControls();

@@ -6,6 +6,7 @@ import {initControls} from "./controls.js";
 import {initModes} from "./explore_ui.js";
 import {settings} from "./page_state.js";
 import {usePrograms} from "./program_table.js";
+import {initRecords} from "./records_ui.js";
 
 // Starts the page on the data the build wrote: the table of the programs and their sample runs
 // (programs.js, from tools/programs.tsv), the sample data (sample-data.js) and the compiled
@@ -21,4 +22,5 @@ export function startPage(data) {
       !!window.matchMedia && window.matchMedia("(prefers-reduced-motion: reduce)").matches;
   initControls();
   initModes();
+  initRecords();
 }

@@ -4,6 +4,8 @@
 import Layout from "../layout.js";
 import Svg from "../svg.js";
 
+import Differing from "./differing.js";
+
 const C = Svg.palette;
 
 const ROW = /^\|\s*(\d+)\|(.*)\|\s*(-?\d+)\|\s*(\S+)%\s*\|\s*(.)\s*\|$/;
@@ -155,6 +157,23 @@ function differ(model, wanted, full) {
   return "";
 }
 
+// The focus of a table whose records differ from other's at the same position (another record,
+// another value, or none there) marked, the first in words; null when none does.
+function differing(model, other) {
+  const same = (a, b) => !!a && !!b && a.name === b.name && a.population === b.population &&
+      a.growth === b.growth && a.majority === b.majority;
+  const show = (r) => (r ? r.name + " (" + r.population + ")" : "nothing");
+  const found = Differing.compare(
+      model.records, other ? other.records : [], same, show, (i) => "position " + i);
+  if (!found) return null;
+  return {
+    positions: found.marked,
+    kind: "differs",
+    first: found.first,
+    note: Differing.differ(found.marked.length, "record", "records") + " from the other run's table"
+  };
+}
+
 // ----- view --------------------------------------------------------------------------------
 
 const COLORS = {
@@ -272,5 +291,11 @@ export default {
   steps: steps,
   view: view,
   runningName: runningName,
-  replay: {fromState: fromState, fromPrinted: fromPrinted, apply: apply, differ: differ}
+  replay: {
+    fromState: fromState,
+    fromPrinted: fromPrinted,
+    apply: apply,
+    differ: differ,
+    differing: differing
+  }
 };

@@ -34,17 +34,60 @@ function eachNode(node, visit) {
 }
 
 // The first difference between two trees (shape, keys, colours), or "".
-function difference(a, b, where) {
+// (expected: the words before b's, "expected" unless given.)
+function difference(a, b, where, expected) {
   where = where || "the root";
+  const said = expected || "expected";
   if (!a || !b)
     return !a && !b ?
         "" :
-        (a ? a.key : "nothing") + " at " + where + ", expected " + (b ? b.key : "nothing");
-  if (a.key !== b.key) return a.key + " at " + where + ", expected " + b.key;
+        (a ? a.key : "nothing") + " at " + where + ", " + said + " " + (b ? b.key : "nothing");
+  if (a.key !== b.key) return a.key + " at " + where + ", " + said + " " + b.key;
   if ((a.color || "") !== (b.color || ""))
-    return a.key + " is " + a.color + ", expected " + b.color;
-  return difference(a.left, b.left, "the left of " + a.key) ||
-      difference(a.right, b.right, "the right of " + a.key);
+    return a.key + " is " + a.color + ", " + said + " " + b.color;
+  return difference(a.left, b.left, "the left of " + a.key, expected) ||
+      difference(a.right, b.right, "the right of " + a.key, expected);
+}
+
+// Marks every node of tree that differs from the node at the same place in other (a node is
+// highlighted, and drawn marked): none there, another key or colour, or another set of links
+// below it. Answers how many it marked. The two trees are compared place by place, as the C++
+// reported them; nothing here follows their order.
+function markDifferences(tree, other) {
+  let marked = 0;
+  const stack = tree ? [[tree, other]] : [];
+  while (stack.length) {
+    const [node, twin] = stack.pop();
+    if (!twin || twin.key !== node.key || (twin.color || "") !== (node.color || "") ||
+        !twin.left !== !node.left || !twin.right !== !node.right) {
+      node.highlight = true;
+      marked++;
+    }
+    if (node.left) stack.push([node.left, twin ? twin.left : null]);
+    if (node.right) stack.push([node.right, twin ? twin.right : null]);
+  }
+  return marked;
+}
+
+// The focus of a tree model whose nodes that differ from other's are marked, with the first
+// difference in words (the model against other as against the tree it should be); null when
+// the two trees are the same.
+function differingFocus(model, other) {
+  const theirs = other ? other.tree : null;
+  const first = difference(model.tree, theirs, "the root", "the other run's");
+  if (!first) return null;
+  const marked = markDifferences(model.tree, theirs);
+  return {
+    keys: [],
+    first: first,
+    note: marked ? count(marked, "node") + (marked === 1 ? " differs" : " differ") +
+            " from the other run's tree" :
+                   ""
+  };
+}
+
+function count(n, what) {
+  return n + " " + what + (n === 1 ? "" : "s");
 }
 
 // The node holding key and its parent, by a walk over the whole tree (keys are the marks' own
@@ -176,6 +219,8 @@ const Trees = {
   fromPreorder: fromPreorder,
   eachNode: eachNode,
   difference: difference,
+  markDifferences: markDifferences,
+  differingFocus: differingFocus,
   locate: locate,
   rotate: rotate,
   draw: draw

@@ -7,7 +7,8 @@
 //   picture,
 //     its source line (against the real file) and its counters;
 //   - a five-record bubble sort whose counters are worked out by hand, playback and its keys, a run
-//     cut to fewer steps than it takes, a long run stopped, a 1,000-record run's longest task.
+//     cut to fewer steps than it takes, a long run stopped, a 1,000-record run's longest task;
+//   - recorded runs made by the grader, opened alone and side by side (records.js).
 // Any page error, console error or model-vs-state difference fails the case it happens in.
 //
 //   node tests/browser/web.js REPO_ROOT SITE_DIR SCREENSHOT_DIR [--short]
@@ -23,6 +24,7 @@ const checks = require("../checks/picture_checks.js");
 const layout = require("../checks/layout_checks.js");
 const {exploreTests} = require("./explore.js");
 const {learnerTests} = require("./learner.js");
+const {recordTests} = require("./records.js");
 const {readPrograms} = require("../support/programs.js");
 const {writeMissingTables} = require("../support/site_tables.js");
 
@@ -1246,6 +1248,7 @@ async function main() {
         shotDir);
     await learnerTests(
         page, url, errors, verdict, part, shotDir, Array.from(new Set(RUNS.map((r) => r.name))));
+    await recordTests(page, errors, verdict, part, root, shotDir, short);
     if (part("offline")) await worksOffline(page, url, server, errors);
     verdict(
         "the page fetched nothing from outside 127.0.0.1",
