@@ -9,8 +9,8 @@
 
 const MAX_SCALE = 64;  // the most a small picture zooms in, times its fitted size
 const MARGIN = 4;      // drawing units kept clear around what is drawn
-// The smallest text on screen, in CSS pixels: 11 px is where a bold key or a name of the
-// pictures' sans-serif is still read at a glance at arm's length on a phone and at a desk.
+// The smallest text a picture draws on screen, in CSS pixels: a little under the page's own small
+// print (its hints are 12 px), the same on a desk's screen and a phone's.
 const LEGIBLE_PX = 11;
 // The overview's mark of the window is never drawn smaller than this, in CSS pixels (a window onto
 // a thousand-node tree is a speck on its map).

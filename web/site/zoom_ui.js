@@ -60,6 +60,7 @@ export class PictureWindow {
     this.ids = ids;
     this.store = store;
     this.smallest = Infinity;  // the smallest text of the picture shown, in drawing units
+    this.mapOf = null;         // the picture the overview draws
     this.shown = null;         // the Zoom view on screen
     this.frame = null;         // the panel's shape (Zoom.shape)
     this.bound = false;
@@ -74,8 +75,8 @@ export class PictureWindow {
     return box ? box.querySelector("svg") : null;
   }
 
-  // A new picture in the window: measured (its extent, its smallest text), its overview drawn and
-  // its view applied, moved to the step's marked elements.
+  // A new picture in the window: measured (its extent, its smallest text) and its view applied,
+  // moved to the step's marked elements.
   show(svg) {
     this.bind();
     const box = this.el("picture");
@@ -91,7 +92,7 @@ export class PictureWindow {
         {x: declared.x, y: declared.y, width: declared.width, height: declared.height}, drawn);
     const around = globalThis.getComputedStyle ? parseFloat(getComputedStyle(svg).fontSize) : 16;
     this.smallest = Svg.smallestText(svg, around > 0 ? around : 16);
-    this.drawOverview(svg);
+    this.mapOf = null;
     this.apply(true);
   }
 
@@ -105,6 +106,7 @@ export class PictureWindow {
       overview.dataset.shown = "";
     }
     this.shown = null;
+    this.mapOf = null;
   }
 
   // Back to the readable view, from the next picture shown (a new run or operation).
@@ -197,6 +199,15 @@ export class PictureWindow {
     const overview = this.el("overview");
     if (!overview) return;
     overview.dataset.shown = partial ? "1" : "";
+    // Drawn once a picture for as long as the window shows a part of it; emptied when whole.
+    const svg = this.svg();
+    if (partial && this.mapOf !== svg) {
+      this.drawOverview(svg);
+      this.mapOf = svg;
+    } else if (!partial && this.mapOf) {
+      overview.replaceChildren();
+      this.mapOf = null;
+    }
     const mark = overview.querySelector("rect.overview-window");
     if (!mark || !partial) return;
     const m = Zoom.overviewMark(this.store.box, v, this.overviewScale);
