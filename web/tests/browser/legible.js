@@ -179,6 +179,7 @@ async function controlsProblems(page, ids, where) {
   const before = await look(page, ids);
   await press(page, "Fit" + ids.suffix);
   const whole = await look(page, ids);
+  if (whole.smallest !== null) wholeSeen.push(whole.smallest);
   if (whole.zoom !== "fit" || whole.out > 0) {
     problems.push(
         where + ": Fit shows " + whole.zoom + ", " + whole.out + " of " + whole.drawn +
@@ -254,13 +255,17 @@ async function stepsProblems(page, windows, count, show, where) {
   return {problems: problems, partial: partial};
 }
 
-// The smallest label measured, for the report.
+// The smallest label measured at a readable size, and with the whole shown, for the report.
 const smallestSeen = [];
+const wholeSeen = [];
 function measured() {
-  const finite = smallestSeen.filter(Number.isFinite);
-  const least = finite.length ? Math.min(...finite) : NaN;
-  smallestSeen.length = 0;
-  return "smallest label on screen " + least.toFixed(2) + " px";
+  const least = (seen) => {
+    const finite = seen.filter(Number.isFinite);
+    seen.length = 0;
+    return (finite.length ? Math.min(...finite) : NaN).toFixed(2) + " px";
+  };
+  return "smallest label on screen " + least(smallestSeen) + ", " + least(wholeSeen) +
+      " with the whole (Fit)";
 }
 
 const sorted = () =>
