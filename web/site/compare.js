@@ -12,6 +12,7 @@ import Playback from "./player.js";
 import {Session} from "./session.js";
 import Share from "./share.js";
 import {counterRows, frameSvg, keepFocus} from "./view.js";
+import {sideWindow} from "./zoom_ui.js";
 
 // The sorts, by the program that holds them.
 const COMPARE_SORTS = [
@@ -139,6 +140,9 @@ export function compareRun(leftLine, rightLine) {
 function compareShown(generation) {
   if (generation !== Compare.generation) return;
   comparePlayer.pause();
+  // Each operation opens at a readable size, as Run's and Explore's do.
+  sideWindow("left").reset();
+  sideWindow("right").reset();
   showCompareStep(0);
   if (!settings.reducedMotion && compareCount() > 1)
     comparePlayer.play();
@@ -148,13 +152,12 @@ function compareShown(generation) {
 
 function drawSide(side, index) {
   const prefix = side.name.toLowerCase();
-  const box = $("compare-" + prefix + "-picture");
   $("compare-" + prefix + "-title").textContent = side.program;
   const answer = $("compare-" + prefix + "-answer");
   answer.textContent = side.answer;
   answer.dataset.refused = ExploreOps.refused(side.answer) ? "1" : "";
   if (!side.frames) {
-    box.replaceChildren();
+    sideWindow(prefix).clear();
     $("compare-" + prefix + "-counters").replaceChildren();
     return;
   }
@@ -171,9 +174,9 @@ function drawSide(side, index) {
     svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
     svg.setAttribute("role", "img");
     svg.setAttribute("aria-label", side.program + ", step " + (at + 1) + ": " + title);
-    box.replaceChildren(svg);
+    sideWindow(prefix).show(svg);
   } else {
-    box.replaceChildren();
+    sideWindow(prefix).clear();
   }
   $("compare-" + prefix + "-counters")
       .replaceChildren(...counterRows(frame, (op, k) => frame.counts[k] || frame.sinceStep[k]));

@@ -31,6 +31,7 @@ const PALETTE = {
   pivot: "#000000",       // the pivot's outline
   cellLine: "#777777",    // a matrix cell's outline
   endMarker: "#ffc107",   // the matrix's end marker (127)
+  window: "#ef6c00",      // the window outlined on a picture's overview
   // The matrix's anti-diagonals, one band colour each in turn.
   bands: ["#fff3e0", "#b3e5fc", "#dcedc8", "#b2ebf2"]
 };
@@ -88,8 +89,29 @@ function describe(svg) {
   };
 }
 
+// The smallest font size of the picture's text, in drawing units: each text's own font-size or the
+// nearest ancestor's, else `inherited` (what the page around the picture gives it). Infinity when
+// the picture has no text. The pictures scale no text by a transform, so this is what the zoom
+// must bring up to a legible size.
+function smallestText(svg, inherited) {
+  let smallest = Infinity;
+  const walk = (node, size) => {
+    const own = parseFloat(node.getAttribute("font-size"));
+    const here = Number.isFinite(own) && own > 0 ? own : size;
+    if (node.tagName === "text") {
+      smallest = Math.min(smallest, here);
+      return;
+    }
+    for (const child of node.childNodes)
+      if (child.nodeType === 1) walk(child, here);
+  };
+  if (svg) walk(svg, inherited);
+  return smallest;
+}
+
 const Svg = {
   describe: describe,
+  smallestText: smallestText,
   palette: PALETTE,
   el: el,
   text: text,

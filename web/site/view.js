@@ -9,8 +9,7 @@ import {settings, state, TRACE_BLOCK} from "./page_state.js";
 import Playback from "./player.js";
 import Source from "./source.js";
 import Trace from "./trace.js";
-import Zoom from "./zoom.js";
-import {applyView} from "./zoom_ui.js";
+import {pictureWindow} from "./zoom_ui.js";
 
 // Each operation's counter, and what its mark means (observe/Observe_Marks.h, through marks.js).
 const COUNTERS = new Map(Trace.MARKS.map((mark) => [mark.name, mark]));
@@ -100,7 +99,7 @@ export function showFrame(index) {
     $("timeline").value = 0;
     $("step-label").textContent = "no pictures";
     $("step-title").textContent = "";
-    $("picture").replaceChildren();
+    pictureWindow.clear();
     showSource(null);
     showCounters(null);
     return;
@@ -182,28 +181,17 @@ export function frameSvg(bed, frame) {
 
 // The picture of a frame, an image described by its step.
 export function drawPicture(bed, frame, description) {
-  const box = $("picture");
   const svg = frameSvg(bed, frame);
   if (!svg) {
-    box.replaceChildren();
+    pictureWindow.clear();
     return;
   }
   svg.dataset.frame = frame.kind;
   svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
   svg.setAttribute("role", "img");
   svg.setAttribute("aria-label", description);
-  box.replaceChildren(svg);
-  // The drawing's whole extent: its declared size and whatever is drawn past it (a long label).
-  const declared = svg.viewBox.baseVal;
-  let drawn = null;
-  try {
-    drawn = svg.getBBox();
-  } catch (e) {
-    drawn = null;
-  }
-  state.box = Zoom.contentBox(
-      {x: declared.x, y: declared.y, width: declared.width, height: declared.height}, drawn);
-  applyView(true);
+  // Measured, fitted to its panel at a readable size, the step's marked elements in view.
+  pictureWindow.show(svg);
 }
 
 // The function that holds the mark's line, from the sources the build embedded: the statement the

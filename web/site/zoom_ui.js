@@ -1,139 +1,410 @@
-// The picture's window on the page (zoom.js works it out): the zoom buttons, the wheel, a pinch,
-// dragging and the keys.
+// A picture's window on the page (zoom.js works it out): at a readable size by default (the whole
+// when its text is legible fitted, else the current step's region with an overview of the whole),
+// the buttons "Zoom in", "Zoom out", "Fit" (the whole, however small) and "Readable size", the
+// overview (a click or a drag on it moves the window there), the wheel, a pinch, dragging and the
+// keys. The Run and Explore picture is one window; each side of Compare is another.
 
 import {$} from "./dom.js";
 import {state} from "./page_state.js";
+import Svg from "./svg.js";
 import Zoom from "./zoom.js";
 
-// The region, in drawing units, of the current step's marked elements (null if none).
-function hotRegion(svg) {
-  const hot = svg.querySelectorAll("[data-hot]");
-  const matrix = svg.getScreenCTM();
-  if (!hot.length || !matrix) return null;
+// The overview's room, in CSS pixels.
+const OVERVIEW_WIDTH = 200;
+const OVERVIEW_HEIGHT = 72;
+// Where a picture with nothing marked is shown from: a tree's root, else the structure's first
+// element (a heap's root, the first bar, bin, list item or cell).
+const ROOT = "g.node[data-parent=\"\"]";
+const FIRST_ELEMENT = "g.node, g.bar, g.bin, g.item, g.cell";
+
+// The smallest rectangle, in the svg's drawing units, that holds the given elements as drawn
+// (null if none or if the svg is not laid out).
+function regionOf(svg, elements) {
+  const matrix = svg.getScreenCTM && svg.getScreenCTM();
+  if (!elements.length || !matrix) return null;
   const inverse = matrix.inverse();
   const point = svg.createSVGPoint();
-  let x0 = Infinity, y0 = Infinity, x1 = -Infinity, y1 = -Infinity;
-  for (const el of hot) {
+  const corners = [];
+  for (const el of elements) {
     const r = el.getBoundingClientRect();
     for (const [x, y] of [[r.left, r.top], [r.right, r.bottom]]) {
       point.x = x;
       point.y = y;
       const p = point.matrixTransform(inverse);
-      x0 = Math.min(x0, p.x);
-      y0 = Math.min(y0, p.y);
-      x1 = Math.max(x1, p.x);
-      y1 = Math.max(y1, p.y);
+      corners.push({x: p.x, y: p.y, width: 0, height: 0});
     }
   }
-  return {x: x0, y: y0, width: x1 - x0, height: y1 - y0};
+  return Zoom.union(corners);
 }
 
-// The picture's viewBox set from the view: the whole drawing fitted to the panel, or the zoomed
-// window onto it (moved to the current step's nodes when they are out of it).
+// A point of the screen in an svg's drawing units (null if it is not laid out).
+function drawingPoint(svg, clientX, clientY) {
+  const matrix = svg && svg.getScreenCTM && svg.getScreenCTM();
+  if (!matrix) return null;
+  const point = svg.createSVGPoint();
+  point.x = clientX;
+  point.y = clientY;
+  const p = point.matrixTransform(matrix.inverse());
+  return {x: p.x, y: p.y};
+}
+
+const readableView = (view) => !view || view.readable === true;
+
+// One picture's window. `ids` names its elements: picture (the box the SVG fills), zoomIn,
+// zoomOut, fit, readable (the buttons) and overview (the box of the map), and overviewName, the
+// map's accessible name (the whole picture drawn small, the window outlined); `store` keeps its
+// view (null or {readable, at}: the readable view, `at` the centre it showed last; else a Zoom view
+// set by hand) and its box (the drawing's whole extent).
+export class PictureWindow {
+  constructor(ids, store) {
+    this.ids = ids;
+    this.store = store;
+    this.smallest = Infinity;  // the smallest text of the picture shown, in drawing units
+    this.mapOf = null;         // the picture the overview draws
+    this.shown = null;         // the Zoom view on screen
+    this.frame = null;         // the panel's shape (Zoom.shape)
+    this.bound = false;
+  }
+
+  el(name) {
+    return $(this.ids[name]);
+  }
+
+  svg() {
+    const box = this.el("picture");
+    return box ? box.querySelector("svg") : null;
+  }
+
+  // A new picture in the window: measured (its extent, its smallest text) and its view applied,
+  // moved to the step's marked elements.
+  show(svg) {
+    this.bind();
+    const box = this.el("picture");
+    box.replaceChildren(svg);
+    const declared = svg.viewBox.baseVal;
+    let drawn = null;
+    try {
+      drawn = svg.getBBox();
+    } catch (e) {
+      drawn = null;
+    }
+    this.store.box = Zoom.contentBox(
+        {x: declared.x, y: declared.y, width: declared.width, height: declared.height}, drawn);
+    const around = globalThis.getComputedStyle ? parseFloat(getComputedStyle(svg).fontSize) : 16;
+    this.smallest = Svg.smallestText(svg, around > 0 ? around : 16);
+    this.mapOf = null;
+    this.apply(true);
+  }
+
+  // No picture.
+  clear() {
+    const box = this.el("picture");
+    if (box) box.replaceChildren();
+    const overview = this.el("overview");
+    if (overview) {
+      overview.replaceChildren();
+      overview.dataset.shown = "";
+    }
+    this.shown = null;
+    this.mapOf = null;
+  }
+
+  // Back to the readable view, from the next picture shown (a new run or operation).
+  reset() {
+    this.store.view = null;
+  }
+
+  // The view set: a Zoom view, or null for the readable one.
+  set(view) {
+    this.store.view = view;
+    this.apply(false);
+  }
+
+  // The window applied to the picture: the readable view or the one set by hand, fitted to the
+  // panel's shape; with `reveal`, moved to the current step's marked elements when they are out
+  // of it.
+  apply(reveal) {
+    const svg = this.svg();
+    const box = this.store.box;
+    if (!svg || !box) return;
+    const picture = this.el("picture");
+    // The drawing's room on screen, to the fraction of a pixel (the SVG fills the panel's box).
+    const room = svg.getBoundingClientRect ? svg.getBoundingClientRect() : null;
+    const panel = room ? {width: room.width, height: room.height} : {width: 0, height: 0};
+    const frame = Zoom.shape(box, panel, this.smallest);
+    this.frame = frame;
+    const view = this.store.view;
+    let shown;
+    if (readableView(view)) {
+      const at = view ? view.at : null;
+      const region = reveal || !at ? regionOf(svg, svg.querySelectorAll("[data-hot]")) : null;
+      const first =
+          !region && !at ? svg.querySelector(ROOT) || svg.querySelector(FIRST_ELEMENT) : null;
+      shown = Zoom.readable(box, frame, region, first ? regionOf(svg, [first]) : null, at);
+      const v = Zoom.viewBox(box, shown);
+      this.store.view = {readable: true, at: {x: v.x + v.width / 2, y: v.y + v.height / 2}};
+    } else {
+      shown = Zoom.reshape(view, frame);
+      if (reveal && shown.scale > 1)
+        shown = Zoom.reveal(box, shown, regionOf(svg, svg.querySelectorAll("[data-hot]")));
+      this.store.view = shown;
+    }
+    this.shown = shown;
+    const v = Zoom.viewBox(box, shown);
+    // The size rounded down, so that the text is never drawn a hair under the legible size.
+    const down = (n) => Math.floor(n * 100) / 100;
+    svg.setAttribute(
+        "viewBox", [+v.x.toFixed(2), +v.y.toFixed(2), down(v.width), down(v.height)].join(" "));
+    const partial = Zoom.partial(shown);
+    this.el("zoomIn").disabled = shown.scale >= shown.limit;
+    this.el("zoomOut").disabled = !partial;
+    // Fit asks for the whole from now on: there is nothing to ask only when the whole, set by
+    // hand, is what is shown.
+    this.el("fit").disabled = !partial && !readableView(view);
+    this.el("readable").disabled = readableView(view);
+    picture.dataset.zoom = partial ? shown.scale.toFixed(2) : "fit";
+    picture.dataset.window = readableView(view) ? "readable" : "set";
+    this.markOverview(v, partial);
+  }
+
+  // The overview: the picture drawn small without its text, the window outlined on it.
+  drawOverview(svg) {
+    const overview = this.el("overview");
+    const box = this.store.box;
+    if (!overview || !box) return;
+    const map = svg.cloneNode(true);
+    for (const text of Array.from(map.querySelectorAll("text"))) text.remove();
+    for (const name of ["data-kind", "data-frame", "aria-label"]) map.removeAttribute(name);
+    const size = Zoom.overviewSize(box, OVERVIEW_WIDTH, OVERVIEW_HEIGHT);
+    map.setAttribute("viewBox", [box.x, box.y, box.width, box.height].join(" "));
+    map.setAttribute("width", size.width);
+    map.setAttribute("height", size.height);
+    map.setAttribute("role", "img");
+    map.setAttribute("aria-label", this.ids.overviewName);
+    map.setAttribute("class", "overview-map");
+    const mark = Svg.el("rect", {
+      class: "overview-window",
+      fill: Svg.palette.window,
+      "fill-opacity": 0.15,
+      stroke: Svg.palette.window,
+      "stroke-width": 3,
+      "vector-effect": "non-scaling-stroke"
+    });
+    map.appendChild(mark);
+    overview.replaceChildren(map);
+    this.overviewScale = size.scale;
+  }
+
+  markOverview(v, partial) {
+    const overview = this.el("overview");
+    if (!overview) return;
+    overview.dataset.shown = partial ? "1" : "";
+    // Drawn once a picture for as long as the window shows a part of it; emptied when whole.
+    const svg = this.svg();
+    if (partial && this.mapOf !== svg) {
+      this.drawOverview(svg);
+      this.mapOf = svg;
+    } else if (!partial && this.mapOf) {
+      overview.replaceChildren();
+      this.mapOf = null;
+    }
+    const mark = overview.querySelector("rect.overview-window");
+    if (!mark || !partial) return;
+    const m = Zoom.overviewMark(this.store.box, v, this.overviewScale);
+    mark.setAttribute("x", +m.x.toFixed(2));
+    mark.setAttribute("y", +m.y.toFixed(2));
+    mark.setAttribute("width", +m.width.toFixed(2));
+    mark.setAttribute("height", +m.height.toFixed(2));
+  }
+
+  // The window moved to a point of the drawing (the overview's): the readable view stays readable.
+  moveTo(point) {
+    if (!point || !this.shown) return;
+    const view = this.store.view;
+    if (readableView(view)) {
+      this.set({readable: true, at: point});
+    } else {
+      this.set(Zoom.centredOn(this.store.box, view, point));
+    }
+  }
+
+  // The window zoomed by a factor about a point (fractions of the box), or panned by a share of
+  // itself: from what is on screen, the view then set by hand (a pan of the readable view keeps it
+  // readable).
+  zoomBy(factor, px, py) {
+    if (this.shown) this.set(Zoom.zoom(this.shown, factor, px, py));
+  }
+
+  panBy(dx, dy) {
+    if (!this.shown) return;
+    const moved = Zoom.pan(this.shown, dx, dy);
+    if (readableView(this.store.view)) {
+      const v = Zoom.viewBox(this.store.box, moved);
+      this.set({readable: true, at: {x: v.x + v.width / 2, y: v.y + v.height / 2}});
+    } else {
+      this.set(moved);
+    }
+  }
+
+  // The buttons, the wheel, a pinch, dragging, the overview and the panel's size, bound once.
+  bind() {
+    if (this.bound) return;
+    this.bound = true;
+    const box = this.el("picture");
+    this.el("zoomIn").onclick = () => this.zoomBy(1.5);
+    this.el("zoomOut").onclick = () => this.zoomBy(1 / 1.5);
+    this.el("fit").onclick = () => this.set(Zoom.fit(this.frame || {}));
+    this.el("readable").onclick = () => this.set(null);
+    // The point under the pointer, as fractions of the whole drawing.
+    const at = (event) => {
+      const p = drawingPoint(this.svg(), event.clientX, event.clientY);
+      const b = this.store.box;
+      if (!p || !b) return [undefined, undefined];
+      return [(p.x - b.x) / b.width, (p.y - b.y) / b.height];
+    };
+    box.addEventListener("wheel", (event) => {
+      if (!this.svg()) return;
+      event.preventDefault();
+      const [px, py] = at(event);
+      this.zoomBy(Math.pow(1.0015, -event.deltaY), px, py);
+    }, {passive: false});
+    // One pointer drags a picture shown in part; two (fingers) pinch, zooming about their midpoint.
+    const pointers = new Map();
+    let drag = null;
+    let pinch = 0;  // the fingers' last distance apart
+    const spread = () => {
+      const [a, b] = Array.from(pointers.values());
+      return {
+        d: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY),
+        mid: {clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2}
+      };
+    };
+    const capture = (element, event) => {
+      try {
+        element.setPointerCapture(event.pointerId);
+      } catch (e) {
+        // a pointer the browser no longer knows: nothing to capture
+      }
+    };
+    box.addEventListener("pointerdown", (event) => {
+      pointers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
+      capture(box, event);
+      drag = null;
+      pinch = 0;
+      if (pointers.size === 2)
+        pinch = spread().d;
+      else if (pointers.size === 1 && this.shown && Zoom.partial(this.shown))
+        drag = {x: event.clientX, y: event.clientY};
+    });
+    box.addEventListener("pointermove", (event) => {
+      if (!pointers.has(event.pointerId)) return;
+      pointers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
+      if (pinch && pointers.size === 2) {
+        const now = spread();
+        const [px, py] = at(now.mid);
+        if (now.d > 0) this.zoomBy(now.d / pinch, px, py);
+        pinch = now.d;
+      } else if (drag) {
+        const dx = (drag.x - event.clientX) / box.clientWidth;
+        const dy = (drag.y - event.clientY) / box.clientHeight;
+        drag = {x: event.clientX, y: event.clientY};
+        this.panBy(dx, dy);
+      }
+    });
+    const lift = (event) => {
+      pointers.delete(event.pointerId);
+      drag = null;
+      pinch = 0;
+    };
+    box.addEventListener("pointerup", lift);
+    box.addEventListener("pointercancel", lift);
+    // The overview: pressing or dragging on it moves the window there.
+    const overview = this.el("overview");
+    if (overview) {
+      let held = null;
+      const follow = (event) => {
+        const map = overview.querySelector("svg");
+        this.moveTo(drawingPoint(map, event.clientX, event.clientY));
+      };
+      overview.addEventListener("pointerdown", (event) => {
+        if (!overview.dataset.shown) return;
+        held = event.pointerId;
+        capture(overview, event);
+        event.preventDefault();
+        follow(event);
+      });
+      overview.addEventListener("pointermove", (event) => {
+        if (held === event.pointerId) follow(event);
+      });
+      const release = () => {
+        held = null;
+      };
+      overview.addEventListener("pointerup", release);
+      overview.addEventListener("pointercancel", release);
+    }
+    // A panel that changes size (the window resized, a phone turned, a mode shown) keeps its view.
+    if (typeof ResizeObserver !== "undefined")
+      new ResizeObserver(() => this.apply(false)).observe(box);
+  }
+}
+
+// The Run and Explore picture's window.
+export const pictureWindow = new PictureWindow(
+    {
+      picture: "picture",
+      zoomIn: "zoom-in",
+      zoomOut: "zoom-out",
+      fit: "zoom-fit",
+      readable: "zoom-readable",
+      overview: "picture-overview",
+      overviewName: "Overview"
+    },
+    state);
+
+// Compare's two windows, by side ("left", "right").
+const sideWindows = {};
+export function sideWindow(side) {
+  if (!sideWindows[side]) {
+    const id = (name) => "compare-" + side + "-" + name;
+    sideWindows[side] = new PictureWindow(
+        {
+          picture: id("picture"),
+          zoomIn: id("zoom-in"),
+          zoomOut: id("zoom-out"),
+          fit: id("zoom-fit"),
+          readable: id("zoom-readable"),
+          overview: id("overview"),
+          overviewName: side === "left" ? "Left overview" : "Right overview"
+        },
+        {view: null, box: null});
+  }
+  return sideWindows[side];
+}
+
 export function applyView(reveal) {
-  const svg = $("picture").querySelector("svg");
-  if (!svg || !state.box) return;
-  const view = state.view || Zoom.fit();
-  if (reveal && view.scale > 1) state.view = Zoom.reveal(state.box, view, hotRegion(svg));
-  const v = Zoom.viewBox(state.box, state.view || view);
-  svg.setAttribute("viewBox", [v.x, v.y, v.width, v.height].map((n) => +n.toFixed(2)).join(" "));
-  const zoomed = state.view && state.view.scale > 1;
-  $("zoom-out").disabled = !zoomed;
-  $("zoom-fit").disabled = !zoomed;
-  $("picture").dataset.zoom = zoomed ? state.view.scale.toFixed(2) : "fit";
+  pictureWindow.apply(reveal);
 }
 
 export function setView(view) {
-  state.view = view;
-  applyView(false);
+  pictureWindow.set(view);
 }
 
-// Wheel and buttons zoom, keys (+, -, 0; Shift with the arrows pans) and dragging pan.
 export function initZoom() {
-  const box = $("picture");
-  const view = () => state.view || Zoom.fit();
-  $("zoom-in").onclick = () => setView(Zoom.zoom(view(), 1.5));
-  $("zoom-out").onclick = () => setView(Zoom.zoom(view(), 1 / 1.5));
-  $("zoom-fit").onclick = () => setView(Zoom.fit());
-  // The point under the pointer, as fractions of the whole drawing.
-  const at = (event) => {
-    const svg = box.querySelector("svg");
-    const matrix = svg && svg.getScreenCTM();
-    if (!matrix || !state.box) return [undefined, undefined];
-    const point = svg.createSVGPoint();
-    point.x = event.clientX;
-    point.y = event.clientY;
-    const p = point.matrixTransform(matrix.inverse());
-    return [(p.x - state.box.x) / state.box.width, (p.y - state.box.y) / state.box.height];
-  };
-  box.addEventListener("wheel", (event) => {
-    if (!box.querySelector("svg")) return;
-    event.preventDefault();
-    const [px, py] = at(event);
-    setView(Zoom.zoom(view(), Math.pow(1.0015, -event.deltaY), px, py));
-  }, {passive: false});
-  // One pointer drags a zoomed picture; two (fingers) pinch, zooming about their midpoint.
-  const pointers = new Map();
-  let drag = null;
-  let pinch = 0;  // the fingers' last distance apart
-  const spread = () => {
-    const [a, b] = Array.from(pointers.values());
-    return {
-      d: Math.hypot(a.clientX - b.clientX, a.clientY - b.clientY),
-      mid: {clientX: (a.clientX + b.clientX) / 2, clientY: (a.clientY + b.clientY) / 2}
-    };
-  };
-  box.addEventListener("pointerdown", (event) => {
-    pointers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
-    try {
-      box.setPointerCapture(event.pointerId);
-    } catch (e) {
-      // a pointer the browser no longer knows: nothing to capture
-    }
-    drag = null;
-    pinch = 0;
-    if (pointers.size === 2)
-      pinch = spread().d;
-    else if (pointers.size === 1 && view().scale > 1)
-      drag = {x: event.clientX, y: event.clientY};
-  });
-  box.addEventListener("pointermove", (event) => {
-    if (!pointers.has(event.pointerId)) return;
-    pointers.set(event.pointerId, {clientX: event.clientX, clientY: event.clientY});
-    if (pinch && pointers.size === 2) {
-      const now = spread();
-      const [px, py] = at(now.mid);
-      if (now.d > 0) setView(Zoom.zoom(view(), now.d / pinch, px, py));
-      pinch = now.d;
-    } else if (drag) {
-      const dx = (drag.x - event.clientX) / box.clientWidth;
-      const dy = (drag.y - event.clientY) / box.clientHeight;
-      drag = {x: event.clientX, y: event.clientY};
-      setView(Zoom.pan(view(), dx, dy));
-    }
-  });
-  const lift = (event) => {
-    pointers.delete(event.pointerId);
-    drag = null;
-    pinch = 0;
-  };
-  box.addEventListener("pointerup", lift);
-  box.addEventListener("pointercancel", lift);
+  pictureWindow.bind();
 }
 
 // The zoom keys, wherever the focus is but in a text field: true if the key was one.
 export function zoomKey(event) {
-  const view = state.view || Zoom.fit();
   const pans =
       {ArrowRight: [0.25, 0], ArrowLeft: [-0.25, 0], ArrowDown: [0, 0.25], ArrowUp: [0, -0.25]};
   if (event.key === "+" || event.key === "=") {
-    setView(Zoom.zoom(view, 1.5));
+    pictureWindow.zoomBy(1.5);
   } else if (event.key === "-") {
-    setView(Zoom.zoom(view, 1 / 1.5));
+    pictureWindow.zoomBy(1 / 1.5);
   } else if (event.key === "0") {
-    setView(Zoom.fit());
+    pictureWindow.set(Zoom.fit(pictureWindow.frame || {}));
   } else if (event.shiftKey && event.key in pans) {
-    setView(Zoom.pan(view, pans[event.key][0], pans[event.key][1]));
+    pictureWindow.panBy(pans[event.key][0], pans[event.key][1]);
   } else {
     return false;
   }

@@ -628,6 +628,8 @@ async function compareLayout(page, errors, verdict) {
         await press(page, "Generate");
       }
       await waitCompare(page, pair === "trees" ? 8 : 2);
+      // Each side's whole, as "Fit" shows it (at a readable size a side may show only a part).
+      for (const side of ["left", "right"]) await press(page, "Fit " + side);
       const outside = await page.evaluate(() => {
         const count = testbed.compare.count();
         const out = [];
@@ -683,5 +685,11 @@ async function exploreTests(page, errors, verdict, part, shotDir) {
 
 module.exports = {
   exploreTests : exploreTests,
-  rules : rules
+  rules : rules,
+  REF : REF,
+  enterExplore : enterExplore,
+  waitIdle : waitIdle,
+  typeInto : typeInto,
+  press : press,
+  waitCompare : waitCompare
 };

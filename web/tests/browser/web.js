@@ -25,6 +25,7 @@ const layout = require("../checks/layout_checks.js");
 const {exploreTests} = require("./explore.js");
 const {learnerTests} = require("./learner.js");
 const {recordTests} = require("./records.js");
+const {legibleTests} = require("./legible.js");
 const {readPrograms} = require("../support/programs.js");
 const {writeMissingTables} = require("../support/site_tables.js");
 
@@ -433,11 +434,21 @@ async function zoomControls(page, errors) {
   const now = () => page.evaluate(() => {
     const box = document.getElementById("picture");
     const vb = box.querySelector("svg").viewBox.baseVal;
-    return {zoom: box.dataset.zoom, x: vb.x, width: vb.width, frame: testbed.state.frame};
+    return {
+      zoom: box.dataset.zoom,
+      window: box.dataset.window,
+      x: vb.x,
+      width: vb.width,
+      frame: testbed.state.frame
+    };
   });
+  // The picture opens at a readable size (legible.js measures it); Fit shows the whole.
   await page.evaluate(() => testbed.showStep(0));
+  const opened = await now();
+  if (opened.window !== "readable") problems.push("not at a readable size at first");
+  await page.click("#zoom-fit");
   const whole = await now();
-  if (whole.zoom !== "fit") problems.push("not fitted at first: " + whole.zoom);
+  if (whole.zoom !== "fit") problems.push("Fit shows " + whole.zoom + ", not the whole");
   await page.click("#zoom-in");
   const zoomed = await now();
   if (!(zoomed.width < whole.width * 0.7)) problems.push("Zoom in: width " + zoomed.width);
@@ -1249,6 +1260,7 @@ async function main() {
     await learnerTests(
         page, url, errors, verdict, part, shotDir, Array.from(new Set(RUNS.map((r) => r.name))));
     await recordTests(page, errors, verdict, part, root, shotDir, short);
+    await legibleTests(page, errors, verdict, part);
     if (part("offline")) await worksOffline(page, url, server, errors);
     verdict(
         "the page fetched nothing from outside 127.0.0.1",

@@ -82,6 +82,9 @@ const APART = [
   ["range", "ground", "the range a sort works on, and the ground"],
   ["mark", "cellLine", "the matrix cell the step acts on, and the others"],
 ];
+// The window outlined on an overview, among what every picture draws small beneath it.
+for (const under of ["mark", "outline", "edge", "node", "hot", "black", "used", "ground"])
+  APART.push(["window", under, "the window on an overview, over a picture's " + under]);
 for (let i = 0; i < P.bands.length; i++) {
   APART.push([["bands", i], ["bands", (i + 1) % P.bands.length], "neighbouring anti-diagonals"]);
   APART.push([["bands", i], "endMarker", "the end marker among the bands"]);
@@ -126,6 +129,7 @@ const CONTRAST = [
   ["red", "ground", GRAPHIC, "a red node"],
   ["black", "ground", GRAPHIC, "a black node"],
   ["cellLine", "ground", GRAPHIC, "a matrix cell's outline"],
+  ["window", "ground", GRAPHIC, "the window outlined on an overview"],
 ];
 for (let i = 0; i < P.bands.length; i++) {
   CONTRAST.push(["ink", ["bands", i], TEXT, "a letter in the matrix"]);
