@@ -11,7 +11,7 @@ import Zoom from "./zoom.js";
 
 // The overview's room, in CSS pixels.
 const OVERVIEW_WIDTH = 200;
-const OVERVIEW_HEIGHT = 72;
+const OVERVIEW_HEIGHT = 60;
 // Where a picture with nothing marked is shown from: a tree's root, else the structure's first
 // element (a heap's root, the first bar, bin, list item or cell).
 const ROOT = "g.node[data-parent=\"\"]";

@@ -686,7 +686,6 @@ async function exploreTests(page, errors, verdict, part, shotDir) {
 module.exports = {
   exploreTests : exploreTests,
   rules : rules,
-  REF : REF,
   enterExplore : enterExplore,
   waitIdle : waitIdle,
   typeInto : typeInto,

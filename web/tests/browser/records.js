@@ -262,7 +262,7 @@ function markedPlaces(picture, kind) {
 
 // Every printed step's lines on both sides, stepping both forward from the first.
 async function stepRanges(page) {
-  await page.click(button("First"));
+  await page.click(button("First step"));
   const ranges = [[], []];
   for (let guard = 0; guard < 500; guard++) {
     const shown = await page.evaluate(sidesShown);
@@ -505,7 +505,7 @@ async function oneRun(page, errors, verdict, root, scratch) {
     problems.push("the crash's recorded output is not the golden output cut short");
   const openedCrash = await openFiles(page, [crash]);
   if (openedCrash.outcome !== "run") problems.push("not opened: " + openedCrash.message);
-  await page.click(button("Last"));
+  await page.click(button("Last step"));
   const atCrash = await page.evaluate(runShown);
   if (atCrash.trace !== crashed.stdout.toString("utf8"))
     problems.push("the trace shown is not the output up to the crash");

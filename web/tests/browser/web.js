@@ -452,6 +452,12 @@ async function zoomControls(page, errors) {
   await page.click("#zoom-in");
   const zoomed = await now();
   if (!(zoomed.width < whole.width * 0.7)) problems.push("Zoom in: width " + zoomed.width);
+  // Zoomed in further, the window is narrower than the drawing whatever the panel's shape (a wide
+  // panel fitted to a tall drawing shows room beside it), so that it has room to pan sideways.
+  for (let i = 0; i < 4 && zoomed.width > whole.width * 0.3; i++) {
+    await page.click("#zoom-in");
+    Object.assign(zoomed, await now());
+  }
   await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.down("Shift");
   await page.keyboard.press("ArrowRight");
