@@ -58,6 +58,16 @@ function operation(call, fresh) {
   };
 }
 
+// An operation's result sent to the page, its log's arrays and bytes handed over rather than
+// copied (an operation of half a million marks would otherwise be copied on the page's thread).
+function reply(id, result) {
+  const log = result.log;
+  const transfer = [result.bytes.buffer];
+  for (const key of ["markSite", "markOffset", "valueStart", "values", "valueKinds"])
+    transfer.push(log[key].buffer);
+  self.postMessage(Object.assign({id: id}, result), transfer);
+}
+
 self.onmessage = async (event) => {
   const message = event.data;
   try {
@@ -71,11 +81,11 @@ self.onmessage = async (event) => {
         calls.start(message.seed >>> 0);
         return "";
       });
-      self.postMessage(Object.assign({id: message.id}, result));
+      reply(message.id, result);
     } else if (message.type === "run") {
       const command = String(message.line).trim().split(/\s+/)[0];
       const result = operation(() => calls.run(message.line), freshCommands.includes(command));
-      self.postMessage(Object.assign({id: message.id}, result));
+      reply(message.id, result);
     }
   } catch (error) {
     self.postMessage(
