@@ -163,10 +163,10 @@ function OperationFrames(timeline, after, lineBase, lineCount, before) {
   this.made = timeline.counts(timeline.marks);
 }
 
-// Checks the rest of the marks (Timeline.build: its first slice at once, then a slice whenever
-// yieldTo's promise resolves, stopping when it resolves to false).
-OperationFrames.prototype.finish = function(yieldTo) {
-  return this.timeline.build(yieldTo);
+// Checks the marks (Timeline.build: a slice whenever yieldTo's promise resolves, stopping when it
+// resolves to false; the first at once, or after a yield when later is true).
+OperationFrames.prototype.finish = function(yieldTo, later) {
+  return this.timeline.build(yieldTo, later);
 };
 
 // Whether every mark has been checked.
@@ -232,9 +232,6 @@ async function exploreShow(op, result, generation) {
   const frames = operationFramesNow(
       Explore.program, result, op, Explore.seed, lineBase, printed.length, Explore.totals,
       op.start ? null : Explore.frames);
-  // The first slice of the check runs now: a small operation is checked whole before it is shown.
-  const checked = frames.finish(
-      () => new Promise((resolve) => setTimeout(() => resolve(generation === Explore.generation))));
   Explore.totals = Explore.totals.map((c, k) => c + frames.made[k]);
   Explore.ops.push({
     line: op.line,
@@ -248,11 +245,12 @@ async function exploreShow(op, result, generation) {
   Explore.frames = frames;
   Explore.lastStates = result.states;
   exploreAnswer(op.answer);
-  const shownChecked = frames.checked();
   showExploreFrames(frames);
   if (Explore.onChange) Explore.onChange();
-  await checked;
-  if (generation !== Explore.generation || Explore.frames !== frames || shownChecked) return;
+  // The check starts in a task of its own, after the one that drew the first frame.
+  const wanted = () => generation === Explore.generation;
+  await frames.finish(() => new Promise((resolve) => setTimeout(() => resolve(wanted()))), true);
+  if (!wanted() || Explore.frames !== frames) return;
   showProblems(frames.problems);
   exploreNotes(frames);
 }
@@ -313,7 +311,7 @@ function showExploreFrames(frames) {
   state.lit = [];
   state.lines = Explore.lines;
   state.view = null;
-  // What the check finds is shown when it is done (at once for a small operation).
+  // What the check finds is shown when it is done.
   showProblems(frames.checked() ? frames.problems : []);
   exploreNotes(frames);
   showFrame(0);

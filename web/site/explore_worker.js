@@ -46,7 +46,7 @@ function operation(call, fresh) {
   const base = printed;
   const answer = call();
   const piece = sessionLog.take(calls.takeLog(), base, fresh);
-  const log = Trace.parseLog(piece.text, 0);
+  const log = Trace.parseLog(piece.text, 0, piece.base);
   const bytes = Uint8Array.from(output);
   output = [];
   return {

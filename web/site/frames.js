@@ -289,9 +289,11 @@ Timeline.prototype.report = function(step, state, problem) {
 
 // Replays the whole log once, checking every full state and keeping a checkpoint every
 // CHECKPOINT_EVERY marks. Works in slices of SLICE_MS; yieldTo (a function returning a promise,
-// or null) gives the thread back between them, and ends the replay when its promise resolves to
+// or null) gives the thread back between them (and before the first, when later is true: the
+// first frame is drawn in a task of its own), and ends the replay when its promise resolves to
 // false (the frames are no longer wanted). Frames can be asked for all along.
-Timeline.prototype.build = async function(yieldTo) {
+Timeline.prototype.build = async function(yieldTo, later) {
+  if (later && yieldTo && !this.built && (await yieldTo()) === false) return this;
   this.startBuild();
   while (!this.built) {
     this.buildFor(this.clock() + SLICE_MS);

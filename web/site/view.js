@@ -46,13 +46,12 @@ export async function showTrace(bytes, program, log) {
   $("notes").textContent = "";
   if (bytes.length) {
     const timeline = new Frames.Timeline(Beds[program], bytes, lines, log);
-    const checked = timeline.build(
-        () => new Promise((resolve) => setTimeout(() => resolve(build === state.build))));
     state.timeline = timeline;
     $("notes").textContent =
         timeline.length().toLocaleString("en") + " steps (checking them against the C++ states…)";
     showFrame(0);
-    await checked;
+    await timeline.build(
+        () => new Promise((resolve) => setTimeout(() => resolve(build === state.build))), true);
     if (build !== state.build) return;
     showNotes(timeline, log);
     showProblems(timeline.problems);
