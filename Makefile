@@ -156,10 +156,12 @@ clean:
 # layouts, views and frames under node over every golden case, and each program's own page tests
 # (FOLDER/tests/web/), no browser; make web-test: those,
 # then every golden case that has no generated input and every sample run, in the page by headless
-# Chromium (make web-test-short: the sample cases and runs only, no 1,000-record runs).
+# Chromium (make web-test-short: the sample cases and runs only, no 1,000-record runs); make
+# web-bench: the page's speed beside its goals (web/bench/page_bench.js; docs/PERFORMANCE.md, "The
+# page"; WEB_BENCH_ARGS="--rounds 3 --json FILE" to change).
 WEB_PORT ?= 8631
 
-.PHONY: web web-serve web-unit web-test web-test-short
+.PHONY: web web-serve web-unit web-test web-test-short web-bench
 
 web:
 	@$(DEPS) web
@@ -177,3 +179,6 @@ web-test: web-unit web
 
 web-test-short: web-unit web
 	WEB_TEST_SHORT=1 bash tools/web_test.sh
+
+web-bench: web
+	bash tools/web_bench.sh $(WEB_BENCH_ARGS)

@@ -166,6 +166,17 @@ function OperationFrames(timeline, after, lineBase, lineCount, before) {
   this.made = timeline.counts(timeline.marks);
 }
 
+// Checks the marks (Timeline.build: a slice whenever yieldTo's promise resolves, stopping when it
+// resolves to false; the first at once, or after a yield when later is true).
+OperationFrames.prototype.finish = function(yieldTo, later) {
+  return this.timeline.build(yieldTo, later);
+};
+
+// Whether every mark has been checked.
+OperationFrames.prototype.checked = function() {
+  return this.timeline.built;
+};
+
 OperationFrames.prototype.length = function() {
   return this.timeline.length() + 1;
 };
@@ -212,17 +223,18 @@ function exploreAfterState(timeline, own) {
   return chosen;
 }
 
-// Shows an operation's result: its block in the trace, its frames built (in slices) and shown
-// from the first, the answer and the counts.
+// Shows an operation's result: its block in the trace, its first frame at once (the frames are
+// rebuilt from the marks as they are asked for), the answer and the counts; then the rest of its
+// marks checked against the states the C++ reports, in slices that leave the page its thread,
+// and any difference shown once they all are.
 async function exploreShow(op, result, generation) {
   const text = new TextDecoder("utf-8").decode(result.bytes);
   const lines = text.split("\n");
   const printed = text.endsWith("\n") ? lines.slice(0, -1) : lines;
   const lineBase = exploreTraceBlock(op.line, op.start ? [] : printed, op.answer);
-  const frames = await operationFrames(
+  const frames = operationFramesNow(
       Explore.program, result, op, Explore.seed, lineBase, printed.length, Explore.totals,
       op.start ? null : Explore.frames);
-  if (generation !== Explore.generation) return;
   Explore.totals = Explore.totals.map((c, k) => c + frames.made[k]);
   Explore.ops.push({
     line: op.line,
@@ -238,17 +250,23 @@ async function exploreShow(op, result, generation) {
   exploreAnswer(op.answer);
   showExploreFrames(frames);
   if (Explore.onChange) Explore.onChange();
+  // The check starts in a task of its own, after the one that drew the first frame.
+  const wanted = () => generation === Explore.generation;
+  await frames.finish(() => new Promise((resolve) => setTimeout(() => resolve(wanted()))), true);
+  if (!wanted() || Explore.frames !== frames) return;
+  showProblems(frames.problems);
+  exploreNotes(frames);
 }
 
-// An operation's frames (built in slices): its marks replayed, then the structure the C++
-// reports after it; a line that reports none (one that does not read) leaves the structure as the
-// operation before it left it (previous: that operation's frames).
-export async function operationFrames(
+// The frames of an operation whose marks are still being checked, to show at once: its marks
+// replayed (a frame from the checkpoint before it), then the structure the C++ reports after it;
+// a line that reports none (one that does not read) leaves the structure as the operation before
+// it left it (previous: that operation's frames). finish() checks the rest.
+export function operationFramesNow(
     program, result, op, seed, lineBase, lineCount, totals, previous) {
   const text = new TextDecoder("utf-8").decode(result.bytes);
   const bed = Beds[program];
   const timeline = new Frames.Timeline(bed, result.bytes, text.split("\n"), result.log);
-  await timeline.build(() => new Promise((resolve) => setTimeout(resolve, 0)));
   let afterState = exploreAfterState(timeline, result.states);
   let model = null;
   if (afterState && bed && bed.replay && bed.replay.fromState) {
@@ -265,6 +283,15 @@ export async function operationFrames(
         (firstAnswer ? " — " + firstAnswer : "")
   };
   return new OperationFrames(timeline, after, lineBase, lineCount, totals);
+}
+
+// An operation's frames, every mark checked (in slices that give the page its thread back).
+export async function operationFrames(
+    program, result, op, seed, lineBase, lineCount, totals, previous) {
+  const frames =
+      operationFramesNow(program, result, op, seed, lineBase, lineCount, totals, previous);
+  await frames.finish(() => new Promise((resolve) => setTimeout(resolve, 0)));
+  return frames;
 }
 
 // Counts by operation name: {operation: [this operation, session so far]} for the frame shown.
@@ -287,15 +314,22 @@ function showExploreFrames(frames) {
   state.lit = [];
   state.lines = Explore.lines;
   state.view = null;
-  showProblems(frames.problems);
-  $("notes").textContent = frames.marks.toLocaleString("en") + " inner step(s) in this operation";
-  $("notes").dataset.cut =
-      frames.log && (frames.log.cut || frames.log.programLimit !== null) ? "1" : "";
+  // What the check finds is shown when it is done.
+  showProblems(frames.checked() ? frames.problems : []);
+  exploreNotes(frames);
   showFrame(0);
   if (!settings.reducedMotion && frames.length() > 1)
     player.play();
   else
     showFrame(frames.length() - 1);
+}
+
+// The operation's inner steps, and whether they are still being checked.
+function exploreNotes(frames) {
+  $("notes").textContent = frames.marks.toLocaleString("en") + " inner step(s) in this operation" +
+      (frames.checked() ? "" : " (checking them against the C++ states…)");
+  $("notes").dataset.cut =
+      frames.log && (frames.log.cut || frames.log.programLimit !== null) ? "1" : "";
 }
 
 export function exploreSeedField() {

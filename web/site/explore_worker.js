@@ -46,7 +46,7 @@ function operation(call, fresh) {
   const base = printed;
   const answer = call();
   const piece = sessionLog.take(calls.takeLog(), base, fresh);
-  const log = Trace.parseLog(piece.text, 0);
+  const log = Trace.parseLog(piece.text, 0, piece.base);
   const bytes = Uint8Array.from(output);
   output = [];
   return {
@@ -56,6 +56,16 @@ function operation(call, fresh) {
     states: piece.states,
     script: calls.script()
   };
+}
+
+// An operation's result sent to the page, its log's arrays and bytes handed over rather than
+// copied (an operation of half a million marks would otherwise be copied on the page's thread).
+function reply(id, result) {
+  const log = result.log;
+  const transfer = [result.bytes.buffer];
+  for (const key of ["markSite", "markOffset", "valueStart", "values", "valueKinds"])
+    transfer.push(log[key].buffer);
+  self.postMessage(Object.assign({id: id}, result), transfer);
 }
 
 self.onmessage = async (event) => {
@@ -71,11 +81,11 @@ self.onmessage = async (event) => {
         calls.start(message.seed >>> 0);
         return "";
       });
-      self.postMessage(Object.assign({id: message.id}, result));
+      reply(message.id, result);
     } else if (message.type === "run") {
       const command = String(message.line).trim().split(/\s+/)[0];
       const result = operation(() => calls.run(message.line), freshCommands.includes(command));
-      self.postMessage(Object.assign({id: message.id}, result));
+      reply(message.id, result);
     }
   } catch (error) {
     self.postMessage(

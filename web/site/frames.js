@@ -8,16 +8,17 @@ import Trace from "./trace.js";
 
 const CHECKPOINT_EVERY = 2048;  // marks between two kept models
 const STRIDE = 256;             // marks replayed between two looks at the clock
-const SLICE_MS = 20;            // the longest the replay keeps the page's thread
-const LOOKAHEAD = 4096;  // marks replayed ahead at most to settle a choice            // marks
-                         // replayed in one go before the page gets the thread back
+const SLICE_MS = 20;            // the longest one slice of the replay keeps the page's thread
+const LOOKAHEAD = 4096;         // marks replayed ahead at most to settle a choice
 
 const clone =
     typeof structuredClone === "function" ? structuredClone : (x) => JSON.parse(JSON.stringify(x));
 
 // Everything the page shows of a run, from its trace (bytes, lines), its log (parsed, or null)
-// and its bed. build() replays the whole log once (in slices, see run()) to check it and to keep
-// the checkpoints; frame(i) then describes any frame.
+// and its bed. build() replays the whole log once, in slices that give the page its thread back,
+// to check it and to keep the checkpoints; frame(i) describes any frame at any time, even while
+// that replay is still under way: a frame it has not reached yet takes it on that far first (see
+// buildPast), so a frame shows the same whenever it is asked for.
 function Timeline(bed, bytes, lines, log) {
   this.bed = bed;
   this.lines = lines;
@@ -69,6 +70,9 @@ function Timeline(bed, bytes, lines, log) {
   this.choices = new Map();  // mark -> the way taken where a mark leaves a choice
   this.cache = null;
   this.replay = bed && bed.replay && log ? bed.replay : null;
+  this.building = null;           // the checking replay, as far as it has gone (null: not started)
+  this.built = !this.replay;      // whether it has met every mark, state and printed step
+  this.clock = () => Date.now();  // what the slices are timed by
 }
 
 Timeline.prototype.length = function() {
@@ -159,7 +163,7 @@ Timeline.prototype.advance = function(s, until, check) {
       const stepDue = s.step < this.steps.length && this.marksBefore[s.step] <= s.mark;
       const stateDue = s.state < this.states.length && this.states[s.state].at <= s.mark;
       if (!stepDue && !stateDue) break;
-      if (s.deadline && Date.now() > s.deadline) return focus;
+      if (s.deadline && this.clock() > s.deadline) return focus;
       if (stepDue && (!stateDue || this.stepEnds[s.step] <= this.states[s.state].offset)) {
         this.meetPrinted(s, check);
       } else {
@@ -284,25 +288,63 @@ Timeline.prototype.report = function(step, state, problem) {
 };
 
 // Replays the whole log once, checking every full state and keeping a checkpoint every
-// CHECKPOINT_EVERY marks. Works in slices; yieldTo (a function returning a promise, or null)
-// gives the thread back between them.
-Timeline.prototype.build = async function(yieldTo) {
-  if (!this.replay) return this;
-  const s = startState();
-  this.checkpoints = [copyState(s)];
-  while (s.mark < this.marks || this.due(s)) {
-    // Up to the next checkpoint, a little at a time: the replay stops at the deadline, between two
-    // marks or two states (a run may report a thousand states between two marks).
-    s.deadline = Date.now() + SLICE_MS;
-    const boundary = (Math.floor(s.mark / CHECKPOINT_EVERY) + 1) * CHECKPOINT_EVERY;
-    this.advance(s, Math.min(this.marks, s.mark + STRIDE, boundary), true);
-    if (s.mark === this.checkpoints.length * CHECKPOINT_EVERY && s.mark < this.marks) {
-      this.checkpoints.push(copyState(s));
-    }
-    if (s.mark >= this.marks) this.advance(s, this.marks + 1, true);
-    if (yieldTo && Date.now() >= s.deadline) await yieldTo();
+// CHECKPOINT_EVERY marks. Works in slices of SLICE_MS; yieldTo (a function returning a promise,
+// or null) gives the thread back between them (and before the first, when later is true: the
+// first frame is drawn in a task of its own), and ends the replay when its promise resolves to
+// false (the frames are no longer wanted). Frames can be asked for all along.
+Timeline.prototype.build = async function(yieldTo, later) {
+  if (later && yieldTo && !this.built && (await yieldTo()) === false) return this;
+  this.startBuild();
+  while (!this.built) {
+    this.buildFor(this.clock() + SLICE_MS);
+    if (!this.built && yieldTo && (await yieldTo()) === false) break;
   }
   return this;
+};
+
+// The checking replay at its start: nothing met yet, the first checkpoint kept.
+Timeline.prototype.startBuild = function() {
+  if (this.building || !this.replay) return;
+  this.building = startState();
+  this.checkpoints = [copyState(this.building)];
+  this.built = !this.due(this.building) && this.marks === 0;
+};
+
+// The checking replay taken on, a stride at a time, until the clock passes the deadline (the
+// replay stops between two marks or two states: a run may report a thousand states between two
+// marks) or the replay is done.
+Timeline.prototype.buildFor = function(deadline) {
+  const s = this.building;
+  s.deadline = deadline;
+  do {
+    this.buildStride();
+  } while (!this.built && this.clock() < deadline);
+};
+
+// The checking replay taken past mark m, however long that takes: a frame asked for ahead of it
+// waits for it, so that it shows what the finished replay shows (the choices it makes on the way
+// included).
+Timeline.prototype.buildPast = function(m) {
+  if (this.built) return;
+  this.startBuild();
+  const s = this.building;
+  const deadline = s.deadline;
+  s.deadline = 0;
+  while (!this.built && s.mark <= m) this.buildStride();
+  s.deadline = deadline;
+};
+
+// One stride of the checking replay: up to STRIDE marks on, or to the next checkpoint, which is
+// kept there; past the last mark, what is still due after it.
+Timeline.prototype.buildStride = function() {
+  const s = this.building;
+  const boundary = (Math.floor(s.mark / CHECKPOINT_EVERY) + 1) * CHECKPOINT_EVERY;
+  this.advance(s, Math.min(this.marks, s.mark + STRIDE, boundary), true);
+  if (s.mark === this.checkpoints.length * CHECKPOINT_EVERY && s.mark < this.marks) {
+    this.checkpoints.push(copyState(s));
+  }
+  if (s.mark >= this.marks) this.advance(s, this.marks + 1, true);
+  if (s.mark >= this.marks && !this.due(s)) this.built = true;
 };
 
 // Whether a printed step or a state is still to be met before the next mark.
@@ -314,6 +356,7 @@ Timeline.prototype.due = function(s) {
 // The replay state just after mark m (its model, the focus of mark m): the cached one when it is
 // a little behind, else a copy of the checkpoint before m, taken forward.
 Timeline.prototype.atMark = function(m) {
+  this.buildPast(m);
   let s = this.cache;
   if (!s || s.mark > m + 1 || m + 1 - s.mark >= CHECKPOINT_EVERY ||
       (s.mark === m + 1 && s.focusOf !== m)) {
@@ -426,6 +469,8 @@ Timeline.prototype.countsBetween = function(from, to) {
 
 const Frames = {
   Timeline: Timeline,
-  CHECKPOINT_EVERY: CHECKPOINT_EVERY
+  CHECKPOINT_EVERY: CHECKPOINT_EVERY,
+  STRIDE: STRIDE,
+  SLICE_MS: SLICE_MS
 };
 export default Frames;

@@ -35,8 +35,12 @@ function decodeValue(word) {
 
 // The log as compact arrays: each kept mark's site, output offset and values (a number, null, or
 // an index into names), the sites by number, the full states with how many marks came before
-// each, and whether marks were left out (by the program's limit or by maxMarks).
-function parseLog(text, maxMarks) {
+// each, and whether marks were left out (by the program's limit or by maxMarks). With a base, every
+// offset counts from it (base bytes fewer, and none below 0: an Explore operation's piece, see
+// explore_log.js). A mark's line is read in place, word by word (a log may hold millions); the
+// other lines are split into words.
+function parseLog(text, maxMarks, base) {
+  const rebase = base === undefined ? (x) => x : (x) => Math.max(0, x - base);
   const limitMarks = maxMarks || Infinity;
   const sites = [];
   const states = [];
@@ -57,67 +61,83 @@ function parseLog(text, maxMarks) {
   while (start < text.length) {
     let end = text.indexOf("\n", start);
     if (end < 0) end = text.length;
-    const line = text.slice(start, end);
+    const first = start;
     start = end + 1;
-    if (line === "") continue;
-    const words = line.split(" ");
-    const offset = Number(words[0]);
-    const word = words[1];
-    if (word === "site") {
-      sites[Number(words[2])] = {
-        id: Number(words[2]),
-        operation: words[3],
-        file: words[4],
-        line: Number(words[5]),
-        func: words.slice(6).join(" ")
-      };
-    } else if (word === "mark") {
-      if (count >= limitMarks) {
-        cut = true;
-        continue;
+    // The line's first word (its offset) and second (what it holds), as split(" ") cuts them.
+    const space = wordEnd(text, first, end);
+    if (space === end) continue;
+    const kindEnd = wordEnd(text, space + 1, end);
+    if (!isWord(text, space + 1, kindEnd, "mark")) {
+      const words = text.slice(first, end).split(" ");
+      const word = words[1];
+      if (word === "site") {
+        sites[Number(words[2])] = {
+          id: Number(words[2]),
+          operation: words[3],
+          file: words[4],
+          line: Number(words[5]),
+          func: words.slice(6).join(" ")
+        };
+      } else if (word === "state") {
+        // The values stay text until read (a thousand trees of a thousand names cross to the
+        // page as a thousand strings).
+        const kindStart = kindEnd + 1;
+        const valuesAt = kindStart <= end ? wordEnd(text, kindStart, end) + 1 : end + 1;
+        states.push({
+          offset: rebase(Number(words[0])),
+          at: count,
+          kind: words[2],
+          text: valuesAt <= end ? text.slice(valuesAt, end) : ""
+        });
+      } else if (word === "limit") {
+        programLimit = Number(words[2]);
       }
-      if (count === capacity) {
-        capacity *= 2;
-        markSite = grow(markSite, capacity);
-        markOffset = grow(markOffset, capacity);
-        valueStart = grow(valueStart, capacity + 1);
-      }
-      markSite[count] = Number(words[2]);
-      markOffset[count] = offset;
-      valueStart[count] = valueCount;
-      for (let i = 3; i < words.length; i++) {
-        if (valueCount === valueCapacity) {
-          valueCapacity *= 2;
-          values = grow(values, valueCapacity);
-          valueKinds = grow(valueKinds, valueCapacity);
-        }
-        const w = words[i];
-        if (w === ".") {
-          valueKinds[valueCount] = 1;
-        } else if (w[0] === "=") {
-          let at = nameIndex.get(w);
-          if (at === undefined) {
-            at = names.length;
-            names.push(decodeName(w));
-            nameIndex.set(w, at);
-          }
-          valueKinds[valueCount] = 2;
-          values[valueCount] = at;
-        } else {
-          valueKinds[valueCount] = 0;
-          values[valueCount] = Number(w);
-        }
-        valueCount++;
-      }
-      count++;
-      valueStart[count] = valueCount;
-    } else if (word === "state") {
-      // The values stay text until read (a thousand trees of a thousand names cross to the page
-      // as a thousand strings).
-      states.push({offset: offset, at: count, kind: words[2], text: words.slice(3).join(" ")});
-    } else if (word === "limit") {
-      programLimit = Number(words[2]);
+      continue;
     }
+    if (count >= limitMarks) {
+      cut = true;
+      continue;
+    }
+    if (count === capacity) {
+      capacity *= 2;
+      markSite = grow(markSite, capacity);
+      markOffset = grow(markOffset, capacity);
+      valueStart = grow(valueStart, capacity + 1);
+    }
+    markOffset[count] = rebase(numberAt(text, first, space));
+    markSite[count] = kindEnd < end ? numberAt(text, kindEnd + 1, wordEnd(text, kindEnd + 1, end)) :
+                                      Number(undefined);
+    valueStart[count] = valueCount;
+    let at = kindEnd < end ? wordEnd(text, kindEnd + 1, end) + 1 : end + 1;
+    while (at <= end) {
+      const stop = wordEnd(text, at, end);
+      if (valueCount === valueCapacity) {
+        valueCapacity *= 2;
+        values = grow(values, valueCapacity);
+        valueKinds = grow(valueKinds, valueCapacity);
+      }
+      const c = text.charCodeAt(at);
+      if (c === 46 && stop === at + 1) {  // "."
+        valueKinds[valueCount] = 1;
+      } else if (c === 61 && stop > at) {  // "=" and a name
+        const w = text.slice(at, stop);
+        let index = nameIndex.get(w);
+        if (index === undefined) {
+          index = names.length;
+          names.push(decodeName(w));
+          nameIndex.set(w, index);
+        }
+        valueKinds[valueCount] = 2;
+        values[valueCount] = index;
+      } else {
+        valueKinds[valueCount] = 0;
+        values[valueCount] = numberAt(text, at, stop);
+      }
+      valueCount++;
+      at = stop + 1;
+    }
+    count++;
+    valueStart[count] = valueCount;
   }
   return {
     sites: sites,
@@ -132,6 +152,32 @@ function parseLog(text, maxMarks) {
     programLimit: programLimit,
     cut: cut
   };
+}
+
+// Where the word that starts at `from` ends: at the next blank before `end`, else at `end`.
+function wordEnd(text, from, end) {
+  const blank = text.indexOf(" ", from);
+  return blank < 0 || blank > end ? end : blank;
+}
+
+function isWord(text, from, to, word) {
+  return to - from === word.length && text.startsWith(word, from);
+}
+
+// The number the word text[from, to) stands for, as Number() reads it: decimal integers of up to
+// 15 digits are read here, anything else by Number().
+function numberAt(text, from, to) {
+  let i = from;
+  const negative = text.charCodeAt(i) === 45;  // "-"
+  if (negative) i++;
+  if (i === to || to - i > 15) return Number(text.slice(from, to));
+  let value = 0;
+  for (; i < to; i++) {
+    const digit = text.charCodeAt(i) - 48;
+    if (digit < 0 || digit > 9) return Number(text.slice(from, to));
+    value = value * 10 + digit;
+  }
+  return negative ? -value : value;
 }
 
 function grow(array, size) {

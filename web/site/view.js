@@ -14,8 +14,8 @@ import {pictureWindow} from "./zoom_ui.js";
 // Each operation's counter, and what its mark means (observe/Observe_Marks.h, through marks.js).
 const COUNTERS = new Map(Trace.MARKS.map((mark) => [mark.name, mark]));
 
-// Shows the trace, one element a line, and builds the run's frames (in slices, the page staying
-// responsive), then shows the first.
+// Shows the trace, one element a line, and the run's first frame; the rest of its marks are
+// checked in slices meanwhile, the page staying responsive (resolves when they all are).
 export async function showTrace(bytes, program, log) {
   const build = ++state.build;
   const text = decoder.decode(bytes);
@@ -45,12 +45,16 @@ export async function showTrace(bytes, program, log) {
   $("notes").textContent = "";
   if (bytes.length) {
     const timeline = new Frames.Timeline(Beds[program], bytes, lines, log);
-    $("notes").textContent = "Preparing " + timeline.length().toLocaleString("en") + " steps…";
-    await timeline.build(() => new Promise((resolve) => setTimeout(resolve, 0)));
-    if (build !== state.build) return;
     state.timeline = timeline;
+    $("notes").textContent =
+        timeline.length().toLocaleString("en") + " steps (checking them against the C++ states…)";
+    showFrame(0);
+    await timeline.build(
+        () => new Promise((resolve) => setTimeout(() => resolve(build === state.build))), true);
+    if (build !== state.build) return;
     showNotes(timeline, log);
     showProblems(timeline.problems);
+    return;
   }
   showFrame(0);
 }

@@ -2,7 +2,8 @@
 // (found by their accessible names), after every operation the picture compared with the state
 // the C++ reports, the structure's rules checked over that state, the counters checked against
 // the operation's marks and the session's totals; a pasted script replayed to the same end; the
-// layout and axe-core's rules in Explore; and the longest task of large operations.
+// layout and axe-core's rules in Explore; a long operation's first frame and longest task; and the
+// longest task of large operations.
 "use strict";
 const path = require("path");
 const layout = require("../checks/layout_checks.js");
@@ -458,6 +459,88 @@ async function largeOperations(page, errors, verdict) {
   }
 }
 
+// A long operation stays light: BstBed's 1,000 sorted keys (half a million inner steps) in a new
+// session, typed into Operation. From the Enter the page receives, its first frame of the
+// operation within a second, shown while its steps are still being checked against the C++
+// states, and no task of the page's over 200 ms (PerformanceObserver's longtask entries) until
+// every step is checked and for a second of playing after; the figures printed. The worker's own
+// run of the module is not the page's thread, and not counted.
+const LIGHT_FIRST_MS = 1000;
+const LIGHT_TASK_MS = 200;
+
+async function lightOperation(page, errors, verdict) {
+  errors.length = 0;
+  await enterExplore(page, "BstBed");
+  const line = "generate 1000 sorted 7";
+  const field = await typeInto(page, "Operation", line);
+  await page.evaluate(() => {
+    window.lightTasks = [];
+    window.lightObserver = new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) window.lightTasks.push(e.duration);
+    });
+    window.lightObserver.observe({type: "longtask", buffered: false});
+    // When Enter reaches the page, and each first step shown after it (with its step count).
+    window.lightEnter = 0;
+    window.lightFirsts = [];
+    document.addEventListener("keydown", (event) => {
+      if (event.key === "Enter" && !window.lightEnter) window.lightEnter = performance.now();
+    }, {capture: true});
+    const label = document.getElementById("step-label");
+    window.lightLabels = new MutationObserver(() => {
+      const m = /^step 1 of ([\d,]+)/.exec(label.textContent);
+      if (m) {
+        const notes = document.getElementById("notes").textContent;
+        window.lightFirsts.push([performance.now(), Number(m[1].replace(/,/g, "")), notes]);
+      }
+    });
+    window.lightLabels.observe(label, {childList: true, characterData: true, subtree: true});
+  });
+  await field.press("Enter");
+  await waitIdle(page, 2);
+  const checkedAt = await page.evaluate(() => performance.now());
+  await new Promise((resolve) => setTimeout(resolve, 1000));
+  const seen = await page.evaluate(() => {
+    window.lightObserver.disconnect();
+    window.lightLabels.disconnect();
+    const frames = testbed.explore.frameCount();
+    const first = window.lightFirsts.find((f) => f[1] === frames);
+    return {
+      enter: window.lightEnter,
+      first: first ? first[0] : null,
+      notesThen: first ? first[2] : "",
+      notes: document.getElementById("notes").textContent,
+      tasks: window.lightTasks,
+      frames: frames,
+      marks: testbed.explore.marks(),
+      step: testbed.state.frame,
+      problems: testbed.explore.problems(),
+      ops: testbed.explore.operations().map((o) => o.line)
+    };
+  });
+  const problems = seen.problems.concat(errors);
+  const longest = Math.max(0, ...seen.tasks);
+  const firstMs = seen.first === null ? null : seen.first - seen.enter;
+  if (seen.ops[1] !== line) problems.push("the operation run was " + seen.ops[1]);
+  if (seen.marks < 400000) problems.push("only " + seen.marks + " inner steps");
+  if (!seen.enter) problems.push("the page never saw the Enter");
+  if (firstMs === null) problems.push("the operation's first step was never shown");
+  if (firstMs > LIGHT_FIRST_MS)
+    problems.push("its first frame came " + Math.round(firstMs) + " ms after the Enter");
+  if (longest > LIGHT_TASK_MS) problems.push("a task of " + Math.round(longest) + " ms");
+  // The first frame does not wait for the whole replay: the page says it is still checking.
+  if (!/checking/.test(seen.notesThen))
+    problems.push("the first frame waited for every step to be checked: " + seen.notesThen);
+  if (/checking/.test(seen.notes)) problems.push("still checking: " + seen.notes);
+  if (seen.step === 0) problems.push("playing did not move");
+  verdict(
+      "BstBed: " + line + " in Explore stays light (first frame within " + LIGHT_FIRST_MS +
+          " ms, no task over " + LIGHT_TASK_MS + " ms)",
+      problems,
+      seen.marks.toLocaleString("en") + " inner steps; first frame " + Math.round(firstMs) +
+          " ms after the Enter, every step checked after " + Math.round(checkedAt - seen.enter) +
+          " ms; longest task " + Math.round(longest) + " ms, " + seen.tasks.length + " over 50 ms");
+}
+
 // Compare: the pair of trees and a pair of sorts, each side's state checked against its rules and
 // its picture, the counters of each side adding up, and the two sides' counts not the same.
 async function waitCompare(page, opsLeft) {
@@ -678,6 +761,7 @@ async function exploreTests(page, errors, verdict, part, shotDir) {
   if (part("explore-buttons")) await scripts(page, errors, verdict, only.length ? only : null);
   if (part("explore-replay")) await replay(page, errors, verdict);
   if (part("explore-layout")) await exploreLayout(page, errors, verdict, shotDir);
+  if (part("explore-light")) await lightOperation(page, errors, verdict);
   if (part("explore-large")) await largeOperations(page, errors, verdict);
   if (part("compare")) await compareTests(page, errors, verdict, shotDir);
   if (part("compare-layout")) await compareLayout(page, errors, verdict);

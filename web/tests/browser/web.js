@@ -885,7 +885,11 @@ async function thousandBins(page, errors) {
 }
 
 // 1,000 records through LogSortBed's sorts, and 1,000 keys into the tree, heap and hash table:
-// recorded and played without a long task.
+// recorded and played without a long task (none over 200 ms, from the Run click to a second and
+// a half of playing at 10,000 steps a second), the run's first frame within a second of the click.
+const LARGE_TASK_MS = 200;
+const LARGE_FIRST_MS = 1000;
+
 async function largeRuns(page, errors) {
   const names =
       Array.from({length: 1000}, (_, i) => "S" + String((i * 7919) % 1000).padStart(4, "0"));
@@ -941,9 +945,28 @@ async function largeRuns(page, errors) {
         });
         window.taskObserver.observe({type: "longtask", buffered: false});
       }
+      // When the Run click reaches the page, and each first step shown after it (with its count).
+      window.runClicked = 0;
+      window.runFirsts = [];
+      if (!window.runClicks) {
+        window.runClicks = true;
+        document.getElementById("run").addEventListener("click", () => {
+          window.runClicked = performance.now();
+          window.runFirsts = [];
+        }, {capture: true});
+        const label = document.getElementById("step-label");
+        new MutationObserver(() => {
+          const m = /^step 1 of ([\d,]+)/.exec(label.textContent);
+          if (m) window.runFirsts.push([performance.now(), Number(m[1].replace(/,/g, ""))]);
+        }).observe(label, {childList: true, characterData: true, subtree: true});
+      }
     }, r);
     const started = Date.now();
     const got = await runInPage(page, 180);
+    const firstMs = await page.evaluate(() => {
+      const first = window.runFirsts.find((f) => f[1] === testbed.frameCount());
+      return first ? first[0] - window.runClicked : null;
+    });
     await page.evaluate(() => {
       document.getElementById("speed").value = 100;
       document.getElementById("speed").dispatchEvent(new Event("input"));
@@ -958,15 +981,19 @@ async function largeRuns(page, errors) {
     if (r.fits) problems.push(...await atEverySize(page, () => layout.pictureInside(page)));
     if (got.marks === 0) problems.push("no inner steps recorded");
     if (seen.frame === 0) problems.push("playing did not move");
-    if (seen.longest > 500)
+    if (seen.longest > LARGE_TASK_MS)
       problems.push("a task of " + Math.round(seen.longest) + " ms froze the page");
+    if (firstMs === null) problems.push("the run's first step was never shown");
+    if (firstMs > LARGE_FIRST_MS)
+      problems.push("the first frame came " + Math.round(firstMs) + " ms after the click");
     verdict(
         r.program + ": 1,000 records" + (r.fits && r.program === "BstBed" ? " in order" : "") +
             " recorded and played" + (r.fits ? ", the picture fitted at every size" : ""),
         problems,
         got.marks.toLocaleString("en") + " inner steps, " + got.frames.toLocaleString("en") +
-            " frames in " + ((Date.now() - started) / 1000).toFixed(1) + " s; longest task " +
-            Math.round(seen.longest) + " ms; played to step " + (seen.frame + 1));
+            " frames in " + ((Date.now() - started) / 1000).toFixed(1) + " s; first frame " +
+            Math.round(firstMs) + " ms after the click; longest task " + Math.round(seen.longest) +
+            " ms; played to step " + (seen.frame + 1));
   }
 }
 

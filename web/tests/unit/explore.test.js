@@ -74,6 +74,9 @@ test("refusals are the answers that start with Refused:, Not found: or error:", 
     assert.strictEqual(ExploreOps.refused(answer), refused, answer);
 });
 
+// An operation's piece of the log read as the worker reads it, its offsets counted from its base.
+const read = (piece) => Trace.parseLog(piece.text, 0, piece.base);
+
 test(
     "each operation's log stands alone: sites kept, offsets rebased, the structure before first",
     () => {
@@ -86,7 +89,7 @@ test(
           "120 site 1 rotation A.cpp 20 rotate\n130 mark 0 =M\n150 mark 1 =M\n" +
               "170 state tree =M =B . .\n",
           120);
-      const log = Trace.parseLog(piece.text, 0);
+      const log = read(piece);
       assert.deepStrictEqual(log.sites.map((s) => s.operation), ["comparison", "rotation"]);
       assert.deepStrictEqual(Array.from(log.markOffset), [10, 30]);
       assert.deepStrictEqual(
@@ -94,7 +97,7 @@ test(
           [[0, 0, "tree", "."], [50, 2, "tree", "=M =B . ."]]);
       assert.deepStrictEqual(piece.states, [{kind: "tree", text: "=M =B . ."}]);
       // The next operation starts from that tree and still knows both sites.
-      const next = Trace.parseLog(session.take("200 mark 1 =Q\n", 180).text, 0);
+      const next = read(session.take("200 mark 1 =Q\n", 180));
       assert.strictEqual(next.sites.length, 2);
       assert.deepStrictEqual(next.states.map((s) => s.text), ["=M =B . ."]);
       assert.deepStrictEqual(Array.from(next.markOffset), [20]);
@@ -106,19 +109,18 @@ test(
       const session = new ExploreLog.SessionLog();
       session.take("0 state iterator 0\n0 state stack\n0 state queue\n", 0);
       session.take("5 state stack =a/1/2/Y\n", 0);
-      const log = Trace.parseLog(session.take("12 mark 0 =b\n", 9).text, 0);
+      const log = read(session.take("12 mark 0 =b\n", 9));
       assert.deepStrictEqual(
           log.states.map((s) => s.kind + ":" + s.text), ["iterator:0", "queue:", "stack:=a/1/2/Y"]);
       // The kind an operation changes comes last: the one its marks change.
-      const pushed =
-          Trace.parseLog(session.take("30 mark 0 =c\n31 state iterator 0 =c\n", 25).text, 0);
+      const pushed = read(session.take("30 mark 0 =c\n31 state iterator 0 =c\n", 25));
       assert.deepStrictEqual(
           pushed.states.map((s) => s.kind + ":" + s.text),
           ["queue:", "stack:=a/1/2/Y", "iterator:0", "iterator:0 =c"]);
       // An operation that builds its structure anew starts from nothing.
-      const fresh = Trace.parseLog(session.take("40 mark 0 =d\n", 35, true).text, 0);
+      const fresh = read(session.take("40 mark 0 =d\n", 35, true));
       assert.deepStrictEqual(fresh.states, []);
-      const cleared = Trace.parseLog(session.take("20 state stack\n", 15).text, 0);
+      const cleared = read(session.take("20 state stack\n", 15));
       assert.deepStrictEqual(cleared.states.map((s) => s.kind + ":" + s.text), ["stack:"]);
     });
 
@@ -127,7 +129,7 @@ test("a new session of the same module keeps the sites its module handed out bef
   session.take("0 site 0 comparison A.cpp 10 insert\n0 mark 0 =M\n0 state tree =M =B . .\n", 0);
   session.restart();
   // The module does not name site 0 again; the new session starts from no structure.
-  const log = Trace.parseLog(session.take("30 mark 0 =Q\n40 state tree =Q =B . .\n", 20).text, 0);
+  const log = read(session.take("30 mark 0 =Q\n40 state tree =Q =B . .\n", 20));
   assert.strictEqual(log.sites[0].operation, "comparison");
   assert.deepStrictEqual(log.states.map((s) => s.text), ["=Q =B . ."]);
 });

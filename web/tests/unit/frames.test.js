@@ -332,3 +332,93 @@ test(
       // Still a step of its own, under its name.
       assert.strictEqual(timeline.frame(Array.from(timeline.order).indexOf(1)).title, "twirl 0, 1");
     });
+
+// What a frame shows, as plain data (a model is rebuilt in place as frames are asked for).
+function shown(frame) {
+  return JSON.stringify({
+    kind: frame.kind,
+    title: frame.title,
+    first: frame.first,
+    last: frame.last,
+    model: frame.model,
+    focus: frame.focus,
+    counts: frame.counts,
+    sinceStep: frame.sinceStep
+  });
+}
+
+// Runs whose frames lie past several checkpoints: swaps of a table's first two records, and a
+// red-black tree where, after many comparisons, a leaf goes to the side only the C++ tree after
+// it tells (the finished check chose it).
+function longRuns() {
+  const count = Frames.CHECKPOINT_EVERY * 3 + 5;
+  const names = ["b", "a", "c"];
+  const swaps =
+      run(names, Array.from({length: count}, () => "2 0 1"), count % 2 ? ["a", "b", "c"] : names);
+  const compares = Array.from({length: Frames.CHECKPOINT_EVERY * 2 + 7}, () => "mark 2 =M =Z");
+  const tree = bareRun(
+      [["attach", "insertHelper"], ["comparison", "insertHelper"]],
+      ["state tree =M =B . .", ...compares, "mark 1 =M =Z", "state tree =M =B . =Z =R . ."]);
+  return [
+    ["swaps", Beds.SquareSortBed, swaps.bytes, swaps.lines, swaps.log],
+    ["a leaf's side", Beds.RbTreeBed, Buffer.alloc(0), [""], tree]
+  ];
+}
+
+test("a frame asked for before the check reaches it shows what it shows once checked", async () => {
+  for (const [name, bed, bytes, lines, log] of longRuns()) {
+    const checked = await new Frames.Timeline(bed, bytes, lines, log).build(null);
+    assert.deepStrictEqual(checked.problems, [], name);
+    const count = checked.length();
+    // Frames out of order: the last first, then back and forth across the checkpoints.
+    const order = [count - 1, 1, count - 2, Frames.CHECKPOINT_EVERY + 3, 0, count - 3];
+    // Asked of a timeline never checked, and of one whose check was stopped after a slice.
+    const unchecked = new Frames.Timeline(bed, bytes, lines, log);
+    const stopped = new Frames.Timeline(bed, bytes, lines, log);
+    let tick = 0;
+    stopped.clock = () => (tick += 5);  // a slice of a few strides
+    let slices = 0;
+    await stopped.build(() => Promise.resolve(++slices < 1));
+    assert.strictEqual(stopped.built, false, name + ": one slice checks it all");
+    for (const lazy of [unchecked, stopped]) {
+      for (const f of order)
+        assert.strictEqual(shown(lazy.frame(f)), shown(checked.frame(f)), name + " frame " + f);
+      assert.deepStrictEqual(lazy.problems, [], name);
+    }
+  }
+  // The leaf is where the C++ tree has it, in every one of them.
+  const [, bed, bytes, lines, log] = longRuns()[1];
+  const timeline = new Frames.Timeline(bed, bytes, lines, log);
+  const attach = Array.from(timeline.order).indexOf(log.count - 1);
+  assert.strictEqual(timeline.frame(attach).model.tree.right.key, "Z");
+});
+
+test("the check gives the page its thread back at least every slice", async () => {
+  // Each mark replayed costs a twentieth of a millisecond on the check's clock.
+  let now = 0;
+  const base = Beds.SquareSortBed;
+  const bed = Object.assign({}, base, {
+    replay: Object.assign({}, base.replay, {
+      apply: (...args) => {
+        now += 0.05;
+        return base.replay.apply(...args);
+      }
+    })
+  });
+  const [, , bytes, lines, log] = longRuns()[0];
+  const timeline = new Frames.Timeline(bed, bytes, lines, log);
+  timeline.clock = () => now;
+  const spans = [];
+  let since = now;
+  await timeline.build(() => {
+    spans.push(now - since);
+    since = now;
+    return Promise.resolve(true);
+  });
+  assert.ok(timeline.built);
+  assert.deepStrictEqual(timeline.problems, []);
+  // Every slice ends within a stride of its time, and the whole check took the slices it needs.
+  const limit = Frames.SLICE_MS + Frames.STRIDE * 0.05;
+  assert.ok(spans.every((t) => t <= limit), JSON.stringify(spans));
+  assert.ok(spans.length >= Math.floor((log.count * 0.05) / limit), spans.length + " slices");
+});

@@ -58,6 +58,44 @@ test("marks grow the arrays past their first size", () => {
   assert.strictEqual(log.names.length, 3);
 });
 
+test("every word of a mark read as a number, a name or no node, blanks and all", () => {
+  // [a mark's line after "0 site 1 ...", its offset, site and values]
+  const cases = [
+    ["7 mark 1 0 1", 7, 1, [0, 1]], ["7 mark 1", 7, 1, []],
+    ["7 mark 1 ", 7, 1, [0]],  // a last blank: one empty word, read as 0
+    ["7 mark 1  =a", 7, 1, [0, "a"]], ["-0 mark 1 -0 -12 007", -0, 1, [-0, -12, 7]],
+    [
+      "3 mark 1 123456789012345 1234567890123456 -1234567890123456", 3, 1,
+      [123456789012345, 1234567890123456, -1234567890123456]
+    ],
+    ["3 mark 1 1e3 0x10 +5 -0.25 .5 - x", 3, 1, [1000, 16, 5, -0.25, 0.5, NaN, NaN]],
+    ["3 mark 1 . .. = =. =%2E", 3, 1, [null, NaN, "", ".", "."]], ["3.5 mark 2 =b", 3.5, 2, ["b"]],
+    ["9 mark", 9, 0, []],  // no site: none (NaN in the site array)
+  ];
+  for (const [line, offset, site, values] of cases) {
+    const log = Trace.parseLog("0 site 1 probe x.cpp 1 f\n0 site 2 swap x.cpp 2 g\n" + line);
+    assert.strictEqual(log.count, 1, line);
+    assert.ok(Object.is(log.markOffset[0], offset), line + ": offset " + log.markOffset[0]);
+    assert.strictEqual(log.markSite[0], site, line);
+    const got = Trace.markValues(log, 0);
+    assert.strictEqual(got.length, values.length, line);
+    values.forEach((v, i) => assert.ok(Object.is(got[i], v), line + ": value " + i + " " + got[i]));
+  }
+});
+
+test("a state's kind and text, and the lines that are neither mark, site, state nor limit", () => {
+  const log = Trace.parseLog([
+    "4 state tree =M =B . .", "5 state tree", "6 state queue ", "7 state", "8 marks 1 2", "oneword",
+    "", "9  mark 1 2", "10 state  two  blanks", "11 limit 40"
+  ].join("\n"));
+  assert.strictEqual(log.count, 0);
+  assert.deepStrictEqual(log.states.map((s) => [s.offset, s.kind, s.text]), [
+    [4, "tree", "=M =B . ."], [5, "tree", ""], [6, "queue", ""], [7, undefined, ""],
+    [10, "", "two  blanks"]
+  ]);
+  assert.strictEqual(log.programLimit, 40);
+});
+
 test("an offset falls on the line being printed, or the next one at a line's start", () => {
   const starts = Trace.lineStarts(Buffer.from("ab\ncd\n\nef"));
   assert.deepStrictEqual(starts, [0, 3, 6, 7]);
