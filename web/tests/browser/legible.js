@@ -368,7 +368,7 @@ async function comparePictures(page, errors, verdict) {
   await page.select(combo("Mode"), "compare");
   await page.select(combo("Pair"), "trees");
   await waitCompare(page, 1);
-  await typeInto(page, "Size", "1000", "spinbutton");
+  await typeInto(page, "How many", "1000", "spinbutton");
   await page.select(combo("Kind"), "sorted");
   await press(page, "Generate");
   await waitCompare(page, 2);
