@@ -22,6 +22,7 @@ const puppeteer = require("puppeteer-core");
 const checks = require("../checks/picture_checks.js");
 const layout = require("../checks/layout_checks.js");
 const {exploreTests} = require("./explore.js");
+const {practiceTests} = require("./practice.js");
 const {readPrograms} = require("../support/programs.js");
 const {writeMissingTables} = require("../support/site_tables.js");
 
@@ -1229,6 +1230,7 @@ async function main() {
     await exploreTests(
         page, errors, verdict, (name) => part(name) && !(short && name === "explore-large"),
         shotDir);
+    await practiceTests(page, url, errors, verdict, part, shotDir, short);
     if (part("offline")) await worksOffline(page, url, server, errors);
     verdict(
         "the page fetched nothing from outside 127.0.0.1",
