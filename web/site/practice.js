@@ -98,22 +98,22 @@ export function generatedLines(generated) {
 
 // ----- a session's frames, its operations one after another ------------------------------------
 
-// parts: each operation's frames (explore.js's OperationFrames) with where its lines are in the
-// session's trace: lineBase, the first printed line; lineEnd, past its answer's lines.
-export function SessionFrames(program, parts) {
+// operations: each operation's frames (explore.js's OperationFrames) with where its lines are in
+// the session's trace: lineBase, the first printed line; lineEnd, past its answer's lines.
+export function SessionFrames(program, operations) {
   this.bed = Beds[program];
-  this.parts = parts;
+  this.operations = operations;
   this.starts = [];
   let count = 0;
-  for (const part of parts) {
+  for (const op of operations) {
     this.starts.push(count);
-    count += part.frames.length();
+    count += op.frames.length();
   }
   this.count = count;
   // Every site met so far is in the last operation's log (explore_log.js).
-  this.log = parts.length ? parts[parts.length - 1].frames.log : null;
-  this.problems = parts.flatMap((p) => p.frames.problems);
-  this.marks = parts.reduce((n, p) => n + p.frames.marks, 0);
+  this.log = operations.length ? operations[operations.length - 1].frames.log : null;
+  this.problems = operations.flatMap((op) => op.frames.problems);
+  this.marks = operations.reduce((n, op) => n + op.frames.marks, 0);
 }
 
 SessionFrames.prototype.length = function() {
@@ -123,7 +123,7 @@ SessionFrames.prototype.length = function() {
 // The operation frame i belongs to and its frame there.
 SessionFrames.prototype.locate = function(i) {
   let low = 0;
-  let high = this.parts.length - 1;
+  let high = this.operations.length - 1;
   while (low < high) {
     const mid = (low + high + 1) >> 1;
     if (this.starts[mid] <= i)
@@ -131,28 +131,28 @@ SessionFrames.prototype.locate = function(i) {
     else
       high = mid - 1;
   }
-  return {part: this.parts[low], at: i - this.starts[low]};
+  return {op: this.operations[low], at: i - this.starts[low]};
 };
 
 // Frame i as its operation shows it, its mark's line placed among the session's lines, and the
 // lines printed once it is shown (an operation's last frame: all of it, its answer too).
 SessionFrames.prototype.frame = function(i) {
-  const {part, at} = this.locate(i);
-  const f = part.frames.frame(at);
+  const {op, at} = this.locate(i);
+  const f = op.frames.frame(at);
   if (f.kind === "mark") {
-    f.line = Math.min(part.lineEnd - 1, part.lineBase + f.line);
+    f.line = Math.min(op.lineEnd - 1, op.lineBase + f.line);
     f.reveal = f.line;
   } else if (f.kind === "printed") {
     f.reveal = f.last + 1;
   } else {
-    f.reveal = part.lineEnd;
+    f.reveal = op.lineEnd;
   }
   return f;
 };
 
 SessionFrames.prototype.step = function(i) {
-  const {part, at} = this.locate(i);
-  const timeline = part.frames.timeline;
+  const {op, at} = this.locate(i);
+  const timeline = op.frames.timeline;
   if (at >= timeline.length()) return {kind: "state"};
   const entry = timeline.order[at];
   if (entry < 0) return {kind: "printed"};
@@ -172,7 +172,7 @@ export async function sessionRun(program, seed, lines) {
   session.open(program);
   try {
     const texts = [];
-    const parts = [];
+    const operations = [];
     let totals = exploreZeros();
     let previous = null;
     const fresh = (ExploreOps.PROGRAMS[program] || {}).fresh || [];
@@ -192,7 +192,7 @@ export async function sessionRun(program, seed, lines) {
           program, result, op, seed, lineBase, lineCount, totals, op.start ? null : previous);
       totals = totals.map((c, k) => c + frames.made[k]);
       previous = frames;
-      parts.push(
+      operations.push(
           {frames: frames, lineBase: lineBase, lineEnd: Math.max(texts.length, lineBase + 1)});
     };
     const started =
@@ -202,7 +202,7 @@ export async function sessionRun(program, seed, lines) {
       const result = await session.ask({type: "run", line: line});
       await take({line: line, answer: result.answer || ""}, result);
     }
-    return {frames: new SessionFrames(program, parts), texts: texts};
+    return {frames: new SessionFrames(program, operations), texts: texts};
   } catch (error) {
     return {error: error.message || String(error)};
   } finally {

@@ -103,16 +103,16 @@ function matches(identity, target) {
 // heap's node and its array's cell, are one answer).
 function identityId(identity) {
   return JSON.stringify(["position", "key", "places", "cell"].map(
-      (part) => (identity[part] === undefined ? null : identity[part])));
+      (name) => (identity[name] === undefined ? null : identity[name])));
 }
 
 // The answers a picture offers: each identity once, with the name its first element is said by,
-// from the parts Svg.answerParts reads ({identity, name}).
-function choicesOf(parts) {
+// from the elements Svg.pickable reads ({identity, name}).
+function choicesOf(elements) {
   const seen = new Map();
-  for (const part of parts) {
-    const id = identityId(part.identity);
-    if (!seen.has(id)) seen.set(id, {id: id, identity: part.identity, name: part.name});
+  for (const element of elements) {
+    const id = identityId(element.identity);
+    if (!seen.has(id)) seen.set(id, {id: id, identity: element.identity, name: element.name});
   }
   return Array.from(seen.values());
 }

@@ -302,7 +302,7 @@ async function prepare(exercise) {
   showSessionTrace(made.texts);
   showProblems(made.frames.problems);
   $("notes").textContent = made.frames.marks.toLocaleString("en") + " inner step(s) in " +
-      made.frames.parts.length + " operation(s)";
+      made.frames.operations.length + " operation(s)";
   return {key: key, timeline: made.frames, texts: made.texts.map((t) => t.text)};
 }
 
@@ -336,7 +336,7 @@ export async function startExercise(exercise) {
     // each drawn aside to see that they show what the steps name.
     prepared.byKind = Answers.framesByKind(timeline);
     const choicesAt = (f) =>
-        Answers.choicesOf(Svg.answerParts(frameSvg(timeline.bed, timeline.frame(f - 1))));
+        Answers.choicesOf(Svg.pickable(frameSvg(timeline.bed, timeline.frame(f - 1))));
     prepared.counts =
         Answers.offered(prepared.byKind, choicesAt, 8, (f) => Answers.stepAt(timeline, f));
   }
@@ -416,8 +416,8 @@ function ask(q) {
     const from = Answers.revealedLines(timeline.frame(q - 1));
     question = Answers.printedQuestion(Practice.prepared.texts, from, timeline.frame(q).last, q);
   } else if (kind) {
-    const parts = Svg.answerParts($("picture").querySelector("svg"));
-    question = Answers.markQuestion(step.operation, step.values, Answers.choicesOf(parts));
+    const drawn = Svg.pickable($("picture").querySelector("svg"));
+    question = Answers.markQuestion(step.operation, step.values, Answers.choicesOf(drawn));
   }
   if (!question) {
     Practice.next++;
@@ -462,16 +462,16 @@ function decorate(question) {
       "aria-label",
       "The picture before step " + (Practice.asking.frame + 1) + ": pick " + question.count);
   let first = true;
-  for (const part of Svg.answerParts(svg)) {
-    const id = Answers.choicesOf([part])[0].id;
-    const el = part.element;
+  for (const drawn of Svg.pickable(svg)) {
+    const id = Answers.choicesOf([drawn])[0].id;
+    const el = drawn.element;
     el.dataset.answerId = id;
     el.setAttribute("role", "button");
-    el.setAttribute("aria-label", part.name);
+    el.setAttribute("aria-label", drawn.name);
     el.setAttribute("aria-pressed", "false");
     el.setAttribute("tabindex", first ? "0" : "-1");
     first = false;
-    Practice.asking.names.set(id, Practice.asking.names.get(id) || part.name);
+    Practice.asking.names.set(id, Practice.asking.names.get(id) || drawn.name);
   }
 }
 
@@ -492,7 +492,7 @@ function showChoices(question) {
   }
 }
 
-function answerElements(id) {
+function elementsOf(id) {
   return $("picture").querySelectorAll("[data-answer-id=\"" + CSS.escape(id) + "\"]");
 }
 
@@ -502,7 +502,7 @@ function toggle(id) {
     Practice.picked.delete(id);
   else
     Practice.picked.add(id);
-  for (const el of answerElements(id)) {
+  for (const el of elementsOf(id)) {
     const on = Practice.picked.has(id);
     el.setAttribute("aria-pressed", on ? "true" : "false");
     outline(el, "chosen", on);
@@ -625,7 +625,7 @@ function check() {
         if (b.textContent === a.question.answer) b.dataset.answer = "1";
     } else {
       for (const id of graded.answer)
-        for (const el of answerElements(id)) {
+        for (const el of elementsOf(id)) {
           el.dataset.answerRight = "1";
           outline(el, "answer", true);
         }

@@ -93,7 +93,7 @@ function describe(svg) {
 // What an element of a picture is, for a learner who picks it (Practice): the position or key it
 // holds, the places it has in an order of cells, or its cell ("row,column"), as the marks name
 // them, and the name it is said by. The bed puts these on each element a step can touch;
-// answerParts reads them back.
+// pickable reads them back.
 function answerable(identity, name) {
   const out = {"data-answer-name": name};
   if (identity.position !== undefined) out["data-answer-position"] = identity.position;
@@ -106,7 +106,7 @@ function answerable(identity, name) {
 
 // Each element of a picture that a learner can pick: {element, identity, name}, in the order
 // drawn; an identity's position is a number, its places a list of numbers, its key and cell texts.
-function answerParts(svg) {
+function pickable(svg) {
   if (!svg) return [];
   return Array.from(svg.querySelectorAll("[data-answer-name]")).map((element) => {
     const data = element.dataset;
@@ -122,7 +122,7 @@ function answerParts(svg) {
 const Svg = {
   describe: describe,
   answerable: answerable,
-  answerParts: answerParts,
+  pickable: pickable,
   palette: PALETTE,
   el: el,
   text: text,

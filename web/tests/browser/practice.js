@@ -560,12 +560,12 @@ async function practiceLayout(page, errors, verdict, shotDir, short) {
   await page.setViewport({width: 1600, height: 900});
 }
 
-async function practiceTests(page, url, errors, verdict, part, shotDir, short) {
-  if (part("practice")) await rightFromTheLog(page, errors, verdict, short);
-  if (part("practice-missed")) await chosenMisses(page, errors, verdict, short);
-  if (part("practice-link")) await sharedLinks(page, url, errors, verdict);
-  if (part("practice-keys")) await keysAndTouch(page, errors, verdict);
-  if (part("practice-layout")) await practiceLayout(page, errors, verdict, shotDir, short);
+async function practiceTests(page, url, errors, verdict, wanted, shotDir, short) {
+  if (wanted("practice")) await rightFromTheLog(page, errors, verdict, short);
+  if (wanted("practice-missed")) await chosenMisses(page, errors, verdict, short);
+  if (wanted("practice-link")) await sharedLinks(page, url, errors, verdict);
+  if (wanted("practice-keys")) await keysAndTouch(page, errors, verdict);
+  if (wanted("practice-layout")) await practiceLayout(page, errors, verdict, shotDir, short);
   await page.goto(url, {waitUntil: "load"});
 }
 

@@ -12,7 +12,7 @@ const {default: Answers} = await import("../../site/practice_answers.js");
 
 // The choices a bed's picture of a model offers, as practice_ui reads them from the drawing.
 function choices(program, model) {
-  return Answers.choicesOf(Svg.answerParts(Beds[program].view(model, null, null)));
+  return Answers.choicesOf(Svg.pickable(Beds[program].view(model, null, null)));
 }
 
 // The names of a question's answer, in the order of the choices.
@@ -238,11 +238,11 @@ test("picks are right exactly when they are the mark's, as many as asked", () =>
   assert.strictEqual(
       Answers.grade(visit, [itemId("position 0: Ohio"), itemId("position 2: Ohio")]).right, false);
   // The heap's node and array cell of one position are one choice.
-  const parts = Svg.answerParts(Beds.HeapBed.view(heap, null, null));
-  assert.strictEqual(parts.length, 6);
-  const heapChoices = Answers.choicesOf(parts);
+  const drawn = Svg.pickable(Beds.HeapBed.view(heap, null, null));
+  assert.strictEqual(drawn.length, 6);
+  const heapChoices = Answers.choicesOf(drawn);
   assert.strictEqual(heapChoices.length, 3);
-  const cell = parts.find((p) => p.name === "position 1 in the array: 7");
+  const cell = drawn.find((p) => p.name === "position 1 in the array: 7");
   const children = Answers.markQuestion("children", [1, 7], heapChoices);
   assert.strictEqual(
       Answers.grade(children, Answers.choicesOf([cell]).map((c) => c.id)).right, true);
@@ -328,7 +328,7 @@ test(
       assert.deepStrictEqual(Answers.stepAt(timeline, 2).values, [0, 1]);
       assert.strictEqual(Answers.stepAt(timeline, 2).site.line, 141);
       const choicesAt = (f) =>
-          Answers.choicesOf(Svg.answerParts(Beds.SquareSortBed.view(timeline.frame(f - 1).model)));
+          Answers.choicesOf(Svg.pickable(Beds.SquareSortBed.view(timeline.frame(f - 1).model)));
       const offered = Answers.offered(byKind, choicesAt, 8, (f) => Answers.stepAt(timeline, f));
       // The append names a position past the last record: never on the picture before it.
       assert.deepStrictEqual(Object.fromEntries(offered), {comparison: 3, swap: 2, printed: 1});
