@@ -164,8 +164,9 @@ function hash(text, salt) {
 
 // The question a printed step makes: the first line with some text from `from` (the first line
 // not yet shown) up to `last` (the step's last line), among up to `others` other lines of the same
-// trace, each its own text (lines that begin like it first). The same lines, salt and step give
-// the same choices in the same order. null when the step prints nothing new.
+// trace, each its own text once blanks are run together (lines that begin like it first). The same
+// lines, salt and step give the same choices in the same order. null when the step prints nothing
+// new.
 function printedQuestion(lines, from, last, salt, others) {
   let at = -1;
   for (let i = Math.max(0, from); i <= last && i < lines.length; i++) {
@@ -176,14 +177,16 @@ function printedQuestion(lines, from, last, salt, others) {
   }
   if (at < 0) return null;
   const answer = lines[at];
-  const head = answer.trim().split(/\s+/)[0];
-  const seen = new Set([answer]);
+  // Lines told apart by their blanks alone are one choice (they are said alike).
+  const said = (line) => line.replace(/\s+/g, " ").trim();
+  const head = said(answer).split(" ")[0];
+  const seen = new Set([said(answer)]);
   const alike = [];
   const rest = [];
   for (const line of lines) {
-    if (line.trim() === "" || seen.has(line)) continue;
-    seen.add(line);
-    (line.trim().split(/\s+/)[0] === head ? alike : rest).push(line);
+    if (line.trim() === "" || seen.has(said(line))) continue;
+    seen.add(said(line));
+    (said(line).split(" ")[0] === head ? alike : rest).push(line);
   }
   const order = (list) => list.map((line) => [hash(line, salt), line])
                               .sort((a, b) => a[0] - b[0] || (a[1] < b[1] ? -1 : 1))

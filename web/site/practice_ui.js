@@ -239,7 +239,11 @@ function reveal(n) {
   const lines = state.lines;
   const from = Practice.revealed < 0 ? 0 : Math.min(Practice.revealed, n);
   const to = Practice.revealed < 0 ? lines.length : Math.max(Practice.revealed, n);
-  for (let i = from; i < to && i < lines.length; i++) lines[i].hidden = i >= n;
+  for (let i = from; i < to && i < lines.length; i++) {
+    lines[i].hidden = i >= n;
+    // A block of lines none of which is shown is hidden too (else it keeps its place's height).
+    if (i % TRACE_BLOCK === 0 && lines[i].parentElement) lines[i].parentElement.hidden = i >= n;
+  }
   Practice.revealed = n;
 }
 

@@ -272,6 +272,13 @@ test("a printed step asks for the next line among others of the same trace", () 
       ["State found: Iowa", "State found: Ohio", "State removed: Utah"]);
   assert.strictEqual(Answers.grade(found, "State found: Iowa").right, true);
   assert.strictEqual(Answers.grade(found, "State found: Ohio").right, false);
+  // A drawing's rows differ by their blanks: only one of those that read alike is offered.
+  const drawing = ["Inserting B", "    M", "  B   -", "  M", "M", "   B   -", "Q"];
+  const rows = Answers.printedQuestion(drawing, 1, 1, 5);
+  assert.strictEqual(rows.answer, "    M");
+  assert.deepStrictEqual(
+      rows.choices.map((c) => c.replace(/\s+/g, " ").trim()).sort(),
+      ["B -", "Inserting B", "M", "Q"]);
   // Nothing new in the step: no question; a trace of one line: the answer alone.
   assert.strictEqual(Answers.printedQuestion(lines, 4, 4, 1), null);
   assert.deepStrictEqual(Answers.printedQuestion(["only"], 0, 0, 1).choices, ["only"]);
