@@ -114,7 +114,10 @@ function buildPanel() {
           make("button", {id: "practice-move-on", type: "button", text: "Move on"}),
           make("button", {id: "practice-continue", type: "button", text: "Continue"}),
           make("button", {id: "practice-end", type: "button", text: "End exercise"}),
-          make("span", {id: "practice-score", role: "status", "aria-label": "Score"})),
+          // The outcome says the score; the score itself is not said again.
+          make(
+              "span",
+              {id: "practice-score", role: "status", "aria-label": "Score", "aria-live": "off"})),
       make("div", {id: "practice-outcome", role: "status", "aria-label": "Outcome"}),
       make("section", {id: "practice-summary", "aria-label": "Summary", hidden: ""}));
   $("picture").before(ask);
@@ -321,6 +324,10 @@ export async function startExercise(exercise) {
   Practice.exercise = exercise;
   Practice.asking = null;
   Practice.results = [];
+  Practice.picked = new Set();
+  $("practice-question").textContent = "";
+  $("practice-outcome").textContent = "";
+  $("practice-choices").replaceChildren();
   document.body.dataset.practice = "preparing";
   $("practice-status").textContent = "Preparing the run…";
   showBar();

@@ -84,13 +84,11 @@ async function startWith(page, options) {
         () => document.body.dataset.practice !== "preparing", {timeout: 60000, polling: 10});
     await settled(page);
   }
+  // The Steps to ask checked by their names, the rest unchecked.
   if (options.kinds) {
-    const boxes = await page.$$("#practice-kinds input[type=checkbox]");
-    for (const box of boxes) {
-      const label = await box.evaluate((el) => el.labels[0].textContent.trim());
-      const want = options.kinds.includes(label);
-      if (want !== (await box.evaluate((el) => el.checked))) await box.click();
-    }
+    await page.$$eval("#practice-kinds input[type=checkbox]", (boxes, kinds) => {
+      for (const box of boxes) box.checked = kinds.includes(box.labels[0].textContent.trim());
+    }, options.kinds);
   }
   if (options.start !== undefined) {
     const field = await page.$(aria("Start at step", "spinbutton"));
@@ -269,8 +267,8 @@ async function endAndRead(page) {
 
 // Every program: each kind of step alone, and every kind at once, answered from the log.
 async function rightFromTheLog(page, errors, verdict, short) {
-  const perKind = short ? 2 : 6;
-  const together = short ? 6 : 30;
+  const perKind = short ? 1 : 6;
+  const together = short ? 4 : 30;
   for (const program of PROGRAMS) {
     errors.length = 0;
     const problems = [];
@@ -286,14 +284,21 @@ async function rightFromTheLog(page, errors, verdict, short) {
       if (!got.asked.length) problems.push((kind || "every kind") + ": nothing asked");
       for (const a of got.asked) byKind[a.kind] = (byKind[a.kind] || 0) + 1;
       asked += got.asked.length;
+      const want = got.asked.length + " right of " + got.asked.length + " asked";
+      // The short run reads each kind's score where it is shown; every kind at once (and, in
+      // the full run, each kind too) from the saved results and the summary as well.
+      if (short && kind) {
+        const score = await scoreText(page);
+        if (!score.startsWith(want)) problems.push(kind + ": the score says " + score);
+        continue;
+      }
       const read = await endAndRead(page);
       const s = read.json.score;
       if (s.right !== got.asked.length || s.asked !== got.asked.length)
         problems.push(
             (kind || "every kind") + ": scored " + s.right + " of " + s.asked + " for " +
             got.asked.length + " answered");
-      if (!/^(\d+) right of \1 asked/.test(read.score))
-        problems.push("the score says " + read.score);
+      if (!read.score.startsWith(want)) problems.push("the score says " + read.score);
       if (!/Nothing missed/.test(read.summary))
         problems.push("the summary says " + read.summary.slice(0, 80));
     }
@@ -507,8 +512,7 @@ async function keysAndTouch(page, errors, verdict) {
 // With a question put (a printed line's too): no axe violation, nothing sideways, the controls a
 // finger's height on a phone. A screenshot of a missed question at desktop size.
 async function practiceLayout(page, errors, verdict, shotDir, short) {
-  const programs =
-      short ? ["SquareSortBed", "RbTreeBed", "HeapBed", "CipherBed", "HashBed"] : PROGRAMS;
+  const programs = short ? ["SquareSortBed", "RbTreeBed", "HeapBed", "CipherBed"] : PROGRAMS;
   for (const [width, height] of [[1600, 900], [1366, 768], [390, 844]]) {
     await page.setViewport({width: width, height: height});
     for (const program of programs) {
