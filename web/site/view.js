@@ -137,7 +137,10 @@ function scheduleScrolls() {
     const first = state.lit[0];
     const pane = $("trace");
     if (first) {
-      const top = first.offsetTop - pane.offsetTop;
+      // Measured against the pane itself: a line's offsetParent is its block (a block of lines
+      // laid out only when in view is a containing block of its own).
+      const top =
+          first.getBoundingClientRect().top - pane.getBoundingClientRect().top + pane.scrollTop;
       if (top < pane.scrollTop || top > pane.scrollTop + pane.clientHeight - 40) {
         pane.scrollTop = Math.max(0, top - 40);
       }
