@@ -316,7 +316,8 @@ async function prepare(exercise) {
 // ----- the exercise ----------------------------------------------------------------------------
 
 // An exercise begun: its run prepared, the kinds it asks (those of the exercise that the run
-// has; none given: every kind of inner step it has), its questions planned from its step on.
+// has; none given, or none it has: every kind of inner step it has), its questions planned from
+// its step on.
 export async function startExercise(exercise) {
   const generation = ++Practice.generation;
   player.pause();
@@ -352,18 +353,21 @@ export async function startExercise(exercise) {
         Answers.offered(prepared.byKind, choicesAt, 8, (f) => Answers.stepAt(timeline, f));
   }
   const counts = prepared.counts;
-  // No kinds given: every kind of inner step the run has.
-  const kinds = exercise.kinds && exercise.kinds.length ?
-      exercise.kinds.filter((k) => counts.has(k)) :
-      exercise.kinds ? [] :
-                       Array.from(counts.keys()).filter((k) => k !== Answers.PRINTED);
+  // No kinds given, or none this run has (another source's): every kind of inner step it has.
+  let kinds = (exercise.kinds || []).filter((k) => counts.has(k));
+  const fallBack = !exercise.kinds || (exercise.kinds.length > 0 && kinds.length === 0);
+  if (fallBack) kinds = Array.from(counts.keys()).filter((k) => k !== Answers.PRINTED);
+  const asked = exercise.kinds;
   exercise.kinds = kinds;
   showKinds(counts, kinds);
   const start = Math.min(exercise.step, Math.max(0, prepared.timeline.length() - 1));
   Practice.questions = Answers.plan(prepared.byKind, kinds, start);
   Practice.next = 0;
   $("practice-status").textContent = Practice.questions.length.toLocaleString("en") +
-      " step(s) to ask about" + (kinds.length ? "" : ": no kind of step chosen");
+      " step(s) to ask about" +
+      (!kinds.length         ? ": no kind of step chosen" :
+           fallBack && asked ? " (the run has none of the kinds chosen: every kind it has)" :
+                               "");
   show(start);
   advance();
 }
