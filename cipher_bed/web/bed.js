@@ -111,6 +111,13 @@ function view(model, focus) {
   const size = n * cell + 40;
   const svg = Svg.picture(size, size + 30, "matrix");
   const cells = Layout.grid(n * n, Math.max(n, 1), cell, cell, 20, 20);
+  // Each cell's places in the order the cells were taken (a write or a read names its cell so).
+  const places = new Map();
+  (model.order || []).forEach(([r, c], place) => {
+    const at = r + "," + c;
+    if (!places.has(at)) places.set(at, []);
+    places.get(at).push(place);
+  });
   values.forEach((row, r) => {
     for (let c = 0; c < n; c++) {
       const v = row[c];
@@ -119,12 +126,21 @@ function view(model, focus) {
       const hot = focus &&
           ((focus.cell && focus.cell[0] === r && focus.cell[1] === c) ||
            (focus.cells && focus.cells.some((x) => x[0] === r && x[1] === c)));
-      const g = Svg.el("g", {
-        class: "item",
-        "data-name": v === undefined ? "" : v,
-        "data-diagonal": r + c,
-        "data-hot": hot ? "1" : null
-      });
+      const g = Svg.el(
+          "g",
+          Object.assign(
+              {
+                class: "item",
+                "data-name": v === undefined ? "" : v,
+                "data-diagonal": r + c,
+                "data-hot": hot ? "1" : null
+              },
+              Svg.answerable(
+                  {cell: r + "," + c, places: places.get(r + "," + c)},
+                  "row " + r + ", column " + c + ": " +
+                      (v === undefined ? "empty" :
+                           marker      ? "end" :
+                                         String.fromCharCode(v)))));
       g.appendChild(Svg.el("rect", {
         x: x,
         y: y,

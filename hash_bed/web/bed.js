@@ -164,14 +164,21 @@ function view(model, focus) {
     const {x, y} = cells[i];
     const fill = C[bin.state] || C.empty;
     const mark = hot.has(i) ? focus.kind : "";
-    const g = Svg.el("g", {
-      class: "bin",
-      "data-index": i + 1,
-      "data-state": bin.state,
-      "data-name": bin.name || "",
-      "data-mark": mark,
-      "data-hot": mark ? "1" : null
-    });
+    // Bins are numbered from 1 on the picture, from 0 in the marks.
+    const g = Svg.el(
+        "g",
+        Object.assign(
+            {
+              class: "bin",
+              "data-index": i + 1,
+              "data-state": bin.state,
+              "data-name": bin.name || "",
+              "data-mark": mark,
+              "data-hot": mark ? "1" : null
+            },
+            Svg.answerable(
+                {position: i},
+                "bin " + (i + 1) + ": " + (bin.state === "used" ? bin.name : bin.state))));
     g.appendChild(Svg.el("rect", {
       x: x,
       y: y,

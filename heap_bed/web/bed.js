@@ -135,13 +135,19 @@ function view(model, focus) {
   for (let i = 0; i < n; i++) {
     const p = pos[i];
     const x = array[i] || {priority: NaN, name: ""};
-    const g = Svg.el("g", {
-      class: "node",
-      "data-index": i,
-      "data-key": show(x),
-      "data-name": x.name,
-      "data-hot": hot.has(i) ? "1" : null
-    });
+    const g = Svg.el(
+        "g",
+        Object.assign(
+            {
+              class: "node",
+              "data-index": i,
+              "data-key": show(x),
+              "data-name": x.name,
+              "data-hot": hot.has(i) ? "1" : null
+            },
+            Svg.answerable(
+                {position: i},
+                "position " + i + " in the tree: " + show(x) + (x.name ? " " + x.name : ""))));
     g.appendChild(Svg.el("circle", {
       cx: p.x,
       cy: p.y,
@@ -160,7 +166,11 @@ function view(model, focus) {
   const cw = Math.min(58, (width - 40) / Math.max(n, 1));
   for (let i = 0; i < n; i++) {
     const x = 20 + i * cw;
-    const g = Svg.el("g", {class: "cell", "data-index": i, "data-key": show(array[i])});
+    const g = Svg.el(
+        "g",
+        Object.assign(
+            {class: "cell", "data-index": i, "data-key": show(array[i])},
+            Svg.answerable({position: i}, "position " + i + " in the array: " + show(array[i]))));
     g.appendChild(Svg.el("rect", {
       x: x,
       y: treeHeight + 20,

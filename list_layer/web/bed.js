@@ -168,7 +168,11 @@ function view(model, focus) {
   items.forEach((item, i) => {
     const {x, y} = cells[i];
     const marked = hot.has(i) || keys.has(item) || model.at === i;
-    const g = Svg.el("g", {class: "item", "data-name": item, "data-hot": marked ? "1" : null});
+    const g = Svg.el(
+        "g",
+        Object.assign(
+            {class: "item", "data-name": item, "data-hot": marked ? "1" : null},
+            Svg.answerable({position: i, key: item}, "position " + i + ": " + item)));
     g.appendChild(Svg.el("rect", {
       x: x,
       y: y,

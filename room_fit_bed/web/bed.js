@@ -152,14 +152,21 @@ function view(model, focus) {
     const y = 40 + i * 56;
     const w = (Math.max(r.cap, 0) / max) * 560;
     const mark = hot.has(i) ? focus.kind : "";
-    const g = Svg.el("g", {
-      class: "item",
-      "data-index": i,
-      "data-name": r.name,
-      "data-course": r.course || "",
-      "data-mark": mark,
-      "data-hot": mark ? "1" : null
-    });
+    const g = Svg.el(
+        "g",
+        Object.assign(
+            {
+              class: "item",
+              "data-index": i,
+              "data-name": r.name,
+              "data-course": r.course || "",
+              "data-mark": mark,
+              "data-hot": mark ? "1" : null
+            },
+            Svg.answerable(
+                {position: i},
+                "position " + i + ": room " + r.name + " " + r.num +
+                    (r.course ? ", holding " + r.course : ""))));
     g.appendChild(
         Svg.text(10, y + 27, Svg.shortLabel(r.name + " " + r.num, 30), {"font-size": 15}));
     g.appendChild(Svg.el("rect", {

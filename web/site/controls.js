@@ -65,6 +65,9 @@ export function initControls() {
     if (event.ctrlKey || event.metaKey || event.altKey) return;
     if (zoomKey(event)) {
       // zoomed or panned
+    } else if (
+        document.body.dataset.mode === "practice" && document.body.dataset.practice !== "done") {
+      return;  // an exercise plays and stops on its own (practice_ui.js)
     } else if (event.key in moves) {
       player.pause();
       showFrame(state.frame + moves[event.key]);

@@ -9,6 +9,8 @@ import {Explore, exploreRun, exploreSeedField, exploreStart} from "./explore.js"
 import ExploreOps from "./explore_ops.js";
 import {loadSample} from "./inputs.js";
 import {state} from "./page_state.js";
+import {enterPractice, leavePractice, practiceFromLink} from "./practice_ui.js";
+import {PROGRAMS} from "./program_table.js";
 import {run, stopRun} from "./run.js";
 import Share from "./share.js";
 import {player, showFrame} from "./view.js";
@@ -49,15 +51,18 @@ export function newExploreSession(lines, seed) {
   return exploreStart($("program").value, s, lines || []);
 }
 
-// Run, Explore or Compare: the panels each shows; entering Explore or Compare starts a session,
-// entering Run runs the program. Opening recorded runs (records_ui.js), the page shows the mode's
-// panels only: every run and session going is dropped, and nothing is run or started.
+// Run, Explore, Compare or Practice: the panels each shows; entering Explore or Compare starts a
+// session, entering Practice an exercise, entering Run runs the program. Opening recorded runs
+// (records_ui.js), the page shows the mode's panels only: every run and session going is dropped,
+// and nothing is run or started.
 export function setMode(mode, opening) {
   $("mode").value = mode;
   document.body.dataset.mode = mode;
   const exploring = mode === "explore";
   const comparing = mode === "compare";
-  $("inputs").hidden = exploring || comparing;
+  const practising = mode === "practice";
+  $("inputs").hidden = exploring || comparing || practising;
+  $("practice").hidden = !practising;
   $("explore").hidden = !exploring;
   $("compare").hidden = !comparing;
   $("compare-view").hidden = !comparing;
@@ -66,7 +71,8 @@ export function setMode(mode, opening) {
   $("counter-total").textContent = exploring ? "session so far" : "run so far";
   player.pause();
   comparePlayer.pause();
-  if (exploring || comparing || opening) {
+  if (!practising) leavePractice();
+  if (exploring || comparing || practising || opening) {
     // A run still going or being prepared is dropped.
     stopRun("");
     state.runs++;
@@ -90,6 +96,7 @@ export function setMode(mode, opening) {
     compareControls();
     return compareStart();
   }
+  if (practising) return enterPractice();
   run();
   return Promise.resolve();
 }
@@ -107,6 +114,10 @@ function initExplore() {
   const runProgram = $("program").onchange;
   $("program").onchange = () => {
     if ($("mode").value === "compare") return undefined;
+    if ($("mode").value === "practice") {
+      loadSample();
+      return enterPractice();
+    }
     if ($("mode").value !== "explore") return runProgram();
     loadSample();
     exploreControls();
@@ -209,13 +220,28 @@ function openCompareLink() {
   return true;
 }
 
-// Explore's and Compare's controls; then a session's or a comparison's link opened, else the mode
-// the address asks for.
+// A link to a Practice exercise: its program chosen and the exercise begun in Practice. A link
+// that cannot be used says why and leaves the page as it opens.
+function openPracticeLink() {
+  const shared = practiceFromLink((program) => !!PROGRAMS[program]);
+  if (!shared) return false;
+  if (shared.error) {
+    $("link-message").textContent = "This link could not be opened (" + shared.error + ").";
+    return false;
+  }
+  $("program").value = shared.exercise.program;
+  loadSample();
+  setMode("practice");
+  return true;
+}
+
+// Explore's and Compare's controls; then a session's, a comparison's or an exercise's link
+// opened, else the mode the address asks for.
 export function initModes() {
   initExplore();
   initCompare();
-  if (!openExploreLink() && !openCompareLink()) {
+  if (!openExploreLink() && !openCompareLink() && !openPracticeLink()) {
     const wanted = new URLSearchParams(location.search).get("mode");
-    if (wanted === "explore" || wanted === "compare") setMode(wanted);
+    if (wanted === "explore" || wanted === "compare" || wanted === "practice") setMode(wanted);
   }
 }

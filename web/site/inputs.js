@@ -10,7 +10,7 @@ export const encoder = new TextEncoder();
 export const decoder = new TextDecoder("utf-8");
 
 // A byte string (each character one byte) from the sample data, as bytes.
-function latin1Bytes(text) {
+export function latin1Bytes(text) {
   const bytes = new Uint8Array(text.length);
   for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 255;
   return bytes;

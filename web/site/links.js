@@ -5,12 +5,14 @@ import {$} from "./dom.js";
 import {Explore} from "./explore.js";
 import {addFileEditor, decoder, encoder, loadSample} from "./inputs.js";
 import {state} from "./page_state.js";
+import {practiceLink} from "./practice_ui.js";
 import {PROGRAMS} from "./program_table.js";
 import {run, sameBytes} from "./run.js";
 import Share from "./share.js";
 
 // The address of the latest run's inputs at the step shown.
 export function linkNow() {
+  if ($("mode").value === "practice") return practiceLink();
   if ($("mode").value === "explore") {
     return location.href.replace(/#.*/, "") +
         Share.encodeExplore({program: Explore.program, script: Explore.script, step: state.frame});
@@ -65,8 +67,8 @@ export function initLinks() {
     if (!link) return;
     history.replaceState(null, "", link.replace(/^[^#]*/, ""));
     if (navigator.clipboard) navigator.clipboard.writeText(link).catch(() => {});
-    $("link-message").textContent = "Link to this " +
-        ($("mode").value === "explore" ? "session" : "run") + " at step " + (state.frame + 1) +
-        " copied.";
+    const what = {explore: "session", practice: "exercise"}[$("mode").value] || "run";
+    $("link-message").textContent =
+        "Link to this " + what + " at step " + (state.frame + 1) + " copied.";
   };
 }

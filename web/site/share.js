@@ -25,14 +25,17 @@ function fromBase64Url(text) {
 // text}, or {path, bytes} for one whose exact bytes are not a text's (CR LF line ends, bytes that
 // are not UTF-8): those travel as base64url, so the link opens the run on the same bytes.
 function encode(run) {
-  return writeFragment("#run=", {
-    p: run.program,
+  return writeFragment("#run=", Object.assign({p: run.program}, runFields(run), {t: run.step}));
+}
+
+// A run's inputs as a link's fields: its files, typed answers, arguments and seed.
+function runFields(run) {
+  return {
     f: run.files.map((f) => (f.bytes ? [f.path, "", toBase64Url(f.bytes)] : [f.path, f.text])),
     i: run.stdin,
     a: run.args,
-    s: run.seed,
-    t: run.step
-  });
+    s: run.seed
+  };
 }
 
 // The JSON value after prefix in a fragment: {value} or {error} (a plain sentence), or null when
@@ -65,6 +68,30 @@ function damaged(problems) {
   return {error: "the link is damaged: " + problems.join(", ")};
 }
 
+// What is wrong with a run's fields (runFields), each a few words.
+function runProblems(value) {
+  const problems = [];
+  const isFile = (f) => Array.isArray(f) && (f.length === 2 || f.length === 3) && f.every(isText);
+  if (!Array.isArray(value.f) || !value.f.every(isFile)) problems.push("no list of files");
+  if (!isText(value.i)) problems.push("no typed answers");
+  if (!Array.isArray(value.a) || !value.a.every(isText)) problems.push("no arguments");
+  if (!isText(value.s)) problems.push("no seed");
+  return problems;
+}
+
+// A run's inputs from its checked fields: {files, stdin, args, seed}; throws when a file's bytes
+// cannot be read.
+function runOf(value) {
+  return {
+    files: value.f.map(
+        (f) =>
+            (f.length === 3 ? {path: f[0], bytes: fromBase64Url(f[2])} : {path: f[0], text: f[1]})),
+    stdin: value.i,
+    args: value.a,
+    seed: value.s
+  };
+}
+
 // The run a fragment holds: {run} or {error} (a plain sentence), or null when it holds none.
 function decode(hash) {
   const read = readFragment(hash, "#run=", "run");
@@ -72,31 +99,16 @@ function decode(hash) {
   const value = read.value;
   const problems = [];
   if (!isText(value.p)) problems.push("no program");
-  const isFile = (f) => Array.isArray(f) && (f.length === 2 || f.length === 3) && f.every(isText);
-  if (!Array.isArray(value.f) || !value.f.every(isFile)) problems.push("no list of files");
-  if (!isText(value.i)) problems.push("no typed answers");
-  if (!Array.isArray(value.a) || !value.a.every(isText)) problems.push("no arguments");
-  if (!isText(value.s)) problems.push("no seed");
+  problems.push(...runProblems(value));
   if (!isStep(value.t)) problems.push("no step");
   if (problems.length) return damaged(problems);
-  let files;
+  let inputs;
   try {
-    files = value.f.map(
-        (f) =>
-            (f.length === 3 ? {path: f[0], bytes: fromBase64Url(f[2])} : {path: f[0], text: f[1]}));
+    inputs = runOf(value);
   } catch (e) {
     return damaged(["a file's bytes cannot be read"]);
   }
-  return {
-    run: {
-      program: value.p,
-      files: files,
-      stdin: value.i,
-      args: value.a,
-      seed: value.s,
-      step: value.t
-    }
-  };
+  return {run: Object.assign({program: value.p}, inputs, {step: value.t})};
 }
 
 // The fragment ("#explore=...") for an Explore session: {program, script, step}.
@@ -143,6 +155,56 @@ function decodeCompare(hash) {
   return {compare: {pair: value.p, sorts: value.o, seed: value.s, lines: value.l, step: value.t}};
 }
 
+// The fragment ("#practice=...") for a Practice exercise: {program, source, kinds, step}, where
+// source is {kind: "sample"}, {kind: "input", run: {files, stdin, args, seed}}, {kind:
+// "session", script} or {kind: "generated", size, kind, seed, then}.
+function encodePractice(exercise) {
+  const source = exercise.source;
+  const value = {p: exercise.program, o: source.kind, k: exercise.kinds, t: exercise.step};
+  if (source.kind === "input") value.r = runFields(source.run);
+  if (source.kind === "session") value.s = source.script;
+  if (source.kind === "generated")
+    value.g = [source.size, source.inputKind, source.seed, source.then];
+  return writeFragment("#practice=", value);
+}
+
+const PRACTICE_SOURCES = ["sample", "input", "session", "generated"];
+
+// The exercise a fragment holds: {practice} or {error}, or null when it holds none.
+function decodePractice(hash) {
+  const read = readFragment(hash, "#practice=", "exercise");
+  if (!read || read.error) return read;
+  const value = read.value;
+  const problems = [];
+  if (!isText(value.p)) problems.push("no program");
+  if (!PRACTICE_SOURCES.includes(value.o)) problems.push("no source");
+  if (!Array.isArray(value.k) || !value.k.every(isText)) problems.push("no kinds of step");
+  if (!isStep(value.t)) problems.push("no step");
+  if (value.o === "input") {
+    if (!value.r || typeof value.r !== "object" || Array.isArray(value.r))
+      problems.push("no inputs");
+    else
+      problems.push(...runProblems(value.r));
+  }
+  if (value.o === "session" && !isText(value.s)) problems.push("no script");
+  const g = value.g;
+  if (value.o === "generated" &&
+      !(Array.isArray(g) && g.length === 4 && Number.isInteger(g[0]) && g[0] >= 1 && g[0] <= 1000 &&
+        isText(g[1]) && isText(g[2]) && isText(g[3])))
+    problems.push("no generated input");
+  if (problems.length) return damaged(problems);
+  let source = {kind: value.o};
+  try {
+    if (value.o === "input") source.run = runOf(value.r);
+  } catch (e) {
+    return damaged(["a file's bytes cannot be read"]);
+  }
+  if (value.o === "session") source.script = value.s;
+  if (value.o === "generated")
+    source = {kind: "generated", size: g[0], inputKind: g[1], seed: g[2], then: g[3]};
+  return {practice: {program: value.p, source: source, kinds: value.k.slice(), step: value.t}};
+}
+
 const Share = {
   encode: encode,
   decode: decode,
@@ -150,6 +212,8 @@ const Share = {
   decodeExplore: decodeExplore,
   encodeCompare: encodeCompare,
   decodeCompare: decodeCompare,
+  encodePractice: encodePractice,
+  decodePractice: decodePractice,
   MAX_LINK: MAX_LINK
 };
 export default Share;

@@ -32,6 +32,8 @@ const PALETTE = {
   cellLine: "#777777",    // a matrix cell's outline
   endMarker: "#ffc107",   // the matrix's end marker (127)
   window: "#ef6c00",      // the window outlined on a picture's overview
+  chosen: "#1b5e20",      // Practice: the dashed frame of an element the learner picked
+  answer: "#000000",      // Practice: the double frame of the right answer, shown after a miss
   // The matrix's anti-diagonals, one band colour each in turn.
   bands: ["#fff3e0", "#b3e5fc", "#dcedc8", "#b2ebf2"]
 };
@@ -109,9 +111,41 @@ function smallestText(svg, inherited) {
   return smallest;
 }
 
+// What an element of a picture is, for a learner who picks it (Practice): the position or key it
+// holds, the places it has in an order of cells, or its cell ("row,column"), as the marks name
+// them, and the name it is said by. The bed puts these on each element a step can touch;
+// pickable reads them back.
+function answerable(identity, name) {
+  const out = {"data-answer-name": name};
+  if (identity.position !== undefined) out["data-answer-position"] = identity.position;
+  if (identity.key !== undefined) out["data-answer-key"] = identity.key;
+  if (identity.places && identity.places.length)
+    out["data-answer-places"] = identity.places.join(" ");
+  if (identity.cell !== undefined) out["data-answer-cell"] = identity.cell;
+  return out;
+}
+
+// Each element of a picture that a learner can pick: {element, identity, name}, in the order
+// drawn; an identity's position is a number, its places a list of numbers, its key and cell
+// texts.
+function pickable(svg) {
+  if (!svg) return [];
+  return Array.from(svg.querySelectorAll("[data-answer-name]")).map((element) => {
+    const data = element.dataset;
+    const identity = {};
+    if (data.answerPosition !== undefined) identity.position = Number(data.answerPosition);
+    if (data.answerKey !== undefined) identity.key = data.answerKey;
+    if (data.answerPlaces !== undefined) identity.places = data.answerPlaces.split(" ").map(Number);
+    if (data.answerCell !== undefined) identity.cell = data.answerCell;
+    return {element: element, identity: identity, name: data.answerName};
+  });
+}
+
 const Svg = {
   describe: describe,
   smallestText: smallestText,
+  answerable: answerable,
+  pickable: pickable,
   palette: PALETTE,
   el: el,
   text: text,

@@ -131,14 +131,18 @@ export function showFrame(index) {
   scheduleScrolls();
 }
 
-// Where a trace line starts: its block's place (a block out of view is not laid out inside, so its
-// lines have no place of their own yet) and the lines before it in the block, each one line high.
-function lineTop(line) {
+// Where a trace line starts, from the top of the pane's content: measured against the pane (a
+// block of lines is a containing block of its own), from its block's place and the lines before
+// it there, each one line high (a block out of view is not laid out inside, so its lines have no
+// place of their own yet).
+function lineTop(line, pane) {
+  const base = pane.getBoundingClientRect().top - pane.scrollTop;
   const block = line.parentNode;
-  if (!block || !block.classList || !block.classList.contains("block")) return line.offsetTop;
+  if (!block || !block.classList || !block.classList.contains("block"))
+    return line.getBoundingClientRect().top - base;
   const before = Array.prototype.indexOf.call(block.children, line);
   const height = parseFloat(getComputedStyle(line).lineHeight) || line.offsetHeight;
-  return block.offsetTop + before * height;
+  return block.getBoundingClientRect().top - base + before * height;
 }
 
 // The trace, the picture and the source scrolled to what the frame marks, once per display frame
@@ -150,7 +154,7 @@ function scheduleScrolls() {
     const first = state.lit[0];
     const pane = $("trace");
     if (first) {
-      const top = lineTop(first) - pane.offsetTop;
+      const top = lineTop(first, pane);
       if (top < pane.scrollTop || top > pane.scrollTop + pane.clientHeight - 40) {
         pane.scrollTop = Math.max(0, top - 40);
       }

@@ -258,13 +258,19 @@ function view(model, focus, context) {
     const x = placed[i].x;
     const h = placed[i].height;
     const marked = hot.has(i) || keys.has(row.name);
-    const g = Svg.el("g", {
-      class: "bar",
-      "data-index": i,
-      "data-name": row.name,
-      "data-value": row[key],
-      "data-hot": marked ? "1" : null
-    });
+    const g = Svg.el(
+        "g",
+        Object.assign(
+            {
+              class: "bar",
+              "data-index": i,
+              "data-name": row.name,
+              "data-value": row[key],
+              "data-hot": marked ? "1" : null
+            },
+            Svg.answerable(
+                {position: i, key: row.name},
+                "position " + i + (row.name ? ": " + row.name : ""))));
     g.appendChild(Svg.el("rect", {
       x: x,
       y: 290 - h,

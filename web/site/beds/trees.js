@@ -6,6 +6,12 @@ import Svg from "../svg.js";
 
 const C = Svg.palette;
 
+// A red-black node's colour, said after its key in the node's name.
+const COLOR_WORDS = {
+  R: ", red",
+  B: ", black"
+};
+
 // A tree from its preorder: each node's key, "." (null) for an empty link. With colors, each key
 // is followed by its colour letter.
 function fromPreorder(fields, colors) {
@@ -146,15 +152,19 @@ function draw(rootNode, options, focus) {
     const fill = n.color === "R" ? C.red : n.color === "B" ? C.black : C.node;
     const ink = n.color === "R" || n.color === "B" ? C.onDark : C.ink;
     const stroke = marked ? C.mark : C.outline;
-    const g = Svg.el("g", {
-      class: "node",
-      "data-id": p.index,
-      "data-key": n.key,
-      "data-color": n.color || "",
-      "data-parent": p.parent < 0 ? "" : p.parent,
-      "data-side": p.side,
-      "data-hot": marked ? "1" : null
-    });
+    const g = Svg.el(
+        "g",
+        Object.assign(
+            {
+              class: "node",
+              "data-id": p.index,
+              "data-key": n.key,
+              "data-color": n.color || "",
+              "data-parent": p.parent < 0 ? "" : p.parent,
+              "data-side": p.side,
+              "data-hot": marked ? "1" : null
+            },
+            Svg.answerable({key: n.key}, "node " + n.key + (COLOR_WORDS[n.color] || ""))));
     if (options.box) {
       const w = gapX - 6;
       g.appendChild(Svg.el("rect", {

@@ -12,6 +12,7 @@ import {addFileEditor} from "./inputs.js";
 import {linkNow} from "./links.js";
 import {Offline} from "./offline.js";
 import {state} from "./page_state.js";
+import {practiceNow} from "./practice_ui.js";
 import {PROGRAMS} from "./program_table.js";
 import Svg from "./svg.js";
 import Trace from "./trace.js";
@@ -135,6 +136,23 @@ const testbed = {
       drawPicture(Beds[program], {kind: "model", model: model, focus: focus}, program + " picture"),
   explore: exploreTestHelpers(),
   compare: compareTestHelpers(),
+  // Practice: the exercise, its questions, the one put and the answers so far.
+  practice: practiceNow,
+  // What frame f of the shown run is, straight from its log: a mark's operation, values and site
+  // (a session's frames say it of themselves), else its kind.
+  markAt: (f) => {
+    const timeline = state.timeline;
+    if (typeof timeline.step === "function") return timeline.step(f);
+    const entry = timeline.order[f];
+    if (entry < 0) return {kind: "printed"};
+    const site = timeline.log.sites[timeline.log.markSite[entry]];
+    return {
+      kind: "mark",
+      operation: site.operation,
+      values: Trace.markValues(timeline.log, entry),
+      site: site
+    };
+  },
   setMode: setMode,
   // Settles (true) once the service worker holds what the page loaded.
   offlineReady: () => Offline.ready

@@ -26,6 +26,7 @@ const {exploreTests} = require("./explore.js");
 const {learnerTests} = require("./learner.js");
 const {recordTests} = require("./records.js");
 const {legibleTests} = require("./legible.js");
+const {practiceTests} = require("./practice.js");
 const {readPrograms} = require("../support/programs.js");
 const {writeMissingTables} = require("../support/site_tables.js");
 
@@ -1294,6 +1295,7 @@ async function main() {
         page, url, errors, verdict, part, shotDir, Array.from(new Set(RUNS.map((r) => r.name))));
     await recordTests(page, errors, verdict, part, root, shotDir, short);
     await legibleTests(page, errors, verdict, part);
+    await practiceTests(page, url, errors, verdict, part, shotDir, short);
     if (part("offline")) await worksOffline(page, url, server, errors);
     verdict(
         "the page fetched nothing from outside 127.0.0.1",

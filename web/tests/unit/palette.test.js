@@ -81,6 +81,9 @@ const APART = [
   ["pivot", "mark", "the pivot's outline on a marked bar"],
   ["range", "ground", "the range a sort works on, and the ground"],
   ["mark", "cellLine", "the matrix cell the step acts on, and the others"],
+  ["chosen", "mark", "Practice: an element picked, beside the last step's mark"],
+  ["answer", "mark", "Practice: the right answer, beside the last step's mark"],
+  ["chosen", "answer", "Practice: an element picked, and the right answer"],
 ];
 // The window outlined on an overview, among what every picture draws small beneath it.
 for (const under of ["mark", "outline", "edge", "node", "hot", "black", "used", "ground"])
@@ -130,6 +133,8 @@ const CONTRAST = [
   ["black", "ground", GRAPHIC, "a black node"],
   ["cellLine", "ground", GRAPHIC, "a matrix cell's outline"],
   ["window", "ground", GRAPHIC, "the window outlined on an overview"],
+  ["chosen", "ground", GRAPHIC, "Practice: the frame of an element picked"],
+  ["answer", "ground", GRAPHIC, "Practice: the frame of the right answer"],
 ];
 for (let i = 0; i < P.bands.length; i++) {
   CONTRAST.push(["ink", ["bands", i], TEXT, "a letter in the matrix"]);
