@@ -14,7 +14,7 @@
 #   its picture checks         FOLDER/tests/web/picture_checks.js (web/tests/checks/)
 #   its Explore script         FOLDER/tests/web/explore_script.js (web/tests/fixtures/)
 #   its counts by hand         FOLDER/tests/web/counts.js (web/tests/browser/counters_test.js)
-#   its page bed               FOLDER/web/bed.js (tools/web_program_parts.py lists it)
+#   its page bed               FOLDER/web/bed.js (tools/web_program_folders.py lists it)
 #   its Explore operations     FOLDER/web/explore.js
 # where BASE is FOLDER/NAME, or list_layer/ListBed for a program its folder builds with
 # add_list_program() (the two list programs share the list layer's), as cmake/TestBed.cmake

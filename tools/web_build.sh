@@ -59,7 +59,7 @@ for parts in "$top"/*/web; do
   mkdir -p "$site/programs/$folder"
   cp -R "$parts" "$site/programs/$folder/"
 done
-python3 "$top/tools/web_program_parts.py" "$top" >"$site/program_parts.js"
+python3 "$top/tools/web_program_folders.py" "$top" >"$site/program_folders.js"
 cp -R "$top/data/." "$site/data/"
 python3 "$top/tools/web_sample_data.py" "$top/data" >"$site/sample-data.js"
 python3 "$top/tools/web_sources.py" "$top" >"$site/sources.js"

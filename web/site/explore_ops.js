@@ -2,7 +2,7 @@
 // whether the command takes the Key field's words ("key"), may take them ("optional") or takes
 // none. Runs in the page and under node.
 
-import {EXPLORE} from "./program_parts.js";
+import {EXPLORE} from "./program_folders.js";
 
 // program -> {operations: [[name, command, takes]], generate: whether it has `generate`, hint:
 // what the Key field holds, fresh: the commands whose marks build a new structure from nothing},

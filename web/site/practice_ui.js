@@ -17,6 +17,8 @@ import Answers from "./practice_answers.js";
 import Share from "./share.js";
 import Svg from "./svg.js";
 import {frameSvg, showFrame, showProblems, showTrace} from "./view.js";
+import Zoom from "./zoom.js";
+import {pictureWindow} from "./zoom_ui.js";
 
 const Practice = {
   exercise: null,     // {program, source, kinds, step}
@@ -450,10 +452,14 @@ function ask(q) {
   Practice.picked = new Set();
   Practice.phase = "asking";
   document.body.dataset.practice = "asking";
-  if (kind === Answers.PRINTED)
+  if (kind === Answers.PRINTED) {
     showChoices(question);
-  else
+  } else {
     decorate(question);
+    // Every element a question may ask for in view: the whole picture, not the part a readable
+    // size shows (the learner zooms in by hand).
+    pictureWindow.set(Zoom.fit(pictureWindow.frame || {}));
+  }
   const number = Practice.results.length + 1;
   $("practice-question").textContent = "Question " + number + ", step " + (q + 1) + ": " +
       (kind === Answers.PRINTED ?

@@ -5,7 +5,7 @@
 // writes; nothing in it is run, and the page sets its names as text. A file that is damaged, too
 // large or of another version is refused with one plain sentence. Runs in the page and under node
 // (grader/first_difference.js).
-import {BEDS} from "./program_parts.js";
+import {BEDS} from "./program_folders.js";
 
 export const FORMAT = "testbed-recorded-run";
 export const VERSION = 1;

@@ -1,4 +1,4 @@
-// Written by tools/web_program_parts.py from tools/programs.tsv: each program's page bed
+// Written by tools/web_program_folders.py from tools/programs.tsv: each program's page bed
 // (FOLDER/web/bed.js) and Explore operations (FOLDER/web/explore.js), by program name.
 import bed4 from "#programs/array_list_bed/web/bed.js";
 import explore4 from "#programs/array_list_bed/web/explore.js";
