@@ -15,6 +15,7 @@ import Playback from "./player.js";
 import {GENERATED_SEED, generatedLines, jobOfRun, runInWorker, runOfJob, sampleRun, scriptLines, sessionRun, SOURCES} from "./practice.js";
 import Answers from "./practice_answers.js";
 import Share from "./share.js";
+import Source from "./source.js";
 import Svg from "./svg.js";
 import {frameSvg, showFrame, showProblems, showTrace} from "./view.js";
 import Zoom from "./zoom.js";
@@ -660,14 +661,17 @@ function check() {
   next.focus({preventScroll: true});
 }
 
-// What the step does (marks.js), with its values and the C++ line that marks it.
+// What the step does (marks.js), with its values and the C++ statement its mark names (the
+// Source pane's current line).
 function explanation() {
   const a = Practice.asking;
   const site = a.site;
-  const text = site && settings.sources[site.file] !== undefined ?
-      settings.sources[site.file].split("\n")[site.line - 1] :
-      null;
-  return Answers.explain(a.kind, a.question.values || [], site, text);
+  const source = site ? settings.sources[site.file] : undefined;
+  if (source === undefined) return Answers.explain(a.kind, a.question.values || [], site, null);
+  const line = Source.namedLine(source, site.line);
+  return Answers.explain(
+      a.kind, a.question.values || [], Object.assign({}, site, {line: line}),
+      source.split("\n")[line - 1]);
 }
 
 // The question put again as it was first put: nothing picked, the answer not shown.

@@ -236,9 +236,13 @@ async function learner(page, count, misses) {
               JSON.stringify(want));
         const mark = MARKS.find((m) => m.name === answer.mark.operation);
         if (!outcome.includes(mark.meaning)) say("the outcome does not say what the step does");
+        // The statement the mark names: a line a little after the mark's, itself no mark.
         const site = answer.mark.site;
-        if (!outcome.includes(site.file + ", line " + site.line))
-          say("the outcome does not name the C++ line");
+        const named =
+            new RegExp(site.file.replace(/[.]/g, "\\.") + ", line (\\d+): ([^)]*)").exec(outcome);
+        const at = named ? Number(named[1]) : 0;
+        if (!named || at <= site.line || at > site.line + 6 || /^OBSERVE_/.test(named[2]))
+          say("the outcome does not name the statement of the mark on line " + site.line);
       }
       await press(page, "Move on");
     }
