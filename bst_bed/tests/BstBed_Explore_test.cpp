@@ -49,15 +49,6 @@ TEST_F(BstExplore, ANameTooLongForItsFieldIsCutAndSaidSo) {
   EXPECT_TRUE(checkBSTInvariants(tree()));
 }
 
-// The marks of a log ("OFFSET mark SITE ..." lines).
-int markLines(const std::string& log) {
-  int count = 0;
-  for (std::size_t at = 0; (at = log.find(" mark ", at)) != std::string::npos; ++at) {
-    ++count;
-  }
-  return count;
-}
-
 // Removing Iowa (two children; its successor Texas is its right child, with no left) marks what
 // the removal does and nothing of the driver's: removeItem's search finds Iowa at the root (one
 // comparison), removeItemHelper's walk finds it again (one), the case, and Texas replacing it.
@@ -67,7 +58,7 @@ TEST_F(BstExplore, ARemovalMarksTheModulesStepsAlone) {
   observeTakeLog();
   EXPECT_EQ(run("remove Iowa"),
             "Removed: Iowa/47.80/38.10/58.20 (two children)\nNodes: 3, height: 2");
-  EXPECT_EQ(markLines(observeTakeLog()), 4);
+  EXPECT_EQ(explore_test::markLines(observeTakeLog()), 4);
 }
 
 TEST_F(BstExplore, FindAnswersTheRecordOrNotFound) {

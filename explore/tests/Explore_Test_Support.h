@@ -30,6 +30,18 @@ inline std::vector<std::string> stateLines(const std::string& log) {
   return states;
 }
 
+// How many marks a log holds (its "OFFSET mark SITE ..." lines).
+inline int markLines(const std::string& log) {
+  int count = 0;
+  std::istringstream lines(log);
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::size_t word = line.find(' ');
+    count += word != std::string::npos && line.compare(word + 1, 5, "mark ") == 0 ? 1 : 0;
+  }
+  return count;
+}
+
 // A session on seed, the log emptied once it has started.
 class ExploreSessionTest : public ::testing::Test {
  protected:

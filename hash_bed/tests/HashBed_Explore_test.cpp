@@ -59,15 +59,6 @@ TEST_F(HashExplore, FindShowsTheBinsTheSearchVisits) {
   EXPECT_EQ(run("find Ohio"), "Not found: Ohio\nVisited bins: 2");
 }
 
-// The marks of a log ("OFFSET mark SITE ..." lines).
-int markLines(const std::string& log) {
-  int count = 0;
-  for (std::size_t at = 0; (at = log.find(" mark ", at)) != std::string::npos; ++at) {
-    ++count;
-  }
-  return count;
-}
-
 // An operation marks its own probes once: the driver's looks at the table for the answer's bin
 // and visited bins are quiet. Texas is found at its second bin (two probes); the removal of Iowa
 // probes bin 0 and marks the removal there.
@@ -75,9 +66,9 @@ TEST_F(HashExplore, EachOperationMarksItsOwnProbesOnce) {
   plant();
   observeTakeLog();
   run("find Texas");
-  EXPECT_EQ(markLines(observeTakeLog()), 2);
+  EXPECT_EQ(explore_test::markLines(observeTakeLog()), 2);
   run("remove Iowa");
-  EXPECT_EQ(markLines(observeTakeLog()), 2);
+  EXPECT_EQ(explore_test::markLines(observeTakeLog()), 2);
 }
 
 TEST_F(HashExplore, RemovalMarksTheBinAndSearchesPassOverIt) {
