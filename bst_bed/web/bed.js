@@ -60,7 +60,7 @@ function apply(model, op, v) {
   };
 }
 
-function view(model, focus) {
+function view(model, focus, context, previous) {
   const keys = (focus && focus.keys) || (model.loaded ? [model.loaded] : []);
   const svg = Trees.draw(
       model.tree, {
@@ -72,7 +72,7 @@ function view(model, focus) {
         label: (n) => Svg.shortLabel(n.key, 12),
         note: focus && focus.note
       },
-      keys);
+      keys, previous);
   return svg;
 }
 

@@ -180,9 +180,10 @@ function differ(model, wanted) {
   return Trees.difference(model.tree, wanted.tree);
 }
 
-function view(model, focus) {
+function view(model, focus, context, previous) {
   return Trees.draw(
-      model.tree, {kind: "rbtree", radius: 24, note: focus && focus.note}, focus && focus.keys);
+      model.tree, {kind: "rbtree", radius: 24, note: focus && focus.note}, focus && focus.keys,
+      previous);
 }
 
 export default {

@@ -14,7 +14,7 @@
 // Medians of ROUNDS rounds (5 by default), with the slowest round. The load average before and
 // after says whether the machine was quiet.
 //
-//   node web/bench/page_bench.js SITE_DIR [--rounds N] [--json FILE]
+//   node web/bench/page_bench.js SITE_DIR [--rounds N] [--json FILE] [--only load,stepping,long]
 //
 // (make web-bench builds the site and runs it: docs/PERFORMANCE.md, "The page".)
 import fs from "node:fs";
@@ -38,6 +38,8 @@ const option = (name, fallback) => {
 const siteDir = path.resolve(argv[0] || path.join(root, "build-web", "site"));
 const ROUNDS = Math.max(1, Number(option("--rounds", 5)));
 const JSON_FILE = option("--json", "");
+// --only load,stepping,long: those measures alone (all three by default).
+const ONLY = option("--only", "load,stepping,long").split(",");
 
 const GOALS = {
   firstPictureMs: 500,
@@ -133,13 +135,16 @@ async function runRecords(page, program, file, text) {
   await page.waitForFunction(() => document.body.dataset.run === "done", {timeout: 120000});
 }
 
-// BstBed on 1,000 records in the order of NAMES (a tree of all 1,000 nodes after the inserts):
-// the frames just before the last that draw all of them, stepped with the Right arrow.
-async function stepping(page) {
+// BstBed on 1,000 records in the order of NAMES (a tree of all 1,000 nodes after the inserts),
+// stepped with the Right arrow: the frames just before the last, which draw all of them (the
+// closing traversal: only the marks move), or (`inserts`) the 120 frames from the 900th record's
+// placement on, the searches and placements of the last hundred records (each placement a tree
+// of its own, drawn anew).
+async function stepping(page, inserts) {
   await runRecords(
       page, "BstBed", "StateTempData.csv",
       "State,Avg,Low,High\n" + NAMES.map((n) => n + ",1,2,3").join("\n") + "\n");
-  return page.evaluate(async (steps) => {
+  return page.evaluate(async (steps, inserts) => {
     const nodes = () => document.querySelectorAll("#picture g.node").length;
     const right = () => document.dispatchEvent(
         new KeyboardEvent("keydown", {key: "ArrowRight", bubbles: true, cancelable: true}));
@@ -149,8 +154,21 @@ async function stepping(page) {
       channel.port1.onmessage = () => resolve();
       channel.port2.postMessage(0);
     });
-    // The window of frames: the last step is the run's end; every frame in it draws 1,000 nodes.
-    const from = testbed.frameCount() - 1 - steps;
+    // The window of frames: the last step is the run's end, every frame in it drawing 1,000
+    // nodes; or from the frame that first draws 900 nodes.
+    let from = testbed.frameCount() - 1 - steps;
+    if (inserts) {
+      let low = 0, high = testbed.frameCount() - 1;
+      while (low < high) {
+        const mid = (low + high) >> 1;
+        testbed.showStep(mid);
+        if (nodes() >= 900)
+          high = mid;
+        else
+          low = mid + 1;
+      }
+      from = low;
+    }
     const counts = [];
     for (let f = from; f <= from + steps; f++) {
       testbed.showStep(f);
@@ -182,7 +200,7 @@ async function stepping(page) {
       most: Math.max(...counts),
       moved: reached - from
     };
-  }, 120);
+  }, 120, inserts);
 }
 
 // ----- long operations
@@ -340,12 +358,12 @@ async function main() {
     // Load to first picture, each program in turn, round after round.
     const programs = [...new Set(readPrograms(root).map((p) => p.name))];
     const seen = new Map(programs.map((p) => [p, []]));
-    for (let r = 0; r < ROUNDS; r++)
+    for (let r = 0; r < ROUNDS && ONLY.includes("load"); r++)
       for (const program of programs)
         seen.get(program).push(await firstPicture(browser, url, program));
     console.log(
         "\nload to first picture (goal " + GOALS.firstPictureMs + " ms), median / slowest:");
-    for (const program of programs) {
+    for (const program of ONLY.includes("load") ? programs : []) {
       const got = seen.get(program);
       const picture = got.map((g) => (g.picture ? g.picture : NaN));
       const done = got.map((g) => g.done);
@@ -367,25 +385,42 @@ async function main() {
     await addHooks(page);
     await page.waitForFunction(() => document.body.dataset.run === "done", {timeout: 60000});
 
-    // Stepping a 1,000-node picture.
-    const steps = [];
-    for (let r = 0; r < ROUNDS; r++) steps.push(await stepping(page));
-    report.stepping = {
-      paintedPerSecond: median(steps.map((s) => s.painted)),
-      slowestPainted: Math.min(...steps.map((s) => s.painted)),
-      keyedPerSecond: median(steps.map((s) => s.keyed)),
-      nodes: [Math.min(...steps.map((s) => s.fewest)), max(steps.map((s) => s.most))],
-      moved: Math.min(...steps.map((s) => s.moved))
-    };
-    const st = report.stepping;
-    console.log(
-        "\nstepping a " + st.nodes[0] + "- to " + st.nodes[1] +
-        "-node picture (BstBed, 1,000 records; goal " + GOALS.stepsPerSecond + " steps/s):\n" +
-        "  each step painted before the next " + fixed(st.paintedPerSecond, 1) +
-        " steps/s (slowest round " + fixed(st.slowestPainted, 1) + ")  " +
-        mark(st.paintedPerSecond >= GOALS.stepsPerSecond * 0.98) + "\n" +
-        "  as fast as the page takes the keys " + fixed(st.keyedPerSecond, 1) + " steps/s" +
-        (st.moved < 120 ? "  (only " + st.moved + " of 120 steps taken)" : ""));
+    // Stepping a 1,000-node picture: the closing traversal, then the last hundred insertions; each
+    // round beside the display's own rate, measured in the same page just before.
+    report.stepping = [];
+    for (const inserts of ONLY.includes("stepping") ? [false, true] : []) {
+      const steps = [];
+      for (let r = 0; r < ROUNDS; r++) {
+        const display = await page.evaluate(async () => {
+          const paint = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
+          await paint();
+          const t = performance.now();
+          for (let i = 0; i < 120; i++) await paint();
+          return 120 / (performance.now() - t) * 1000;
+        });
+        steps.push(Object.assign({display: display}, await stepping(page, inserts)));
+      }
+      const st = {
+        what: inserts ? "the last hundred insertions" : "the closing traversal",
+        paintedPerSecond: median(steps.map((s) => s.painted)),
+        slowestPainted: Math.min(...steps.map((s) => s.painted)),
+        displayPerSecond: median(steps.map((s) => s.display)),
+        ofDisplay: median(steps.map((s) => s.painted / s.display)),
+        keyedPerSecond: median(steps.map((s) => s.keyed)),
+        nodes: [Math.min(...steps.map((s) => s.fewest)), max(steps.map((s) => s.most))],
+        moved: Math.min(...steps.map((s) => s.moved))
+      };
+      report.stepping.push(st);
+      console.log(
+          "\nstepping a " + st.nodes[0] + "- to " + st.nodes[1] + "-node picture, " + st.what +
+          " (BstBed, 1,000 records; goal " + GOALS.stepsPerSecond + " steps/s):\n" +
+          "  each step painted before the next " + fixed(st.paintedPerSecond, 1) +
+          " steps/s (slowest round " + fixed(st.slowestPainted, 1) + "; the display " +
+          fixed(st.displayPerSecond, 1) + " frames/s, steps/frames " + fixed(st.ofDisplay, 3) +
+          ")  " + mark(st.paintedPerSecond >= GOALS.stepsPerSecond * 0.98) + "\n" +
+          "  as fast as the page takes the keys " + fixed(st.keyedPerSecond, 1) + " steps/s" +
+          (st.moved < 120 ? "  (only " + st.moved + " of 120 steps taken)" : ""));
+    }
 
     // Long operations in Explore, then in Run.
     const long = async (label, cases, measure, into) => {
@@ -413,9 +448,11 @@ async function main() {
             mark(row.slowestFirstMs <= GOALS.firstFrameMs && row.longestTaskMs <= GOALS.taskMs));
       }
     };
-    await long("Explore, 1,000 generated keys", EXPLORE_CASES, exploreCase, report.explore);
-    await page.select("#mode", "run");
-    await long("Run, 1,000-record runs", RUN_CASES, runCase, report.run);
+    if (ONLY.includes("long")) {
+      await long("Explore, 1,000 generated keys", EXPLORE_CASES, exploreCase, report.explore);
+      await page.select("#mode", "run");
+      await long("Run, 1,000-record runs", RUN_CASES, runCase, report.run);
+    }
   } finally {
     await browser.close();
     server.close();

@@ -11,7 +11,7 @@ import {settings} from "./page_state.js";
 import Playback from "./player.js";
 import {Session} from "./session.js";
 import Share from "./share.js";
-import {counterRows, frameSvg, keepFocus} from "./view.js";
+import {counterRows, describePicture, frameSvg, keepFocus} from "./view.js";
 import {sideWindow} from "./zoom_ui.js";
 
 // The sorts, by the program that holds them.
@@ -163,7 +163,7 @@ function drawSide(side, index) {
   }
   const at = Math.max(0, Math.min(side.length() - 1, index));
   const frame = side.frames.frame(at);
-  const svg = frameSvg(side.frames.bed, frame);
+  const svg = frameSvg(side.frames.bed, frame, sideWindow(prefix).svg());
   const title = frame.focus && frame.focus.note ? frame.focus.note : frame.title;
   $("compare-" + prefix + "-step").textContent = "step " + (at + 1) + " of " + side.length() +
       (frame.kind === "mark"      ? " (inner step)" :
@@ -171,9 +171,7 @@ function drawSide(side, index) {
                                     "") +
       ": " + title;
   if (svg) {
-    svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
-    svg.setAttribute("role", "img");
-    svg.setAttribute("aria-label", side.program + ", step " + (at + 1) + ": " + title);
+    describePicture(svg, side.program + ", step " + (at + 1) + ": " + title);
     sideWindow(prefix).show(svg);
   } else {
     sideWindow(prefix).clear();

@@ -479,6 +479,8 @@ function ask(q) {
 function decorate(question) {
   const svg = $("picture").querySelector("svg");
   if (!svg) return;
+  // A question on the picture: the next step draws a picture of its own.
+  Svg.forget(svg);
   svg.setAttribute("role", "group");
   svg.setAttribute(
       "aria-label",

@@ -141,7 +141,56 @@ function pickable(svg) {
   });
 }
 
+// Pictures drawn again in place. Stepping through a run mostly moves its marks over a structure
+// that stays as it was (a search, a traversal), or changes a little of it (a node placed): a bed
+// that can change the picture it drew last into the next one keeps, with keep(), the shape it
+// drew (a text naming what the next picture must share to be drawn in it) and the parts it
+// changes; again() gives them back for the next step's shape, or null when the picture must be
+// drawn anew. What the bed changed in place is recorded (changes()), for the copies of the
+// picture to follow it (the overview), and the size it now declares if it changed that
+// (declared()). A picture changed by anyone else (Practice puts its question on it) is
+// forgotten, and drawn anew next time.
+const kept = new WeakMap();
+
+function keep(svg, shape, parts) {
+  kept.set(svg, {shape: shape, parts: parts, changed: [], added: [], removed: []});
+  return svg;
+}
+
+function again(previous, shape) {
+  const record = previous ? kept.get(previous) : undefined;
+  if (!record || record.shape !== shape) return null;
+  record.changed = [];
+  record.added = [];
+  record.removed = [];
+  return record;
+}
+
+// The size a picture drawn again in place declares now (its first viewBox's, unless its bed changed
+// it), or null for a picture not kept.
+function declared(svg) {
+  const record = svg ? kept.get(svg) : undefined;
+  return record && record.size ? record.size : null;
+}
+
+// What the bed changed in place the last time: the elements whose attributes changed (or those of
+// the elements in them), the elements it added, in the drawing's order, and those it took away.
+function changes(svg) {
+  const record = svg ? kept.get(svg) : undefined;
+  return record ? {changed: record.changed, added: record.added, removed: record.removed} :
+                  {changed: [], added: [], removed: []};
+}
+
+function forget(svg) {
+  if (svg) kept.delete(svg);
+}
+
 const Svg = {
+  keep: keep,
+  again: again,
+  changes: changes,
+  declared: declared,
+  forget: forget,
   describe: describe,
   smallestText: smallestText,
   answerable: answerable,

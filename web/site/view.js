@@ -95,10 +95,10 @@ export function frameCount() {
 export function showFrame(index) {
   const timeline = state.timeline;
   const count = frameCount();
-  for (const el of state.lit) el.classList.remove("current");
-  state.lit = [];
-  $("timeline").max = Math.max(0, count - 1);
+  const max = String(Math.max(0, count - 1));
+  if ($("timeline").max !== max) $("timeline").max = max;
   if (count === 0) {
+    lightLines(0, -1);
     state.frame = 0;
     $("timeline").value = 0;
     $("step-label").textContent = "no pictures";
@@ -124,11 +124,24 @@ export function showFrame(index) {
   announce($("step-label").textContent + ": " + title);
   showSource(frame.site);
   showCounters(frame);
-  for (let i = frame.first; i <= frame.last && i < state.lines.length; i++) {
-    state.lines[i].classList.add("current");
-    state.lit.push(state.lines[i]);
-  }
+  lightLines(frame.first, frame.last);
   scheduleScrolls();
+}
+
+// The trace's lines first to last marked current, the others not: only the lines whose mark
+// changes are touched (the steps of one printed step light the same lines, a traversal's
+// thousand of them).
+function lightLines(first, last) {
+  const lit = [];
+  for (let i = Math.max(0, first); i <= last && i < state.lines.length; i++)
+    lit.push(state.lines[i]);
+  const now = new Set(lit);
+  const before = new Set(state.lit);
+  for (const el of state.lit)
+    if (!now.has(el)) el.classList.remove("current");
+  for (const el of lit)
+    if (!before.has(el)) el.classList.add("current");
+  state.lit = lit;
 }
 
 // Where a trace line starts, from the top of the pane's content: measured against the pane (a
@@ -180,24 +193,36 @@ function announce(text) {
 }
 
 // A frame drawn by its bed: its model with the step's marks, else the structure around it (null
-// when there is nothing to draw).
-export function frameSvg(bed, frame) {
-  if (bed && frame.model) return bed.view(frame.model, frame.focus, frame.context);
-  if (bed && frame.context) return bed.view(frame.context, null, frame.context);
+// when there is nothing to draw). Given the picture shown before (previous), a bed may change that
+// one in place into the frame's and return it (a step that moves its marks, or places a node).
+export function frameSvg(bed, frame, previous) {
+  if (bed && frame.model) return bed.view(frame.model, frame.focus, frame.context, previous);
+  if (bed && frame.context) return bed.view(frame.context, null, frame.context, previous);
   return null;
+}
+
+// A picture made an image described by its step, drawn whole in its window (`kind`, the frame's,
+// for the tests). Each attribute is set only when it changes: a picture drawn again in place is
+// laid out again, text and all, when its preserveAspectRatio is set, even to the same value.
+export function describePicture(svg, description, kind) {
+  const attributes = {
+    "data-frame": kind,
+    preserveAspectRatio: "xMidYMid meet",
+    role: "img",
+    "aria-label": description
+  };
+  for (const [name, value] of Object.entries(attributes))
+    if (value !== undefined && svg.getAttribute(name) !== value) svg.setAttribute(name, value);
 }
 
 // The picture of a frame, an image described by its step.
 export function drawPicture(bed, frame, description) {
-  const svg = frameSvg(bed, frame);
+  const svg = frameSvg(bed, frame, pictureWindow.svg());
   if (!svg) {
     pictureWindow.clear();
     return;
   }
-  svg.dataset.frame = frame.kind;
-  svg.setAttribute("preserveAspectRatio", "xMidYMid meet");
-  svg.setAttribute("role", "img");
-  svg.setAttribute("aria-label", description);
+  describePicture(svg, description, frame.kind);
   // Measured, fitted to its panel at a readable size, the step's marked elements in view.
   pictureWindow.show(svg);
 }

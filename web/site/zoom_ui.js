@@ -17,13 +17,34 @@ const OVERVIEW_HEIGHT = 60;
 const ROOT = "g.node[data-parent=\"\"]";
 const FIRST_ELEMENT = "g.node, g.bar, g.bin, g.item, g.cell";
 
-// The smallest rectangle, in the svg's drawing units, that holds the given elements as drawn
-// (null if none or if the svg is not laid out).
-function regionOf(svg, elements) {
-  const matrix = svg.getScreenCTM && svg.getScreenCTM();
+// The group a picture's window moves: the whole drawing, put in it when the picture is shown. The
+// window is the svg's viewBox at the origin (its size: the zoom) and this group's translation (its
+// place): moving a viewBox lays out every text of the drawing again, moving a group does not.
+const PAN = "window-pan";
+
+// The group of a shown picture that holds its drawing (null if none).
+function panOf(svg) {
+  const first = svg ? svg.firstElementChild : null;
+  return first && first.getAttribute("class") === PAN ? first : null;
+}
+
+// The part of a shown picture's drawing on screen, in drawing units: the viewBox's size, from the
+// place its pan group's translation gives (the viewBox itself when there is no pan group).
+export function shownWindow(svg) {
+  const v = svg.viewBox.baseVal;
+  const pan = panOf(svg);
+  const moved = pan ? pan.transform.baseVal.consolidate() : null;
+  const dx = moved ? moved.matrix.e : 0, dy = moved ? moved.matrix.f : 0;
+  return {x: v.x - dx, y: v.y - dy, width: v.width, height: v.height};
+}
+
+// The smallest rectangle, in drawing units, that holds the given elements as drawn (null if none
+// or if the picture is not laid out). `space` is the picture's drawing: its pan group, or an svg.
+function regionOf(space, elements) {
+  const matrix = space && space.getScreenCTM && space.getScreenCTM();
   if (!elements.length || !matrix) return null;
   const inverse = matrix.inverse();
-  const point = svg.createSVGPoint();
+  const point = (space.ownerSVGElement || space).createSVGPoint();
   const corners = [];
   for (const el of elements) {
     const r = el.getBoundingClientRect();
@@ -37,11 +58,11 @@ function regionOf(svg, elements) {
   return Zoom.union(corners);
 }
 
-// A point of the screen in an svg's drawing units (null if it is not laid out).
-function drawingPoint(svg, clientX, clientY) {
-  const matrix = svg && svg.getScreenCTM && svg.getScreenCTM();
+// A point of the screen in drawing units (null if the drawing is not laid out).
+function drawingPoint(space, clientX, clientY) {
+  const matrix = space && space.getScreenCTM && space.getScreenCTM();
   if (!matrix) return null;
-  const point = svg.createSVGPoint();
+  const point = (space.ownerSVGElement || space).createSVGPoint();
   point.x = clientX;
   point.y = clientY;
   const p = point.matrixTransform(matrix.inverse());
@@ -63,6 +84,9 @@ export class PictureWindow {
     this.mapOf = null;         // the picture the overview draws
     this.shown = null;         // the Zoom view on screen
     this.frame = null;         // the panel's shape (Zoom.shape)
+    this.declared = null;      // the drawing's size as its bed declared it (its first viewBox)
+    this.room = null;          // the picture's size on screen, kept in pixels (pin)
+    this.twins = null;         // each element of the picture and its copy on the overview
     this.bound = false;
   }
 
@@ -75,25 +99,70 @@ export class PictureWindow {
     return box ? box.querySelector("svg") : null;
   }
 
-  // A new picture in the window: measured (its extent, its smallest text) and its view applied,
-  // moved to the step's marked elements.
+  // A picture in the window: measured (its extent, its smallest text) and its view applied, moved
+  // to the step's marked elements. The picture shown, changed in place by its bed, keeps its
+  // declared size (its viewBox is the window's now) and its smallest text; the overview follows
+  // what changed.
   show(svg) {
     this.bind();
     const box = this.el("picture");
-    box.replaceChildren(svg);
-    const declared = svg.viewBox.baseVal;
+    const again = svg === this.svg() && this.declared;
+    if (again) {
+      this.declared = Svg.declared(svg) || this.declared;
+      this.followOverview(Svg.changes(svg));
+    } else {
+      const v = svg.viewBox.baseVal;
+      this.declared = {x: v.x, y: v.y, width: v.width, height: v.height};
+      const pan = Svg.el("g", {class: PAN});
+      pan.append(...svg.childNodes);
+      svg.append(pan);
+      const old = this.svg();
+      if (old && this.room && this.room.svg === old) {
+        // In the place of the picture before, at its size on screen and its window's: the layout
+        // its measure forces is then the only one (a readable window's size follows from the
+        // panel's and the text's alone, the same from one picture of a program to the next).
+        svg.setAttribute("viewBox", old.getAttribute("viewBox"));
+        const place = panOf(old) ? panOf(old).getAttribute("transform") : null;
+        if (place) pan.setAttribute("transform", place);
+        svg.style.width = old.style.width;
+        svg.style.height = old.style.height;
+        this.room = {svg: svg, width: this.room.width, height: this.room.height};
+        box.replaceChildren(svg);
+      } else {
+        box.replaceChildren(svg);
+        this.pin(svg);
+      }
+      const around = globalThis.getComputedStyle ? parseFloat(getComputedStyle(svg).fontSize) : 16;
+      this.smallest = Svg.smallestText(svg, around > 0 ? around : 16);
+      this.mapOf = null;
+    }
     let drawn = null;
     try {
-      drawn = svg.getBBox();
+      drawn = panOf(svg).getBBox();
     } catch (e) {
       drawn = null;
     }
-    this.store.box = Zoom.contentBox(
-        {x: declared.x, y: declared.y, width: declared.width, height: declared.height}, drawn);
-    const around = globalThis.getComputedStyle ? parseFloat(getComputedStyle(svg).fontSize) : 16;
-    this.smallest = Svg.smallestText(svg, around > 0 ? around : 16);
-    this.mapOf = null;
+    this.store.box = Zoom.contentBox(this.declared, drawn);
     this.apply(true);
+  }
+
+  // The picture's size on screen, measured as it fills the panel's box and then kept in pixels:
+  // a picture whose size follows its box's is laid out again, text and all, whenever anything
+  // else on the page is (a step's title, the counters), where one of a fixed size is not. Pinned
+  // again whenever the box changes size.
+  pin(svg) {
+    this.room = null;
+    if (!svg || !svg.style || !svg.getBoundingClientRect) return;
+    svg.style.width = "";
+    svg.style.height = "";
+    const r = svg.getBoundingClientRect();
+    // Whole pixels, which the layout keeps as they are (a fraction would be rounded, and the
+    // picture drawn a hair smaller than its window is worked out for).
+    const width = Math.floor(r.width), height = Math.floor(r.height);
+    if (!(width > 0 && height > 0)) return;
+    svg.style.width = width + "px";
+    svg.style.height = height + "px";
+    this.room = {svg: svg, width: width, height: height};
   }
 
   // No picture.
@@ -107,6 +176,8 @@ export class PictureWindow {
     }
     this.shown = null;
     this.mapOf = null;
+    this.twins = null;
+    this.declared = null;
   }
 
   // Back to the readable view, from the next picture shown (a new run or operation).
@@ -128,33 +199,40 @@ export class PictureWindow {
     const box = this.store.box;
     if (!svg || !box) return;
     const picture = this.el("picture");
-    // The drawing's room on screen, to the fraction of a pixel (the SVG fills the panel's box).
-    const room = svg.getBoundingClientRect ? svg.getBoundingClientRect() : null;
+    // The drawing's room on screen: the size it is pinned to (its panel's box, in whole pixels).
+    const room = this.room && this.room.svg === svg ? this.room :
+        svg.getBoundingClientRect                   ? svg.getBoundingClientRect() :
+                                                      null;
     const panel = room ? {width: room.width, height: room.height} : {width: 0, height: 0};
     const frame = Zoom.shape(box, panel, this.smallest);
     this.frame = frame;
     const view = this.store.view;
+    const pan = panOf(svg);
     let shown;
     if (readableView(view)) {
       const at = view ? view.at : null;
-      const region = reveal || !at ? regionOf(svg, svg.querySelectorAll("[data-hot]")) : null;
+      const region = reveal || !at ? regionOf(pan, svg.querySelectorAll("[data-hot]")) : null;
       const first =
           !region && !at ? svg.querySelector(ROOT) || svg.querySelector(FIRST_ELEMENT) : null;
-      shown = Zoom.readable(box, frame, region, first ? regionOf(svg, [first]) : null, at);
+      shown = Zoom.readable(box, frame, region, first ? regionOf(pan, [first]) : null, at);
       const v = Zoom.viewBox(box, shown);
       this.store.view = {readable: true, at: {x: v.x + v.width / 2, y: v.y + v.height / 2}};
     } else {
       shown = Zoom.reshape(view, frame);
       if (reveal && shown.scale > 1)
-        shown = Zoom.reveal(box, shown, regionOf(svg, svg.querySelectorAll("[data-hot]")));
+        shown = Zoom.reveal(box, shown, regionOf(pan, svg.querySelectorAll("[data-hot]")));
       this.store.view = shown;
     }
     this.shown = shown;
     const v = Zoom.viewBox(box, shown);
     // The size rounded down, so that the text is never drawn a hair under the legible size.
     const down = (n) => Math.floor(n * 100) / 100;
-    svg.setAttribute(
-        "viewBox", [+v.x.toFixed(2), +v.y.toFixed(2), down(v.width), down(v.height)].join(" "));
+    // The window's size in the viewBox, its place in the drawing's translation, each set only when
+    // it changes (a new viewBox lays the whole drawing out again).
+    const viewBox = "0 0 " + down(v.width) + " " + down(v.height);
+    if (svg.getAttribute("viewBox") !== viewBox) svg.setAttribute("viewBox", viewBox);
+    const place = "translate(" + -v.x.toFixed(2) + " " + -v.y.toFixed(2) + ")";
+    if (pan.getAttribute("transform") !== place) pan.setAttribute("transform", place);
     const partial = Zoom.partial(shown);
     this.el("zoomIn").disabled = shown.scale >= shown.limit;
     this.el("zoomOut").disabled = !partial;
@@ -167,18 +245,21 @@ export class PictureWindow {
     this.markOverview(v, partial);
   }
 
-  // The overview: the picture drawn small without its text, the window outlined on it.
+  // The overview: the picture drawn small without its text (its copy's text is not displayed), the
+  // window outlined on it. Each element of the picture is paired with its copy on the map
+  // (twins), for the map to follow the picture when its bed changes it in place.
   drawOverview(svg) {
     const overview = this.el("overview");
     const box = this.store.box;
     if (!overview || !box) return;
     const map = svg.cloneNode(true);
-    for (const text of Array.from(map.querySelectorAll("text"))) text.remove();
-    for (const name of ["data-kind", "data-frame", "aria-label"]) map.removeAttribute(name);
-    const size = Zoom.overviewSize(box, OVERVIEW_WIDTH, OVERVIEW_HEIGHT);
-    map.setAttribute("viewBox", [box.x, box.y, box.width, box.height].join(" "));
-    map.setAttribute("width", size.width);
-    map.setAttribute("height", size.height);
+    this.twins = new WeakMap();
+    this.pair(svg, map);
+    const place = panOf(map);
+    if (place) place.removeAttribute("transform");
+    for (const name of ["data-kind", "data-frame", "aria-label", "style"])
+      map.removeAttribute(name);
+    this.fitOverview(map);
     map.setAttribute("role", "img");
     map.setAttribute("aria-label", this.ids.overviewName);
     map.setAttribute("class", "overview-map");
@@ -192,7 +273,66 @@ export class PictureWindow {
     });
     map.appendChild(mark);
     overview.replaceChildren(map);
+  }
+
+  // The map drawn over the whole drawing's extent, as large as its room allows (again when a
+  // picture changed in place grows or shrinks).
+  fitOverview(map) {
+    const box = this.store.box;
+    const size = Zoom.overviewSize(box, OVERVIEW_WIDTH, OVERVIEW_HEIGHT);
+    map.setAttribute("viewBox", [box.x, box.y, box.width, box.height].join(" "));
+    map.setAttribute("width", size.width);
+    map.setAttribute("height", size.height);
     this.overviewScale = size.scale;
+    this.mapBox = map.getAttribute("viewBox");
+  }
+
+  // An element of the picture and its copy on the map, and each of the elements in them.
+  pair(element, copy) {
+    this.twins.set(element, copy);
+    for (let i = 0; i < element.children.length; i++)
+      this.pair(element.children[i], copy.children[i]);
+  }
+
+  // What the bed changed in place, done again on the map: the elements it took away taken from
+  // the map, those it added copied to their places there, and the attributes and text it changed
+  // copied to their twins (an element whose children changed copied whole).
+  followOverview(changes) {
+    if (!this.mapOf || !this.twins) return;
+    for (const element of changes.removed) {
+      const twin = this.twins.get(element);
+      if (twin) twin.remove();
+    }
+    // From the last: the element after each one added is then on the map already.
+    for (let i = changes.added.length - 1; i >= 0; i--) {
+      const element = changes.added[i];
+      const parent = this.twins.get(element.parentNode);
+      if (!parent) continue;
+      const copy = element.cloneNode(true);
+      this.pair(element, copy);
+      const next = element.nextElementSibling ? this.twins.get(element.nextElementSibling) : null;
+      parent.insertBefore(copy, next || null);
+    }
+    const follow = (from, to) => {
+      if (from.children.length !== to.children.length) {
+        const copy = from.cloneNode(true);
+        to.replaceWith(copy);
+        this.pair(from, copy);
+        return;
+      }
+      for (const name of to.getAttributeNames())
+        if (!from.hasAttribute(name)) to.removeAttribute(name);
+      for (const attribute of from.attributes)
+        if (to.getAttribute(attribute.name) !== attribute.value)
+          to.setAttribute(attribute.name, attribute.value);
+      if (!from.children.length && to.textContent !== from.textContent)
+        to.textContent = from.textContent;
+      for (let i = 0; i < from.children.length; i++) follow(from.children[i], to.children[i]);
+    };
+    for (const element of changes.changed) {
+      const twin = this.twins.get(element);
+      if (twin) follow(element, twin);
+    }
   }
 
   markOverview(v, partial) {
@@ -207,9 +347,13 @@ export class PictureWindow {
     } else if (!partial && this.mapOf) {
       overview.replaceChildren();
       this.mapOf = null;
+      this.twins = null;
     }
     const mark = overview.querySelector("rect.overview-window");
     if (!mark || !partial) return;
+    const box = this.store.box;
+    if (this.mapBox !== [box.x, box.y, box.width, box.height].join(" "))
+      this.fitOverview(overview.querySelector("svg"));
     const m = Zoom.overviewMark(this.store.box, v, this.overviewScale);
     mark.setAttribute("x", +m.x.toFixed(2));
     mark.setAttribute("y", +m.y.toFixed(2));
@@ -257,7 +401,7 @@ export class PictureWindow {
     this.el("readable").onclick = () => this.set(null);
     // The point under the pointer, as fractions of the whole drawing.
     const at = (event) => {
-      const p = drawingPoint(this.svg(), event.clientX, event.clientY);
+      const p = drawingPoint(panOf(this.svg()), event.clientX, event.clientY);
       const b = this.store.box;
       if (!p || !b) return [undefined, undefined];
       return [(p.x - b.x) / b.width, (p.y - b.y) / b.height];
@@ -344,7 +488,10 @@ export class PictureWindow {
     }
     // A panel that changes size (the window resized, a phone turned, a mode shown) keeps its view.
     if (typeof ResizeObserver !== "undefined")
-      new ResizeObserver(() => this.apply(false)).observe(box);
+      new ResizeObserver(() => {
+        this.pin(this.svg());
+        this.apply(false);
+      }).observe(box);
   }
 }
 

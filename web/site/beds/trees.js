@@ -133,96 +133,366 @@ function rotate(rootNode, direction, key) {
   return rootNode;
 }
 
-// The tree as a picture: circles (or boxes) in order, each with its key; focus keys are ringed.
-function draw(rootNode, options, focus) {
+// How a node's outline says whether the step acts on it (or it differs from the other run's).
+function outline(marked) {
+  return {stroke: marked ? C.mark : C.outline, "stroke-width": marked ? 5 : 2};
+}
+
+// The drawing's measures for its options: the node's radius and the columns' width.
+function measures(options) {
   const radius = options.radius || 22;
-  const gapX = Math.max(2 * radius + 6, options.gapX || 0);
-  const laid = Layout.tree(rootNode, {gapX: gapX, gapY: 70, radius: radius});
-  const svg = Svg.picture(laid.width, laid.height + (options.note ? 30 : 0), options.kind);
-  const hot = new Set(focus || []);
+  return {radius: radius, gapX: Math.max(2 * radius + 6, options.gapX || 0)};
+}
+
+// The attributes of one node's elements, from its place in the layout: its group, its body (a box
+// or a circle), a red node's inner ring (null for another colour) and its label, with the label's
+// text. Drawing a tree anew and changing one in place both use these, so that the two agree.
+function nodeParts(p, marked, options, m) {
+  const n = p.node;
+  const color = n.color || "";
+  const red = color === "R";
+  const fill = red ? C.red : color === "B" ? C.black : C.node;
+  const group = Object.assign(
+      {
+        class: "node",
+        "data-id": p.index,
+        "data-key": n.key,
+        "data-color": color,
+        "data-parent": p.parent < 0 ? "" : p.parent,
+        "data-side": p.side,
+        "data-hot": marked ? "1" : null
+      },
+      Svg.answerable({key: n.key}, "node " + n.key + (COLOR_WORDS[n.color] || "")));
+  const w = m.gapX - 6;
+  const body = options.box ?
+      Object.assign(
+          {x: p.x - w / 2, y: p.y - m.radius, width: w, height: 2 * m.radius, rx: 6, fill: fill},
+          outline(marked)) :
+      Object.assign({cx: p.x, cy: p.y, r: m.radius, fill: fill}, outline(marked));
+  // A red node is told by more than its colour: a second, inner ring.
+  const inset = 5;
+  const ring = !red ? null :
+      options.box   ? {
+          x: p.x - w / 2 + inset,
+          y: p.y - m.radius + inset,
+          width: w - 2 * inset,
+          height: 2 * m.radius - 2 * inset,
+          rx: 4,
+          fill: "none",
+          stroke: C.onDark,
+          "stroke-width": 2,
+          class: "red-ring"
+      } :
+                    {
+                      cx: p.x,
+                      cy: p.y,
+                      r: m.radius - inset,
+                      fill: "none",
+                      stroke: C.onDark,
+                      "stroke-width": 2,
+                      class: "red-ring"
+                    };
+  const label = {
+    x: p.x,
+    y: p.y + 7,
+    "text-anchor": "middle",
+    "font-size": options.fontSize || 22,
+    "font-weight": "bold",
+    fill: red || color === "B" ? C.onDark : C.ink
+  };
+  return {
+    group: group,
+    body: body,
+    ring: ring,
+    label: label,
+    text: String(options.label ? options.label(n) : n.key),
+    marked: marked,
+    highlight: !!n.highlight
+  };
+}
+
+// The link from a node's parent to it.
+function edgeParts(p, q) {
+  return {x1: q.x, y1: q.y, x2: p.x, y2: p.y, stroke: C.edge, "stroke-width": 2};
+}
+
+// An element's attributes changed from `before` to `after` (null or absent: none). True if any
+// changed.
+function sync(element, before, after) {
+  let changed = false;
+  for (const name of Object.keys(after)) {
+    const value = after[name];
+    const was = before[name];
+    if (value === null || value === undefined) {
+      if (was !== null && was !== undefined) {
+        element.removeAttribute(name);
+        changed = true;
+      }
+    } else if (was === null || was === undefined || String(was) !== String(value)) {
+      element.setAttribute(name, String(value));
+      changed = true;
+    }
+  }
+  for (const name of Object.keys(before)) {
+    if (!(name in after) && before[name] !== null && before[name] !== undefined) {
+      element.removeAttribute(name);
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+function newNode(key, parts, bodyTag) {
+  const g = Svg.el("g", parts.group);
+  const body = Svg.el(bodyTag, parts.body);
+  g.appendChild(body);
+  const ring = parts.ring ? g.appendChild(Svg.el(bodyTag, parts.ring)) : null;
+  const label = g.appendChild(Svg.el("text", parts.label, parts.text));
+  return {key: key, g: g, body: body, ring: ring, label: label, parts: parts};
+}
+
+// A node drawn before brought to its new parts: true if anything changed.
+function updateNode(entry, parts, bodyTag) {
+  const was = entry.parts;
+  let changed = sync(entry.g, was.group, parts.group);
+  changed = sync(entry.body, was.body, parts.body) || changed;
+  if (parts.ring && !entry.ring) {
+    entry.ring = entry.g.insertBefore(Svg.el(bodyTag, parts.ring), entry.label);
+    changed = true;
+  } else if (!parts.ring && entry.ring) {
+    entry.ring.remove();
+    entry.ring = null;
+    changed = true;
+  } else if (parts.ring) {
+    changed = sync(entry.ring, was.ring, parts.ring) || changed;
+  }
+  changed = sync(entry.label, was.label, parts.label) || changed;
+  if (was.text !== parts.text) {
+    entry.label.textContent = parts.text;
+    changed = true;
+  }
+  entry.parts = parts;
+  return changed;
+}
+
+// Everything a tree's picture shows but its marks, as one text: the options it is drawn with and,
+// in preorder, each node's key, colour, label and highlight, and each empty link.
+function shapeOf(rootNode, options) {
+  const words = [
+    options.kind, options.box ? 1 : 0, options.radius || 0, options.gapX || 0, options.fontSize || 0
+  ];
+  const stack = [rootNode];
+  while (stack.length) {
+    const n = stack.pop();
+    if (!n) {
+      words.push(null);
+      continue;
+    }
+    words.push(n.key, n.color || "", options.label ? options.label(n) : n.key, n.highlight ? 1 : 0);
+    stack.push(n.right, n.left);
+  }
+  return JSON.stringify(words);
+}
+
+// The options' part of the shape: a tree drawn with others is drawn anew.
+function optionsOf(options) {
+  return JSON.stringify([
+    options.kind, options.box ? 1 : 0, options.radius || 0, options.gapX || 0, options.fontSize || 0
+  ]);
+}
+
+// The element the drawing's elements are in now (the page's window may have moved them).
+function layerOf(parts) {
+  const first = parts.edgeOrder.length ? parts.edgeOrder[0].line : parts.order[0].g;
+  return first.parentNode;
+}
+
+// The note under the tree: its text, put there or taken away, and the drawing's height with it.
+function placeNote(record, note) {
+  const parts = record.parts;
+  const y = parts.height + 18;
+  if (note && !parts.note) {
+    parts.note = Svg.text(10, y, note, {"font-size": 15});
+    layerOf(parts).appendChild(parts.note);
+    record.added.push(parts.note);
+  } else if (!note && parts.note) {
+    record.removed.push(parts.note);
+    parts.note.remove();
+    parts.note = null;
+  } else if (
+      note && (parts.note.getAttribute("y") !== String(y) || parts.note.textContent !== note)) {
+    parts.note.setAttribute("y", y);
+    parts.note.textContent = note;
+    record.changed.push(parts.note);
+  }
+  record.size = {x: 0, y: 0, width: parts.width, height: parts.height + (note ? 30 : 0)};
+}
+
+// A node's parts with its outline marked or not.
+function remarked(parts, marked) {
+  return Object.assign({}, parts, {
+    group: Object.assign({}, parts.group, {"data-hot": marked ? "1" : null}),
+    body: Object.assign({}, parts.body, outline(marked)),
+    marked: marked
+  });
+}
+
+// The marks of a tree drawn before, changed in place to the step's (the tree the same): the nodes
+// whose outline changes.
+function markAgain(record, hot, options) {
+  const tag = options.box ? "rect" : "circle";
+  for (const entry of record.parts.order) {
+    const marked = hot.has(entry.key) || entry.parts.highlight;
+    if (marked === entry.parts.marked) continue;
+    updateNode(entry, remarked(entry.parts, marked), tag);
+    record.changed.push(entry.g);
+  }
+}
+
+// A tree drawn before changed in place into another of the same options (a node placed or taken
+// away, a rotation, a colour): each node and link found again by its key, moved and changed where
+// it differs, new ones put in their places in the drawing's order, the others taken away. False,
+// with nothing changed, when that cannot keep the drawing's order (a key held twice, nodes whose
+// order changed): the tree is then drawn anew.
+function restructure(record, laid, hot, options) {
+  const parts = record.parts;
+  if (!parts.unique) return false;
+  const keys = new Set();
+  for (const p of laid.nodes) {
+    if (keys.has(p.node.key)) return false;
+    keys.add(p.node.key);
+  }
+  // The nodes and links kept must keep their order: the tree's order, the same before and after.
+  const increasing = (list) => {
+    let last = -1;
+    for (const at of list) {
+      if (at === undefined) continue;
+      if (at < last) return false;
+      last = at;
+    }
+    return true;
+  };
+  const nodeAt = new Map(parts.order.map((e, i) => [e.key, i]));
+  const edgeAt = new Map(parts.edgeOrder.map((e, i) => [e.key, i]));
+  if (!increasing(laid.nodes.map((p) => nodeAt.get(p.node.key)))) return false;
+  if (!increasing(laid.nodes.filter((p) => p.parent >= 0).map((p) => edgeAt.get(p.node.key))))
+    return false;
+  const tag = options.box ? "rect" : "circle";
+  const m = measures(options);
+  const layer = layerOf(parts);
+  const oldNodes = new Map(parts.order.map((e) => [e.key, e]));
+  const oldEdges = new Map(parts.edgeOrder.map((e) => [e.key, e]));
+  const firstNode = parts.order.length ? parts.order[0].g : parts.note;
+  // The links, in the order of the nodes they lead to.
+  const edgeOrder = [];
+  let before = null;
   for (const p of laid.nodes) {
     if (p.parent < 0) continue;
-    const q = laid.nodes[p.parent];
-    svg.appendChild(
-        Svg.el("line", {x1: q.x, y1: q.y, x2: p.x, y2: p.y, stroke: C.edge, "stroke-width": 2}));
-  }
-  for (const p of laid.nodes) {
-    const n = p.node;
-    const marked = hot.has(n.key) || n.highlight;
-    const fill = n.color === "R" ? C.red : n.color === "B" ? C.black : C.node;
-    const ink = n.color === "R" || n.color === "B" ? C.onDark : C.ink;
-    const stroke = marked ? C.mark : C.outline;
-    const g = Svg.el(
-        "g",
-        Object.assign(
-            {
-              class: "node",
-              "data-id": p.index,
-              "data-key": n.key,
-              "data-color": n.color || "",
-              "data-parent": p.parent < 0 ? "" : p.parent,
-              "data-side": p.side,
-              "data-hot": marked ? "1" : null
-            },
-            Svg.answerable({key: n.key}, "node " + n.key + (COLOR_WORDS[n.color] || ""))));
-    if (options.box) {
-      const w = gapX - 6;
-      g.appendChild(Svg.el("rect", {
-        x: p.x - w / 2,
-        y: p.y - radius,
-        width: w,
-        height: 2 * radius,
-        rx: 6,
-        fill: fill,
-        stroke: stroke,
-        "stroke-width": marked ? 5 : 2
-      }));
+    const key = p.node.key;
+    const attributes = edgeParts(p, laid.nodes[p.parent]);
+    let edge = oldEdges.get(key);
+    if (edge) {
+      oldEdges.delete(key);
+      if (sync(edge.line, edge.attributes, attributes)) record.changed.push(edge.line);
+      edge.attributes = attributes;
     } else {
-      g.appendChild(Svg.el("circle", {
-        cx: p.x,
-        cy: p.y,
-        r: radius,
-        fill: fill,
-        stroke: stroke,
-        "stroke-width": marked ? 5 : 2
-      }));
+      edge = {key: key, line: Svg.el("line", attributes), attributes: attributes};
+      const next = before        ? before.line.nextSibling :
+          parts.edgeOrder.length ? parts.edgeOrder[0].line :
+                                   firstNode;
+      layer.insertBefore(edge.line, next || null);
+      record.added.push(edge.line);
     }
-    // A red node is told by more than its colour: a second, inner ring.
-    if (n.color === "R") {
-      const inset = 5;
-      g.appendChild(
-          options.box ? Svg.el("rect", {
-            x: p.x - (gapX - 6) / 2 + inset,
-            y: p.y - radius + inset,
-            width: gapX - 6 - 2 * inset,
-            height: 2 * radius - 2 * inset,
-            rx: 4,
-            fill: "none",
-            stroke: C.onDark,
-            "stroke-width": 2,
-            class: "red-ring"
-          }) :
-                        Svg.el("circle", {
-                          cx: p.x,
-                          cy: p.y,
-                          r: radius - inset,
-                          fill: "none",
-                          stroke: C.onDark,
-                          "stroke-width": 2,
-                          class: "red-ring"
-                        }));
-    }
-    g.appendChild(Svg.text(p.x, p.y + 7, options.label ? options.label(n) : n.key, {
-      "text-anchor": "middle",
-      "font-size": options.fontSize || 22,
-      "font-weight": "bold",
-      fill: ink
-    }));
-    svg.appendChild(g);
+    edgeOrder.push(edge);
+    before = edge;
   }
-  if (options.note)
-    svg.appendChild(Svg.text(10, laid.height + 18, options.note, {"font-size": 15}));
-  return svg;
+  // The nodes, in order.
+  const order = [];
+  let last = null;
+  for (const p of laid.nodes) {
+    const key = p.node.key;
+    const marked = hot.has(key) || !!p.node.highlight;
+    const wanted = nodeParts(p, marked, options, m);
+    let entry = oldNodes.get(key);
+    if (entry) {
+      oldNodes.delete(key);
+      if (updateNode(entry, wanted, tag)) record.changed.push(entry.g);
+    } else {
+      entry = newNode(key, wanted, tag);
+      const next = last ? last.g.nextSibling : firstNode;
+      layer.insertBefore(entry.g, next || null);
+      record.added.push(entry.g);
+    }
+    order.push(entry);
+    last = entry;
+  }
+  // What the tree no longer has.
+  const gone = [];
+  for (const edge of oldEdges.values()) gone.push(edge.line);
+  for (const entry of oldNodes.values()) gone.push(entry.g);
+  for (const element of gone) {
+    record.removed.push(element);
+    element.remove();
+  }
+  parts.order = order;
+  parts.edgeOrder = edgeOrder;
+  parts.width = laid.width;
+  parts.height = laid.height;
+  return true;
+}
+
+// The tree as a picture: circles (or boxes) in order, each with its key; focus keys are ringed.
+// Given the picture drawn last (previous), the step's tree is drawn in it, in place, where it can
+// be (the same options; the same tree with other marks, or another with each key held once), and
+// that picture is returned.
+function draw(rootNode, options, focus, previous) {
+  const hot = new Set(focus || []);
+  const shape = shapeOf(rootNode, options);
+  const record = rootNode ? Svg.again(previous, optionsOf(options)) : null;
+  if (record && record.parts.shape === shape) {
+    markAgain(record, hot, options);
+    placeNote(record, options.note);
+    return previous;
+  }
+  const m = measures(options);
+  const laid = Layout.tree(rootNode, {gapX: m.gapX, gapY: 70, radius: m.radius});
+  if (record && record.parts.order.length && restructure(record, laid, hot, options)) {
+    record.parts.shape = shape;
+    placeNote(record, options.note);
+    return previous;
+  }
+  const svg = Svg.picture(laid.width, laid.height + (options.note ? 30 : 0), options.kind);
+  const tag = options.box ? "rect" : "circle";
+  const edgeOrder = [];
+  for (const p of laid.nodes) {
+    if (p.parent < 0) continue;
+    const attributes = edgeParts(p, laid.nodes[p.parent]);
+    const line = svg.appendChild(Svg.el("line", attributes));
+    edgeOrder.push({key: p.node.key, line: line, attributes: attributes});
+  }
+  const order = [];
+  const keys = new Set();
+  for (const p of laid.nodes) {
+    const marked = hot.has(p.node.key) || !!p.node.highlight;
+    const entry = newNode(p.node.key, nodeParts(p, marked, options, m), tag);
+    svg.appendChild(entry.g);
+    order.push(entry);
+    keys.add(p.node.key);
+  }
+  const parts = {
+    shape: shape,
+    order: order,
+    edgeOrder: edgeOrder,
+    unique: keys.size === order.length,
+    note: null,
+    width: laid.width,
+    height: laid.height
+  };
+  if (options.note) {
+    parts.note = Svg.text(10, laid.height + 18, options.note, {"font-size": 15});
+    svg.appendChild(parts.note);
+  }
+  return Svg.keep(svg, optionsOf(options), parts);
 }
 
 const Trees = {

@@ -95,7 +95,7 @@ function windowNow(ids, elements) {
     firstOut: firstOut,
     overviewShown: !!map && getComputedStyle(overview).visibility === "visible" &&
         map.getBoundingClientRect().width > 0,
-    window: rect(svg.viewBox.baseVal),
+    window: testbed.shownWindow(svg),
     whole: map ? rect(map.viewBox.baseVal) : null,
     mark: mark ? {
       x: number(mark, "x"),
@@ -268,8 +268,72 @@ function measured() {
       " with the whole (Fit)";
 }
 
+// Stepping with the Right arrow from step `from`: at each step the picture shown (drawn again in
+// place where it can be) is the step's picture drawn anew, element for element, and the overview
+// a copy of it. Answers the problems and how many steps were drawn in place.
+function steppedInPlace(from, steps) {
+  const canonical = (node, top) => {
+    if (node.nodeType === 3) return JSON.stringify(node.textContent);
+    if (node.nodeType !== 1) return "";
+    const inside = Array.from(node.childNodes).map((c) => canonical(c, false));
+    // The window's pan group holds the drawing: its children are the picture's.
+    if (node.getAttribute("class") === "window-pan") return inside.join(",");
+    // What the page's window and its description set on the picture shown.
+    const page = ["viewBox", "style", "data-frame", "aria-label", "role", "preserveAspectRatio"];
+    const attributes = Array.from(node.attributes)
+                           .filter((a) => !(top && page.includes(a.name)))
+                           .map((a) => a.name + "=" + JSON.stringify(a.value))
+                           .sort();
+    return node.tagName + "[" + attributes.join(" ") + "](" + inside.join(",") + ")";
+  };
+  // The drawing in a window's pan group, element by element.
+  const drawing = (svg) => {
+    const pan = svg.querySelector("g.window-pan");
+    return pan ? Array.from(pan.childNodes).map((c) => canonical(c, false)).join(",") : "";
+  };
+  const problems = [];
+  let inPlace = 0;
+  const nodes = [];
+  testbed.showStep(from);
+  for (let i = 0; i < steps; i++) {
+    const before = document.querySelector("#picture svg");
+    document.dispatchEvent(
+        new KeyboardEvent("keydown", {key: "ArrowRight", bubbles: true, cancelable: true}));
+    const shown = document.querySelector("#picture svg");
+    if (shown === before) inPlace++;
+    nodes.push(shown.querySelectorAll("g.node").length);
+    const where = "step " + (testbed.state.frame + 1);
+    if (canonical(shown, true) !== canonical(testbed.freshPicture(), true))
+      problems.push(where + ": the picture shown is not the step's picture drawn anew");
+    // The overview, a copy of the picture (its text not displayed), follows it element for
+    // element.
+    const map = document.querySelector("#picture-overview svg");
+    if (map && drawing(map) !== drawing(shown))
+      problems.push(where + ": the overview is not a copy of the picture");
+  }
+  return {problems: problems, inPlace: inPlace, grew: Math.max(...nodes) - Math.min(...nodes)};
+}
+
+const scrambled = () =>
+    Array
+        .from({length: 1000}, (_, i) => "S" + String((i * 7919) % 1000).padStart(4, "0") + ",1,2,3")
+        .join("\n");
 const sorted = () =>
     Array.from({length: 1000}, (_, i) => "S" + String(i).padStart(4, "0") + ",1,2,3").join("\n");
+
+// BstBed run on the given lines of records (its temperatures file), to its end.
+async function runRecords(page, text) {
+  await page.evaluate((text) => {
+    testbed.clearFiles();
+    const area = testbed.addFile("StateTempData.csv", []).querySelector("textarea");
+    area.value = "State,Avg,Low,High\n" + text + "\n";
+    area.dispatchEvent(new Event("input"));
+    document.body.dataset.run = "";
+  }, text);
+  await page.click("#run");
+  await page.waitForFunction(
+      () => ["done", "failed"].includes(document.body.dataset.run), {timeout: 180000, polling: 50});
+}
 
 // Run: every program's sample, and 1,000 keys in order into BstBed.
 async function runPictures(page, errors, verdict) {
@@ -303,16 +367,7 @@ async function runPictures(page, errors, verdict) {
   await page.setViewport({width: 1600, height: 900});
   await page.select("#program", "BstBed");
   await page.waitForFunction(() => document.body.dataset.run === "done", {timeout: 60000});
-  await page.evaluate((text) => {
-    testbed.clearFiles();
-    const area = testbed.addFile("StateTempData.csv", []).querySelector("textarea");
-    area.value = "State,Avg,Low,High\n" + text + "\n";
-    area.dispatchEvent(new Event("input"));
-    document.body.dataset.run = "";
-  }, sorted());
-  await page.click("#run");
-  await page.waitForFunction(
-      () => ["done", "failed"].includes(document.body.dataset.run), {timeout: 180000, polling: 50});
+  await runRecords(page, sorted());
   for (const [width, height] of SIZES) {
     await page.setViewport({width: width, height: height});
     const count = await page.evaluate(() => testbed.frameCount());
@@ -322,14 +377,52 @@ async function runPictures(page, errors, verdict) {
     }, count);
     const got = await stepsProblems(page, [RUN], count, show, "1,000 keys");
     if (nodes !== 1000) got.problems.push(nodes + " nodes at the last step, not 1,000");
+    if (width === 1600) {
+      // Insertions in the middle of the run (each search down the whole tree, each placement a
+      // node more), and its closing traversal.
+      for (const from of [Math.floor(count / 2), count - 121]) {
+        const stepped = await page.evaluate(steppedInPlace, from, 120);
+        got.problems.push(...stepped.problems);
+        if (stepped.inPlace < 60)
+          got.problems.push(
+              "from step " + (from + 1) + " only " + stepped.inPlace +
+              " of 120 steps drawn in place");
+      }
+    }
     got.problems.push(...(await layout.axeViolations(page)).map((v) => "axe: " + v));
     got.problems.push(...errors);
     verdict(
         "BstBed, 1,000 keys in order at " + width + "×" + height +
             ": labels legible at the first, middle and last step, the overview, Fit shows all " +
-            "1,000 nodes, no axe violation",
+            "1,000 nodes, no axe violation" +
+            (width === 1600 ? "; 240 steps taken, each the step's picture drawn anew" : ""),
         got.problems, measured());
   }
+  // A thousand keys in a scrambled order, from the step that first draws 900 nodes: searches and
+  // placements, each placement moving the nodes after it, drawn in place.
+  errors.length = 0;
+  await page.setViewport({width: 1600, height: 900});
+  await runRecords(page, scrambled());
+  const from = await page.evaluate(() => {
+    let low = 0, high = testbed.frameCount() - 1;
+    while (low < high) {
+      const mid = (low + high) >> 1;
+      testbed.showStep(mid);
+      if (document.querySelectorAll("#picture g.node").length >= 900)
+        high = mid;
+      else
+        low = mid + 1;
+    }
+    return low;
+  });
+  const stepped = await page.evaluate(steppedInPlace, from, 120);
+  const problems = stepped.problems.concat(errors);
+  if (stepped.grew < 3) problems.push("only " + stepped.grew + " placements in 120 steps");
+  if (stepped.inPlace < 119) problems.push("only " + stepped.inPlace + " of 120 drawn in place");
+  verdict(
+      "BstBed, 1,000 keys in a scrambled order, 120 steps from the 900th placement: each the " +
+          "step's picture drawn anew, the overview a copy of it",
+      problems, stepped.inPlace + " drawn in place, " + stepped.grew + " nodes placed");
   await page.click("#reset");
   await page.setViewport({width: 1600, height: 900});
 }

@@ -16,9 +16,9 @@ import {practiceNow} from "./practice_ui.js";
 import {PROGRAMS} from "./program_table.js";
 import Svg from "./svg.js";
 import Trace from "./trace.js";
-import {drawPicture, frameCount, player, showFrame} from "./view.js";
+import {drawPicture, frameCount, frameSvg, player, showFrame} from "./view.js";
 import Zoom from "./zoom.js";
-import {setView} from "./zoom_ui.js";
+import {setView, shownWindow} from "./zoom_ui.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -119,6 +119,10 @@ const testbed = {
   clearFiles: () => $("files").replaceChildren(),
   showStep: showFrame,
   fit: () => setView(Zoom.fit()),
+  // The window on a picture, in drawing units.
+  shownWindow: shownWindow,
+  // The step shown drawn anew, a picture of its own (the page may have drawn it in place).
+  freshPicture: () => frameSvg(state.timeline.bed, state.timeline.frame(state.frame)),
   link: linkNow,
   pictureSvg: pictureSvg,
   picturePng: async () => {

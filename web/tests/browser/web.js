@@ -434,7 +434,7 @@ async function zoomControls(page, errors) {
       () => ["done", "failed"].includes(document.body.dataset.run), {timeout: 60000, polling: 50});
   const now = () => page.evaluate(() => {
     const box = document.getElementById("picture");
-    const vb = box.querySelector("svg").viewBox.baseVal;
+    const vb = testbed.shownWindow(box.querySelector("svg"));
     return {
       zoom: box.dataset.zoom,
       window: box.dataset.window,

@@ -1,16 +1,30 @@
 // The few parts of the document the page's views use, for running them under node: elements with
-// attributes, children, text, dataset, and querySelectorAll for "tag.class" and "[attribute]".
+// attributes, children (each knowing its parent), text, dataset, and querySelectorAll for
+// "tag.class" and "[attribute]".
 
-class TextNode {
+class Node {
+  remove() {
+    if (!this.parentNode) return;
+    const siblings = this.parentNode.childNodes;
+    siblings.splice(siblings.indexOf(this), 1);
+    this.parentNode = null;
+  }
+}
+
+class TextNode extends Node {
   constructor(text) {
+    super();
     this.nodeType = 3;
+    this.parentNode = null;
     this.textContent = text;
   }
 }
 
-class Element {
+class Element extends Node {
   constructor(tagName) {
+    super();
     this.nodeType = 1;
+    this.parentNode = null;
     this.tagName = tagName;
     this.attributes = new Map();
     this.childNodes = [];
@@ -21,9 +35,26 @@ class Element {
   getAttribute(name) {
     return this.attributes.has(name) ? this.attributes.get(name) : null;
   }
+  removeAttribute(name) {
+    this.attributes.delete(name);
+  }
   appendChild(child) {
+    if (child.parentNode) child.remove();
+    child.parentNode = this;
     this.childNodes.push(child);
     return child;
+  }
+  insertBefore(child, next) {
+    if (!next) return this.appendChild(child);
+    if (child.parentNode) child.remove();
+    child.parentNode = this;
+    this.childNodes.splice(this.childNodes.indexOf(next), 0, child);
+    return child;
+  }
+  get nextSibling() {
+    if (!this.parentNode) return null;
+    const siblings = this.parentNode.childNodes;
+    return siblings[siblings.indexOf(this) + 1] || null;
   }
   append(...children) {
     for (const child of children)
@@ -31,6 +62,11 @@ class Element {
   }
   get textContent() {
     return this.childNodes.map((c) => c.textContent).join("");
+  }
+  set textContent(text) {
+    for (const child of this.childNodes) child.parentNode = null;
+    this.childNodes = [];
+    this.appendChild(new TextNode(text));
   }
   get dataset() {
     const out = {};
