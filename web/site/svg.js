@@ -146,24 +146,51 @@ function pickable(svg) {
 // that can change the picture it drew last into the next one keeps, with keep(), the shape it
 // drew (a text naming what the next picture must share to be drawn in it) and the parts it
 // changes; again() gives them back for the next step's shape, or null when the picture must be
-// drawn anew. What the bed changed in place is recorded (changes()), for the copies of the
-// picture to follow it (the overview), and the size it now declares if it changed that
-// (declared()). A picture changed by anyone else (Practice puts its question on it) is
-// forgotten, and drawn anew next time.
+// drawn anew. What the bed changes in place it changes through editor(), which records it
+// (changes()) for the copies of the picture to follow it (the overview), and the size it now
+// declares if it changed that (declared()). A picture changed by anyone else (Practice puts its
+// question on it) is forgotten, and drawn anew next time.
 const kept = new WeakMap();
 
 function keep(svg, shape, parts) {
-  kept.set(svg, {shape: shape, parts: parts, changed: [], added: [], removed: []});
+  kept.set(svg, {shape: shape, parts: parts, edits: []});
   return svg;
 }
 
 function again(previous, shape) {
   const record = previous ? kept.get(previous) : undefined;
   if (!record || record.shape !== shape) return null;
-  record.changed = [];
-  record.added = [];
-  record.removed = [];
+  record.edits = [];
   return record;
+}
+
+// The changes a bed makes to a kept picture: each done and recorded in order, [what, element,
+// ...], for the picture's copies to do again.
+function editor(record) {
+  const edits = record.edits;
+  return {
+    set(element, name, value) {
+      element.setAttribute(name, String(value));
+      edits.push(["set", element, name, String(value)]);
+    },
+    unset(element, name) {
+      element.removeAttribute(name);
+      edits.push(["unset", element, name]);
+    },
+    text(element, text) {
+      element.textContent = text;
+      edits.push(["text", element, text]);
+    },
+    // (next: the element it goes before, null at the end)
+    insert(parent, element, next) {
+      parent.insertBefore(element, next);
+      edits.push(["insert", element, parent, next]);
+    },
+    remove(element) {
+      element.remove();
+      edits.push(["remove", element]);
+    }
+  };
 }
 
 // The size a picture drawn again in place declares now (its first viewBox's, unless its bed changed
@@ -173,12 +200,10 @@ function declared(svg) {
   return record && record.size ? record.size : null;
 }
 
-// What the bed changed in place the last time: the elements whose attributes changed (or those of
-// the elements in them), the elements it added, in the drawing's order, and those it took away.
+// What the bed changed in place the last time, in order (editor's records).
 function changes(svg) {
   const record = svg ? kept.get(svg) : undefined;
-  return record ? {changed: record.changed, added: record.added, removed: record.removed} :
-                  {changed: [], added: [], removed: []};
+  return record ? record.edits : [];
 }
 
 function forget(svg) {
@@ -188,6 +213,7 @@ function forget(svg) {
 const Svg = {
   keep: keep,
   again: again,
+  editor: editor,
   changes: changes,
   declared: declared,
   forget: forget,

@@ -294,44 +294,31 @@ export class PictureWindow {
       this.pair(element.children[i], copy.children[i]);
   }
 
-  // What the bed changed in place, done again on the map: the elements it took away taken from
-  // the map, those it added copied to their places there, and the attributes and text it changed
-  // copied to their twins (an element whose children changed copied whole).
-  followOverview(changes) {
+  // What the bed changed in place, done again on the map to each element's twin, in the order it
+  // was done (an element added is copied whole, with its twins).
+  followOverview(edits) {
     if (!this.mapOf || !this.twins) return;
-    for (const element of changes.removed) {
-      const twin = this.twins.get(element);
-      if (twin) twin.remove();
-    }
-    // From the last: the element after each one added is then on the map already.
-    for (let i = changes.added.length - 1; i >= 0; i--) {
-      const element = changes.added[i];
-      const parent = this.twins.get(element.parentNode);
-      if (!parent) continue;
-      const copy = element.cloneNode(true);
-      this.pair(element, copy);
-      const next = element.nextElementSibling ? this.twins.get(element.nextElementSibling) : null;
-      parent.insertBefore(copy, next || null);
-    }
-    const follow = (from, to) => {
-      if (from.children.length !== to.children.length) {
-        const copy = from.cloneNode(true);
-        to.replaceWith(copy);
-        this.pair(from, copy);
-        return;
+    const twins = this.twins;
+    for (const [what, element, ...rest] of edits) {
+      if (what === "insert") {
+        const [parent, next] = rest;
+        const into = twins.get(parent);
+        if (!into) continue;
+        const copy = element.cloneNode(true);
+        this.pair(element, copy);
+        into.insertBefore(copy, next ? twins.get(next) || null : null);
+        continue;
       }
-      for (const name of to.getAttributeNames())
-        if (!from.hasAttribute(name)) to.removeAttribute(name);
-      for (const attribute of from.attributes)
-        if (to.getAttribute(attribute.name) !== attribute.value)
-          to.setAttribute(attribute.name, attribute.value);
-      if (!from.children.length && to.textContent !== from.textContent)
-        to.textContent = from.textContent;
-      for (let i = 0; i < from.children.length; i++) follow(from.children[i], to.children[i]);
-    };
-    for (const element of changes.changed) {
-      const twin = this.twins.get(element);
-      if (twin) follow(element, twin);
+      const twin = twins.get(element);
+      if (!twin) continue;
+      if (what === "set")
+        twin.setAttribute(rest[0], rest[1]);
+      else if (what === "unset")
+        twin.removeAttribute(rest[0]);
+      else if (what === "text")
+        twin.textContent = rest[0];
+      else if (what === "remove")
+        twin.remove();
     }
   }
 

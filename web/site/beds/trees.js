@@ -216,30 +216,21 @@ function edgeParts(p, q) {
   return {x1: q.x, y1: q.y, x2: p.x, y2: p.y, stroke: C.edge, "stroke-width": 2};
 }
 
-// An element's attributes changed from `before` to `after` (null or absent: none). True if any
-// changed.
-function sync(element, before, after) {
-  let changed = false;
+// An element's attributes changed from `before` to `after` (null or absent: none), by the
+// picture's editor (Svg.editor).
+function sync(edit, element, before, after) {
   for (const name of Object.keys(after)) {
     const value = after[name];
     const was = before[name];
     if (value === null || value === undefined) {
-      if (was !== null && was !== undefined) {
-        element.removeAttribute(name);
-        changed = true;
-      }
+      if (was !== null && was !== undefined) edit.unset(element, name);
     } else if (was === null || was === undefined || String(was) !== String(value)) {
-      element.setAttribute(name, String(value));
-      changed = true;
+      edit.set(element, name, value);
     }
   }
-  for (const name of Object.keys(before)) {
-    if (!(name in after) && before[name] !== null && before[name] !== undefined) {
-      element.removeAttribute(name);
-      changed = true;
-    }
-  }
-  return changed;
+  for (const name of Object.keys(before))
+    if (!(name in after) && before[name] !== null && before[name] !== undefined)
+      edit.unset(element, name);
 }
 
 function newNode(key, parts, bodyTag) {
@@ -251,28 +242,23 @@ function newNode(key, parts, bodyTag) {
   return {key: key, g: g, body: body, ring: ring, label: label, parts: parts};
 }
 
-// A node drawn before brought to its new parts: true if anything changed.
-function updateNode(entry, parts, bodyTag) {
+// A node drawn before brought to its new parts.
+function updateNode(edit, entry, parts, bodyTag) {
   const was = entry.parts;
-  let changed = sync(entry.g, was.group, parts.group);
-  changed = sync(entry.body, was.body, parts.body) || changed;
+  sync(edit, entry.g, was.group, parts.group);
+  sync(edit, entry.body, was.body, parts.body);
   if (parts.ring && !entry.ring) {
-    entry.ring = entry.g.insertBefore(Svg.el(bodyTag, parts.ring), entry.label);
-    changed = true;
+    entry.ring = Svg.el(bodyTag, parts.ring);
+    edit.insert(entry.g, entry.ring, entry.label);
   } else if (!parts.ring && entry.ring) {
-    entry.ring.remove();
+    edit.remove(entry.ring);
     entry.ring = null;
-    changed = true;
   } else if (parts.ring) {
-    changed = sync(entry.ring, was.ring, parts.ring) || changed;
+    sync(edit, entry.ring, was.ring, parts.ring);
   }
-  changed = sync(entry.label, was.label, parts.label) || changed;
-  if (was.text !== parts.text) {
-    entry.label.textContent = parts.text;
-    changed = true;
-  }
+  sync(edit, entry.label, was.label, parts.label);
+  if (was.text !== parts.text) edit.text(entry.label, parts.text);
   entry.parts = parts;
-  return changed;
 }
 
 // Everything a tree's picture shows but its marks, as one text: the options it is drawn with and,
@@ -308,22 +294,18 @@ function layerOf(parts) {
 }
 
 // The note under the tree: its text, put there or taken away, and the drawing's height with it.
-function placeNote(record, note) {
+function placeNote(record, edit, note) {
   const parts = record.parts;
   const y = parts.height + 18;
   if (note && !parts.note) {
     parts.note = Svg.text(10, y, note, {"font-size": 15});
-    layerOf(parts).appendChild(parts.note);
-    record.added.push(parts.note);
+    edit.insert(layerOf(parts), parts.note, null);
   } else if (!note && parts.note) {
-    record.removed.push(parts.note);
-    parts.note.remove();
+    edit.remove(parts.note);
     parts.note = null;
-  } else if (
-      note && (parts.note.getAttribute("y") !== String(y) || parts.note.textContent !== note)) {
-    parts.note.setAttribute("y", y);
-    parts.note.textContent = note;
-    record.changed.push(parts.note);
+  } else if (note) {
+    if (parts.note.getAttribute("y") !== String(y)) edit.set(parts.note, "y", y);
+    if (parts.note.textContent !== note) edit.text(parts.note, note);
   }
   record.size = {x: 0, y: 0, width: parts.width, height: parts.height + (note ? 30 : 0)};
 }
@@ -339,13 +321,11 @@ function remarked(parts, marked) {
 
 // The marks of a tree drawn before, changed in place to the step's (the tree the same): the nodes
 // whose outline changes.
-function markAgain(record, hot, options) {
+function markAgain(record, edit, hot, options) {
   const tag = options.box ? "rect" : "circle";
   for (const entry of record.parts.order) {
     const marked = hot.has(entry.key) || entry.parts.highlight;
-    if (marked === entry.parts.marked) continue;
-    updateNode(entry, remarked(entry.parts, marked), tag);
-    record.changed.push(entry.g);
+    if (marked !== entry.parts.marked) updateNode(edit, entry, remarked(entry.parts, marked), tag);
   }
 }
 
@@ -354,7 +334,7 @@ function markAgain(record, hot, options) {
 // it differs, new ones put in their places in the drawing's order, the others taken away. False,
 // with nothing changed, when that cannot keep the drawing's order (a key held twice, nodes whose
 // order changed): the tree is then drawn anew.
-function restructure(record, laid, hot, options) {
+function restructure(record, edit, laid, hot, options) {
   const parts = record.parts;
   if (!parts.unique) return false;
   const keys = new Set();
@@ -393,15 +373,14 @@ function restructure(record, laid, hot, options) {
     let edge = oldEdges.get(key);
     if (edge) {
       oldEdges.delete(key);
-      if (sync(edge.line, edge.attributes, attributes)) record.changed.push(edge.line);
+      sync(edit, edge.line, edge.attributes, attributes);
       edge.attributes = attributes;
     } else {
       edge = {key: key, line: Svg.el("line", attributes), attributes: attributes};
       const next = before        ? before.line.nextSibling :
           parts.edgeOrder.length ? parts.edgeOrder[0].line :
                                    firstNode;
-      layer.insertBefore(edge.line, next || null);
-      record.added.push(edge.line);
+      edit.insert(layer, edge.line, next || null);
     }
     edgeOrder.push(edge);
     before = edge;
@@ -416,12 +395,11 @@ function restructure(record, laid, hot, options) {
     let entry = oldNodes.get(key);
     if (entry) {
       oldNodes.delete(key);
-      if (updateNode(entry, wanted, tag)) record.changed.push(entry.g);
+      updateNode(edit, entry, wanted, tag);
     } else {
       entry = newNode(key, wanted, tag);
       const next = last ? last.g.nextSibling : firstNode;
-      layer.insertBefore(entry.g, next || null);
-      record.added.push(entry.g);
+      edit.insert(layer, entry.g, next || null);
     }
     order.push(entry);
     last = entry;
@@ -430,10 +408,7 @@ function restructure(record, laid, hot, options) {
   const gone = [];
   for (const edge of oldEdges.values()) gone.push(edge.line);
   for (const entry of oldNodes.values()) gone.push(entry.g);
-  for (const element of gone) {
-    record.removed.push(element);
-    element.remove();
-  }
+  for (const element of gone) edit.remove(element);
   parts.order = order;
   parts.edgeOrder = edgeOrder;
   parts.width = laid.width;
@@ -449,16 +424,17 @@ function draw(rootNode, options, focus, previous) {
   const hot = new Set(focus || []);
   const shape = shapeOf(rootNode, options);
   const record = rootNode ? Svg.again(previous, optionsOf(options)) : null;
+  const edit = record ? Svg.editor(record) : null;
   if (record && record.parts.shape === shape) {
-    markAgain(record, hot, options);
-    placeNote(record, options.note);
+    markAgain(record, edit, hot, options);
+    placeNote(record, edit, options.note);
     return previous;
   }
   const m = measures(options);
   const laid = Layout.tree(rootNode, {gapX: m.gapX, gapY: 70, radius: m.radius});
-  if (record && record.parts.order.length && restructure(record, laid, hot, options)) {
+  if (record && record.parts.order.length && restructure(record, edit, laid, hot, options)) {
     record.parts.shape = shape;
-    placeNote(record, options.note);
+    placeNote(record, edit, options.note);
     return previous;
   }
   const svg = Svg.picture(laid.width, laid.height + (options.note ? 30 : 0), options.kind);
