@@ -146,7 +146,10 @@ function measures(options) {
 
 // The attributes of one node's elements, from its place in the layout: its group, its body (a box
 // or a circle), a red node's inner ring (null for another colour) and its label, with the label's
-// text. Drawing a tree anew and changing one in place both use these, so that the two agree.
+// text. Drawing a tree anew and changing one in place both use these, so that the two agree. The
+// group stands at the node's place and draws it about its own origin: a node that moves (a node
+// placed before it in the tree's order) changes one attribute, and its label is not laid out
+// again.
 function nodeParts(p, marked, options, m) {
   const n = p.node;
   const color = n.color || "";
@@ -162,19 +165,20 @@ function nodeParts(p, marked, options, m) {
         "data-side": p.side,
         "data-hot": marked ? "1" : null
       },
-      Svg.answerable({key: n.key}, "node " + n.key + (COLOR_WORDS[n.color] || "")));
+      Svg.answerable({key: n.key}, "node " + n.key + (COLOR_WORDS[n.color] || "")),
+      {transform: "translate(" + p.x + " " + p.y + ")"});
   const w = m.gapX - 6;
   const body = options.box ?
       Object.assign(
-          {x: p.x - w / 2, y: p.y - m.radius, width: w, height: 2 * m.radius, rx: 6, fill: fill},
+          {x: -w / 2, y: -m.radius, width: w, height: 2 * m.radius, rx: 6, fill: fill},
           outline(marked)) :
-      Object.assign({cx: p.x, cy: p.y, r: m.radius, fill: fill}, outline(marked));
+      Object.assign({cx: 0, cy: 0, r: m.radius, fill: fill}, outline(marked));
   // A red node is told by more than its colour: a second, inner ring.
   const inset = 5;
   const ring = !red ? null :
       options.box   ? {
-          x: p.x - w / 2 + inset,
-          y: p.y - m.radius + inset,
+          x: -w / 2 + inset,
+          y: -m.radius + inset,
           width: w - 2 * inset,
           height: 2 * m.radius - 2 * inset,
           rx: 4,
@@ -184,8 +188,8 @@ function nodeParts(p, marked, options, m) {
           class: "red-ring"
       } :
                     {
-                      cx: p.x,
-                      cy: p.y,
+                      cx: 0,
+                      cy: 0,
                       r: m.radius - inset,
                       fill: "none",
                       stroke: C.onDark,
@@ -193,8 +197,8 @@ function nodeParts(p, marked, options, m) {
                       class: "red-ring"
                     };
   const label = {
-    x: p.x,
-    y: p.y + 7,
+    x: 0,
+    y: 7,
     "text-anchor": "middle",
     "font-size": options.fontSize || 22,
     "font-weight": "bold",

@@ -214,8 +214,10 @@ async function controlsProblems(page, ids, where) {
     const p = svg.createSVGPoint();
     p.x = box.x + box.width / 2;
     p.y = box.y + box.height / 2;
-    // (the elements' groups draw in the picture's own units, the overview's too)
-    const at = p.matrixTransform(map.getScreenCTM());
+    // (the elements' groups draw in the picture's own units, the overview's too, each group at
+    // its own place)
+    const own = el.transform.baseVal.consolidate();
+    const at = (own ? p.matrixTransform(own.matrix) : p).matrixTransform(map.getScreenCTM());
     return {index: far, x: at.x, y: at.y, label: (el.textContent || el.tagName).slice(0, 20)};
   }, ids, "g.node, g.bar, g.bin, g.item, g.cell");
   await page.mouse.click(target.x, target.y);
