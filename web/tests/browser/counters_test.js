@@ -11,27 +11,17 @@
 const test = require("node:test");
 const assert = require("node:assert");
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
+const {openExploreModule} = require("../support/explore_module.js");
 const {readPrograms} = require("../support/programs.js");
 
 const root = path.resolve(process.argv[2] || path.join(__dirname, "..", "..", ".."));
 const siteDir = path.resolve(process.argv[3] || path.join(root, "build-web/site"));
 const SEED = 2026;
-process.setMaxListeners(64);
-const copies = fs.mkdtempSync(path.join(os.tmpdir(), "counters-modules-"));
-process.on("exit", () => fs.rmSync(copies, {recursive: true, force: true}));
 
 // Every mark of a script's operations, counted by its name in the log.
 async function countMarks(program, script) {
-  const modulePath = path.join(siteDir, "programs", `${program}Explore.js`);
-  assert.ok(fs.existsSync(modulePath), `${modulePath} is missing: build it with make web`);
-  // A CommonJS script in a tree whose package.json makes .js files ES modules.
-  const copy = path.join(copies, `${program}Explore.cjs`);
-  fs.copyFileSync(modulePath, copy);
-  const module = await require(copy)({stdout: () => {}, stderr: () => {}});
-  const run = module.cwrap("exploreRun", "string", ["string"]);
-  const takeLog = module.cwrap("exploreTakeLog", "string", []);
+  const {module, run, takeLog} = await openExploreModule(siteDir, program);
   module.ccall("exploreStart", null, ["number"], [SEED]);
   const sites = new Map();  // site number -> the name of its mark
   const counts = {};

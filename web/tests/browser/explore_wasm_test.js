@@ -25,34 +25,20 @@ const path = require("path");
 const {SCRIPTS, SEED} = require("../fixtures/explore_scripts.js");
 const {stepOf} = require("../fixtures/explore_steps.js");
 const Rules = require("../checks/structure_rules.js");
+const {openExploreModule} = require("../support/explore_module.js");
 
 const root = path.resolve(process.argv[2] || path.join(__dirname, "..", "..", ".."));
 const siteDir = path.resolve(process.argv[3] || path.join(root, "build-web/site"));
 const binDir = path.resolve(process.argv[4] || path.join(root, "build/bin"));
-// Each module instance adds its own process handlers (Emscripten under node); twenty of them live
-// in one run.
-process.setMaxListeners(64);
-const moduleCopies = fs.mkdtempSync(path.join(os.tmpdir(), "explore-modules-"));
-process.on("exit", () => fs.rmSync(moduleCopies, {recursive: true, force: true}));
-
 // A session of one program's module: run(line) gives {answer, printed, states}, the states
 // without their output offsets.
 async function openSession(program, seed) {
-  const modulePath = path.join(siteDir, "programs", `${program}Explore.js`);
-  assert.ok(fs.existsSync(modulePath), `${modulePath} is missing: build it with make web`);
   const printed = [];
   const errors = [];
-  // The module is a CommonJS script, in a tree whose package.json makes .js files ES modules:
-  // required under a name that says what it is.
-  const script = path.join(moduleCopies, `${program}Explore.cjs`);
-  if (!fs.existsSync(script)) fs.copyFileSync(modulePath, script);
-  const factory = require(script);
-  const module = await factory({
+  const {module, run, takeLog} = await openExploreModule(siteDir, program, {
     stdout: (code) => printed.push(code & 0xff),
     stderr: (code) => errors.push(code & 0xff),
   });
-  const run = module.cwrap("exploreRun", "string", ["string"]);
-  const takeLog = module.cwrap("exploreTakeLog", "string", []);
   module.ccall("exploreStart", null, ["number"], [seed]);
   takeLog();
   const operations = new Map();  // site number -> the operation its marks name
