@@ -79,6 +79,20 @@ Timeline.prototype.length = function() {
   return this.order.length;
 };
 
+// What frame f is, straight from the log, without replaying it: {kind: "mark", operation, values,
+// site} or {kind: "printed"}.
+Timeline.prototype.step = function(f) {
+  const entry = this.order[f];
+  if (entry < 0) return {kind: "printed"};
+  const site = this.log.sites[this.log.markSite[entry]];
+  return {
+    kind: "mark",
+    operation: site ? site.operation : "",
+    values: Trace.markValues(this.log, entry),
+    site: site || null
+  };
+};
+
 // The printed step in force at a line: the one whose lines hold it (or the last before it).
 Timeline.prototype.stepAtLine = function(line) {
   let low = 0;

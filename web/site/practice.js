@@ -12,7 +12,6 @@ import {settings} from "./page_state.js";
 import {PROGRAMS} from "./program_table.js";
 import {sameBytes} from "./run.js";
 import {Session} from "./session.js";
-import Trace from "./trace.js";
 
 // The sources an exercise is made on, as the Source control names them.
 export const SOURCES = [
@@ -153,16 +152,7 @@ SessionFrames.prototype.frame = function(i) {
 SessionFrames.prototype.step = function(i) {
   const {op, at} = this.locate(i);
   const timeline = op.frames.timeline;
-  if (at >= timeline.length()) return {kind: "state"};
-  const entry = timeline.order[at];
-  if (entry < 0) return {kind: "printed"};
-  const site = timeline.log.sites[timeline.log.markSite[entry]];
-  return {
-    kind: "mark",
-    operation: site ? site.operation : "",
-    values: Trace.markValues(timeline.log, entry),
-    site: site || null
-  };
+  return at >= timeline.length() ? {kind: "state"} : timeline.step(at);
 };
 
 // A session of the program with the seed and its lines run, in a worker of its own: its frames

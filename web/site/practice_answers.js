@@ -5,7 +5,6 @@
 // next, among a few other lines of the same trace. What is right is always what the C++ marked or
 // printed: nothing here compares keys, sorts or walks a structure. Runs in the page and under node.
 import {MARKS} from "./marks.js";
-import Trace from "./trace.js";
 
 // The kind of question about a printed step (every other kind is a mark's name).
 const PRINTED = "printed";
@@ -215,21 +214,6 @@ function revealedLines(frame) {
 
 // ----- the steps of a run --------------------------------------------------------------------
 
-// What frame f of a run is, without replaying it: {kind: "mark", operation, values}, {kind:
-// "printed"}, or another kind (an operation's last frame in a session). A session's frames say it
-// themselves (step(f)).
-function stepAt(timeline, f) {
-  if (typeof timeline.step === "function") return timeline.step(f);
-  const entry = timeline.order[f];
-  if (entry < 0) return {kind: "printed"};
-  const site = timeline.log.sites[timeline.log.markSite[entry]];
-  return {
-    kind: "mark",
-    operation: site ? site.operation : "",
-    values: Trace.markValues(timeline.log, entry),
-    site: site || null
-  };
-}
 
 // The kind a step would be asked as, or "" when it cannot be asked at all.
 function askedAs(step) {
@@ -243,7 +227,8 @@ function askedAs(step) {
 function framesByKind(timeline) {
   const byKind = new Map();
   for (let f = 1; f < timeline.length(); f++) {
-    const kind = askedAs(stepAt(timeline, f));
+    // (a run's or a session's frames say what each is: step(f))
+    const kind = askedAs(timeline.step(f));
     if (!kind) continue;
     if (!byKind.has(kind)) byKind.set(kind, []);
     byKind.get(kind).push(f);
@@ -372,7 +357,6 @@ const PracticeAnswers = {
   printedQuestion: printedQuestion,
   grade: grade,
   revealedLines: revealedLines,
-  stepAt: stepAt,
   askedAs: askedAs,
   framesByKind: framesByKind,
   offered: offered,

@@ -352,8 +352,7 @@ export async function startExercise(exercise) {
     prepared.byKind = Answers.framesByKind(timeline);
     const choicesAt = (f) =>
         Answers.choicesOf(Svg.pickable(frameSvg(timeline.bed, timeline.frame(f - 1))));
-    prepared.counts =
-        Answers.offered(prepared.byKind, choicesAt, 8, (f) => Answers.stepAt(timeline, f));
+    prepared.counts = Answers.offered(prepared.byKind, choicesAt, 8, (f) => timeline.step(f));
   }
   const counts = prepared.counts;
   // No kinds given, or none this run has (another source's): every kind of inner step it has.
@@ -427,7 +426,7 @@ const player = new Playback.Player({
 // the picture shows is passed over.
 function ask(q) {
   const timeline = state.timeline;
-  const step = Answers.stepAt(timeline, q);
+  const step = timeline.step(q);
   const kind = Answers.askedAs(step);
   let question = null;
   if (kind === Answers.PRINTED) {

@@ -268,9 +268,7 @@ function updateNode(edit, entry, parts, bodyTag) {
 // Everything a tree's picture shows but its marks, as one text: the options it is drawn with and,
 // in preorder, each node's key, colour, label and highlight, and each empty link.
 function shapeOf(rootNode, options) {
-  const words = [
-    options.kind, options.box ? 1 : 0, options.radius || 0, options.gapX || 0, options.fontSize || 0
-  ];
+  const words = [optionsOf(options)];
   const stack = [rootNode];
   while (stack.length) {
     const n = stack.pop();

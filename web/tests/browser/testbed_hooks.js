@@ -144,19 +144,7 @@ const testbed = {
   practice: practiceNow,
   // What frame f of the shown run is, straight from its log: a mark's operation, values and site
   // (a session's frames say it of themselves), else its kind.
-  markAt: (f) => {
-    const timeline = state.timeline;
-    if (typeof timeline.step === "function") return timeline.step(f);
-    const entry = timeline.order[f];
-    if (entry < 0) return {kind: "printed"};
-    const site = timeline.log.sites[timeline.log.markSite[entry]];
-    return {
-      kind: "mark",
-      operation: site.operation,
-      values: Trace.markValues(timeline.log, entry),
-      site: site
-    };
-  },
+  markAt: (f) => state.timeline.step(f),
   setMode: setMode,
   // Settles (true) once the service worker holds what the page loaded.
   offlineReady: () => Offline.ready

@@ -332,18 +332,18 @@ test(
       assert.deepStrictEqual(
           Object.fromEntries(byKind),
           {comparison: [1, 3, 5], swap: [2, 4], placement: [6], printed: [7]});
-      assert.deepStrictEqual(Answers.stepAt(timeline, 2).values, [0, 1]);
-      assert.strictEqual(Answers.stepAt(timeline, 2).site.line, 141);
+      assert.deepStrictEqual(timeline.step(2).values, [0, 1]);
+      assert.strictEqual(timeline.step(2).site.line, 141);
       const choicesAt = (f) =>
           Answers.choicesOf(Svg.pickable(Beds.SquareSortBed.view(timeline.frame(f - 1).model)));
-      const offered = Answers.offered(byKind, choicesAt, 8, (f) => Answers.stepAt(timeline, f));
+      const offered = Answers.offered(byKind, choicesAt, 8, (f) => timeline.step(f));
       // The append names a position past the last record: never on the picture before it.
       assert.deepStrictEqual(Object.fromEntries(offered), {comparison: 3, swap: 2, printed: 1});
       assert.deepStrictEqual(Answers.plan(byKind, ["swap", "comparison"], 0), [1, 2, 3, 4, 5]);
       assert.deepStrictEqual(Answers.plan(byKind, ["swap", "printed"], 2), [4, 7]);
       assert.deepStrictEqual(Answers.plan(byKind, [], 0), []);
       // The swap at frame 4 on the picture of frame 3 (after the first swap: a c b).
-      const q = Answers.markQuestion("swap", Answers.stepAt(timeline, 4).values, choicesAt(4));
+      const q = Answers.markQuestion("swap", timeline.step(4).values, choicesAt(4));
       assert.deepStrictEqual(q.answer.length, 2);
       assert.deepStrictEqual(
           choicesAt(4).filter((c) => q.answer.includes(c.id)).map((c) => c.name),
